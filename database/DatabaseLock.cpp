@@ -1,0 +1,45 @@
+#include "DatabaseLock.h"
+
+namespace {
+
+const QString kLockName = QStringLiteral("Orvanta.lock");
+
+} // namespace
+
+DatabaseLock::DatabaseLock(const QString& programFolder, const QString& tempFolder)
+    : m_programFolder(programFolder), m_tempFolder(tempFolder) {}
+
+DatabaseLock::~DatabaseLock() {
+    release();
+}
+
+bool DatabaseLock::acquire(std::chrono::milliseconds wait) {
+    if (m_held)
+        return true;
+    for (const QString& folder : {m_programFolder, m_tempFolder}) {
+        m_lock = std::make_unique<QLockFile>(folder + kLockName);
+        // A lock is stale only when its process is gone, never by age: a
+        // viewer may run for days.
+        m_lock->setStaleLockTime(0);
+        if (m_lock->tryLock(static_cast<int>(wait.count()))) {
+            m_held = true;
+            return true;
+        }
+        if (m_lock->error() != QLockFile::PermissionError)
+            break;
+    }
+    m_lock.reset();
+    return false;
+}
+
+void DatabaseLock::release() {
+    if (m_lock && m_held)
+        m_lock->unlock();
+    m_held = false;
+    m_lock.reset();
+}
+
+QString DatabaseLock::busyMessage() {
+    return QStringLiteral("The channel database is in use by another Orvanta program "
+                          "(the viewer or the channel scanner). Close it and try again.");
+}

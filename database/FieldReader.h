@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSqlRecord>
+#include <QString>
+
+// Reading columns by name, without regard to letter case; a missing value
+// reads as 0, empty text, false or the zero date.
+qint32 ReadInteger(const QSqlRecord& record, const QString& column);
+QString ReadText(const QSqlRecord& record, const QString& column);
+bool ReadBoolean(const QSqlRecord& record, const QString& column);
+QDateTime ReadDateTime(const QSqlRecord& record, const QString& column);
+
+// The zero date of the date/time type: 30 December 1899, midnight.
+QDateTime ZeroDateTime();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSqlRecord>
+#include <QString>
+
+// The station record attached to every entry of the channel lists. A root
+// carries only its own id; every other field stays zero, empty or false.
+struct TItem {
+    qint32 StationID = 0;
+    qint32 CountryID = 0;
+    qint32 CategoryID = 0;
+    QString Name;
+    QString CategoryName; // nothing fills it
+    QString URL;
+    QString Website;
+    QString Bitrate;
+    QString Comment;
+    QString Created;
+    QString Played;
+    bool Favorite = false;
+};
+
+// Builds a station record from a row of `stations`.
+TItem StationItemFromRecord(const QSqlRecord& record);

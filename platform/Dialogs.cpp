@@ -1,0 +1,59 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace {
+
+QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
+    switch (icon) {
+    case Dialogs::Icon::Information:
+        return QMessageBox::Information;
+    case Dialogs::Icon::Error:
+        return QMessageBox::Critical;
+    case Dialogs::Icon::Question:
+        return QMessageBox::Question;
+    case Dialogs::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int showBox(const QString& title, const QString& text, Dialogs::Icon icon,
+            QMessageBox::StandardButtons buttons) {
+    QMessageBox box(boxIcon(icon), title, text, buttons, QApplication::activeWindow());
+    return box.exec();
+}
+
+void writeUnattended(const QString& title, const QString& text, const char* answer) {
+    std::fprintf(stderr, "[%s] %s -> %s\n", qPrintable(title), qPrintable(text), answer);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+void WidgetDialogs::message(const QString& title, const QString& text, Icon icon) {
+    showBox(title, text, icon, QMessageBox::Ok);
+}
+
+bool WidgetDialogs::confirm(const QString& title, const QString& text, Icon icon) {
+    return showBox(title, text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void UnattendedDialogs::message(const QString& title, const QString& text, Icon) {
+    writeUnattended(title, text, "OK");
+}
+
+bool UnattendedDialogs::confirm(const QString& title, const QString& text, Icon) {
+    writeUnattended(title, text, "No");
+    return false;
+}
+
+Dialogs& DefaultDialogs() {
+    static WidgetDialogs onScreen;
+    static UnattendedDialogs unattended;
+    if (qEnvironmentVariableIntValue("ORVANTA_UNATTENDED") != 0)
+        return unattended;
+    return onScreen;
+}

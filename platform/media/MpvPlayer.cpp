@@ -1,0 +1,198 @@
+#include "MpvPlayer.h"
+
+#include <mpv/client.h>
+
+#include <QMetaObject>
+#include <stdexcept>
+
+namespace {
+
+void setOption(mpv_handle* mpv, const char* name, const QString& value) {
+    if (value.isEmpty())
+        return;
+    if (mpv_set_option_string(mpv, name, value.toUtf8().constData()) < 0)
+        throw std::runtime_error(
+            QStringLiteral("The media player does not accept %1=%2").arg(name, value).toStdString());
+}
+
+qint64 entryIdOf(const mpv_node& result) {
+    if (result.format != MPV_FORMAT_NODE_MAP)
+        return -1;
+    for (int i = 0; i < result.u.list->num; ++i) {
+        if (qstrcmp(result.u.list->keys[i], "playlist_entry_id") == 0 &&
+            result.u.list->values[i].format == MPV_FORMAT_INT64)
+            return result.u.list->values[i].u.int64;
+    }
+    return -1;
+}
+
+} // namespace
+
+MpvPlayer::MpvPlayer(const Options& options, QObject* parent) : QObject(parent) {
+    m_mpv = mpv_create();
+    if (!m_mpv)
+        throw std::runtime_error("The media player cannot be created");
+    try {
+        m_drawsIntoView = options.videoOutput == QLatin1String("libmpv");
+        setOption(m_mpv, "vo", options.videoOutput);
+        setOption(m_mpv, "ao", options.audioOutput);
+        setOption(m_mpv, "idle", QStringLiteral("yes"));
+        setOption(m_mpv, "input-default-bindings", QStringLiteral("no"));
+        setOption(m_mpv, "osc", QStringLiteral("no"));
+        setOption(m_mpv, "terminal", QStringLiteral("no"));
+        setOption(m_mpv, "ytdl", QStringLiteral("no"));
+        setOption(m_mpv, "network-timeout", QStringLiteral("20"));
+        if (mpv_initialize(m_mpv) < 0)
+            throw std::runtime_error("The media player cannot be started");
+    } catch (...) {
+        mpv_terminate_destroy(m_mpv);
+        throw;
+    }
+    mpv_observe_property(m_mpv, 0, "paused-for-cache", MPV_FORMAT_FLAG);
+    mpv_set_wakeup_callback(
+        m_mpv,
+        [](void* self) {
+            QMetaObject::invokeMethod(static_cast<MpvPlayer*>(self), "drainEvents",
+                                      Qt::QueuedConnection);
+        },
+        this);
+}
+
+MpvPlayer::~MpvPlayer() {
+    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    mpv_terminate_destroy(m_mpv);
+}
+
+void MpvPlayer::load(const QString& address) {
+    m_address = address;
+    m_entry = -1;
+    m_takeNextStart = false;
+    m_lastError.clear();
+    setPhase(Phase::Opening);
+    if (m_drawsIntoView && !m_renderReady) {
+        m_loadPending = true;
+        return;
+    }
+    startLoad();
+}
+
+void MpvPlayer::startLoad() {
+    m_loadPending = false;
+    const QByteArray address = m_address.toUtf8();
+    const char* args[] = {"loadfile", address.constData(), "replace", nullptr};
+    mpv_node command{};
+    command.format = MPV_FORMAT_NODE_ARRAY;
+    mpv_node items[3];
+    mpv_node_list list{3, items, nullptr};
+    for (int i = 0; i < 3; ++i) {
+        items[i].format = MPV_FORMAT_STRING;
+        items[i].u.string = const_cast<char*>(args[i]);
+    }
+    command.u.list = &list;
+    mpv_node result{};
+    if (mpv_command_node(m_mpv, &command, &result) < 0) {
+        m_lastError = QStringLiteral("The address cannot be opened");
+        setPhase(Phase::Failed);
+        emit failed(m_lastError);
+        return;
+    }
+    m_entry = entryIdOf(result);
+    m_takeNextStart = m_entry < 0;
+    mpv_free_node_contents(&result);
+}
+
+void MpvPlayer::play() {
+    if (m_address.isEmpty())
+        return;
+    if (m_phase == Phase::Opening || m_phase == Phase::Buffering || m_phase == Phase::Playing)
+        return;
+    load(m_address);
+}
+
+void MpvPlayer::stop() {
+    m_entry = -1;
+    m_takeNextStart = false;
+    m_loadPending = false;
+    const char* args[] = {"stop", nullptr};
+    mpv_command(m_mpv, args);
+    if (m_phase != Phase::Idle)
+        setPhase(Phase::Stopped);
+}
+
+void MpvPlayer::setVolume(int percent) {
+    double volume = qBound(0, percent, 100);
+    mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &volume);
+}
+
+void MpvPlayer::setRenderReady() {
+    m_renderReady = true;
+    if (m_loadPending)
+        startLoad();
+}
+
+void MpvPlayer::drainEvents() {
+    while (m_mpv) {
+        mpv_event* event = mpv_wait_event(m_mpv, 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        handleEvent(*event);
+    }
+}
+
+void MpvPlayer::handleEvent(const mpv_event& event) {
+    switch (event.event_id) {
+    case MPV_EVENT_START_FILE: {
+        const auto* start = static_cast<const mpv_event_start_file*>(event.data);
+        if (m_takeNextStart) {
+            m_entry = start->playlist_entry_id;
+            m_takeNextStart = false;
+        }
+        break;
+    }
+    case MPV_EVENT_FILE_LOADED:
+        if (m_entry >= 0 && m_phase == Phase::Opening) {
+            emit opened();
+            setPhase(Phase::Buffering);
+        }
+        break;
+    case MPV_EVENT_PLAYBACK_RESTART:
+        if (m_entry >= 0 && (m_phase == Phase::Buffering || m_phase == Phase::Playing))
+            setPhase(m_pausedForCache ? Phase::Buffering : Phase::Playing);
+        break;
+    case MPV_EVENT_PROPERTY_CHANGE: {
+        const auto* property = static_cast<const mpv_event_property*>(event.data);
+        if (qstrcmp(property->name, "paused-for-cache") != 0)
+            break;
+        m_pausedForCache =
+            property->format == MPV_FORMAT_FLAG && *static_cast<int*>(property->data) != 0;
+        if (m_entry >= 0 && (m_phase == Phase::Buffering || m_phase == Phase::Playing))
+            setPhase(m_pausedForCache ? Phase::Buffering : Phase::Playing);
+        break;
+    }
+    case MPV_EVENT_END_FILE: {
+        const auto* end = static_cast<const mpv_event_end_file*>(event.data);
+        if (m_entry < 0 || end->playlist_entry_id != m_entry)
+            break; // the end of an address played before
+        m_entry = -1;
+        if (end->reason == MPV_END_FILE_REASON_ERROR) {
+            m_lastError = QString::fromUtf8(mpv_error_string(end->error));
+            setPhase(Phase::Failed);
+            emit failed(m_lastError);
+        } else if (end->reason == MPV_END_FILE_REASON_EOF) {
+            setPhase(Phase::Ended);
+        } else {
+            setPhase(Phase::Stopped);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MpvPlayer::setPhase(Phase phase) {
+    if (phase == m_phase)
+        return;
+    m_phase = phase;
+    emit phaseChanged(phase);
+}

@@ -1,0 +1,43 @@
+// Closing the main window and the shutdown that writes the database back.
+#include "CryptKeySetting.h"
+#include "DatabaseFiles.h"
+#include "RealAudio.h"
+#include "WindowsMediaPlayer.h"
+#include "uMain.h"
+
+#include <QFile>
+#include <QThread>
+
+void TfrmMain::FormCloseQuery() {
+    if (MediaPlayer)
+        MediaPlayer->controlsStop();
+    if (RealPlayer)
+        RealPlayer->DoStop();
+}
+
+void TfrmMain::FormDestroy() {
+    IniFile(iniPath(QStringLiteral("Orvanta.ini")))
+        .WriteInteger(QStringLiteral("General"), QStringLiteral("Version"), IniVersion);
+
+    MediaPlayer.reset();
+    RealPlayer.reset();
+
+    if (SettingsIni) {
+        // The look is the built-in style sheet: no skin file, engine on.
+        SettingsIni->WriteString(QStringLiteral("Skins"), QStringLiteral("Skin"), QString());
+        SettingsIni->WriteBool(QStringLiteral("Skins"), QStringLiteral("Active"), true);
+        SettingsIni.reset();
+    }
+
+    tblCategories.Close();
+    tblStations.Close();
+    ADOConnection.close();
+
+    QThread::msleep(1000);
+
+    const QString workingCopy = WorkingCopyPath(m_services.tempFolder);
+    if (DatabaseChanged)
+        EncryptToFile(workingCopy, DatabaseFilePath(m_services.programFolder),
+                      ConfiguredCryptKey());
+    QFile::remove(workingCopy);
+}

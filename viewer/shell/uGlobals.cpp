@@ -1,0 +1,47 @@
+#include "uGlobals.h"
+
+#include "Dialogs.h"
+
+namespace {
+
+Dialogs* g_dialogs = nullptr;
+
+} // namespace
+
+QString SubstituteArgs(QString message, const QStringList& args) {
+    for (const QString& text : args) {
+        const qsizetype at = message.indexOf(QLatin1String("%s"));
+        if (at < 0)
+            message.prepend(text);
+        else
+            message.replace(at, 2, text);
+    }
+    return message;
+}
+
+void SetDialogs(Dialogs& dialogs) {
+    g_dialogs = &dialogs;
+}
+
+Dialogs& CurrentDialogs() {
+    return g_dialogs ? *g_dialogs : DefaultDialogs();
+}
+
+void ShowError(const QString& message, const QStringList& args) {
+    CurrentDialogs().message(QStringLiteral("Error"), SubstituteArgs(message, args),
+                             Dialogs::Icon::Error);
+}
+
+void ShowInfo(const QString& message, const QStringList& args) {
+    CurrentDialogs().message(QStringLiteral("Information"), SubstituteArgs(message, args),
+                             Dialogs::Icon::Information);
+}
+
+bool AskConfirm(const QString& message, const QStringList& args) {
+    return CurrentDialogs().confirm(QStringLiteral("Confirm"), SubstituteArgs(message, args),
+                                    Dialogs::Icon::Question);
+}
+
+void ShowMessage(const QString& text) {
+    CurrentDialogs().message(QStringLiteral("Orvanta"), text, Dialogs::Icon::None);
+}

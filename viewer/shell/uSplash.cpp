@@ -1,0 +1,20 @@
+#include "uSplash.h"
+
+#include <QLabel>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TfmSplash::TfmSplash(QWidget* owner)
+    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("fmSplash"));
+    setFixedSize(300, 300);
+    auto* picture = new QLabel(this);
+    picture->setPixmap(QPixmap(QStringLiteral(":/images/splash.svg")).scaled(size()));
+    picture->setAccessibleName(QStringLiteral("Orvanta"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picture);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
