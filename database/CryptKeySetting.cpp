@@ -27,7 +27,7 @@ QString FormatCryptKey(TCryptKey key) {
 }
 
 TCryptKey ConfiguredCryptKey() {
-    const QString text = Settings().cipherKey();
+    const QString text = Settings::cipherKey();
     if (text.isEmpty())
         return kDefaultCryptKey;
     if (const auto key = ParseCryptKey(text))

@@ -5,22 +5,22 @@
 #include <QSettings>
 #include <QUrl>
 
-Settings::Settings() : m_path(filePath()) {}
+Settings::Settings(QString programFolder) : m_programFolder(std::move(programFolder)) {}
 
 QString Settings::filePath() {
     return ConfigFolder() + QStringLiteral("Orvanta.conf");
 }
 
-QString Settings::value(const QString& key, const QString& defaultValue) const {
-    return QSettings(m_path, QSettings::IniFormat).value(key, defaultValue).toString();
+QString Settings::value(const QString& key, const QString& defaultValue) {
+    return QSettings(filePath(), QSettings::IniFormat).value(key, defaultValue).toString();
 }
 
 // The pages we ship beside the programs stand in for a vendor's web site.
 QString Settings::programPage(const QString& fileName) const {
-    return QUrl::fromLocalFile(ProgramFolder() + fileName).toString();
+    return QUrl::fromLocalFile(m_programFolder + fileName).toString();
 }
 
-QString Settings::cipherKey() const {
+QString Settings::cipherKey() {
     return value(QStringLiteral("Database/CipherKey"), QString());
 }
 

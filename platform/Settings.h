@@ -11,11 +11,12 @@
 //               BonusSoftwareUrl, UpdatesPageUrl
 class Settings {
 public:
-    Settings();
+    // The pages shipped in `programFolder` are the defaults of the addresses.
+    explicit Settings(QString programFolder);
 
     static QString filePath();
 
-    QString cipherKey() const;
+    static QString cipherKey();
     QString startPageUrl() const;
     QString onDemandPageUrl() const;
     QString pictureClickUrl() const;
@@ -23,8 +24,8 @@ public:
     QString updatesPageUrl() const;
 
 private:
-    QString value(const QString& key, const QString& defaultValue) const;
+    static QString value(const QString& key, const QString& defaultValue);
     QString programPage(const QString& fileName) const;
 
-    QString m_path;
+    QString m_programFolder;
 };

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Paths.h"
 #include "PlayerFactory.h"
+#include "QuitSignals.h"
 #include "Shell.h"
 #include "TempFolder.h"
 #include "shell/Application.h"
@@ -45,7 +46,9 @@ int main(int argc, char** argv) {
     const ViewerServices services{dialogs, shell, players, programFolder, tempFolder};
     int result = 0;
     {
+        QuitSignals quitSignals;
         TfrmMain frmMain(services);
+        QObject::connect(&quitSignals, &QuitSignals::quitRequested, &frmMain, &TfrmMain::close);
         frmMain.show();
         result = app.exec();
         try {

@@ -107,5 +107,5 @@ void TfrmMain::FormShow() {
     resize(950, 600);
     pnlPlayer->raise();
     WebBrowser->raise();
-    WebBrowser->Navigate(Settings().startPageUrl());
+    WebBrowser->Navigate(Settings(m_services.programFolder).startPageUrl());
 }

@@ -8,6 +8,7 @@
 TfmSplash::TfmSplash(QWidget* owner)
     : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("fmSplash"));
+    setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window
     setFixedSize(300, 300);
     auto* picture = new QLabel(this);
     picture->setPixmap(QPixmap(QStringLiteral(":/images/splash.svg")).scaled(size()));

@@ -1,0 +1,70 @@
+#include "ChannelFixture.h"
+
+#include "ChannelLine.h"
+#include "Connection.h"
+#include "Crypt.h"
+#include "CryptKeySetting.h"
+#include "Schema.h"
+#include "Table.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+namespace {
+
+qint64 appendNamed(Table& table, const QString& column, const QString& name) {
+    table.Append();
+    table.SetField(column, name);
+    return table.Post();
+}
+
+} // namespace
+
+void MakePlainDatabase(const QString& path, const QStringList& channelLines) {
+    WriteWholeFile(path, {});
+    Connection connection(QStringLiteral("fixture"));
+    connection.open(path);
+    QSqlDatabase db = connection.database();
+    CreateSchema(db);
+    Table genres(connection, QStringLiteral("real_categories"));
+    Table countries(connection, QStringLiteral("categories"));
+    Table stations(connection, QStringLiteral("stations"));
+    genres.Open();
+    countries.Open();
+    stations.Open();
+    for (const QString& line : channelLines) {
+        const ChannelLine channel = SplitChannelLine(line);
+        const qint64 genre = appendNamed(genres, QStringLiteral("rc_name"), channel.genre);
+        const qint64 country = appendNamed(countries, QStringLiteral("c_name"), channel.country);
+        for (const auto& [c, rc] : {std::pair{qint64(0), genre}, std::pair{country, qint64(0)}}) {
+            stations.Append();
+            stations.SetField("s_name", channel.name);
+            stations.SetField("s_url", channel.address);
+            stations.SetField("c_id", c);
+            stations.SetField("rc_id", rc);
+            stations.Post();
+        }
+    }
+    connection.close();
+}
+
+void MakeEncipheredDatabase(const QString& datPath, const QStringList& channelLines) {
+    QTemporaryDir work;
+    const QString plain = work.filePath(QStringLiteral("plain.db"));
+    MakePlainDatabase(plain, channelLines);
+    EncryptToFile(plain, datPath, ConfiguredCryptKey());
+}
+
+QByteArray ReadWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+void WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QThread>
+
+#include <memory>
+
+namespace testsupport {
+
+// A local HTTP server for tests: serves the generated test media (tone.mp3, clip.wmv) and a few
+// failure cases on 127.0.0.1. Its sockets live in a thread of their own, so a test that blocks
+// the main thread in a wait still gets served. Needs a QCoreApplication.
+class StreamServer {
+public:
+    explicit StreamServer(const QString& mediaDir);
+    ~StreamServer();
+    StreamServer(const StreamServer&) = delete;
+    StreamServer& operator=(const StreamServer&) = delete;
+
+    // False when the media files cannot be read or a socket cannot listen.
+    bool start();
+
+    quint16 port() const { return m_port; }
+    QString url(const QString& path) const;
+
+    QString goodMp3Url() const { return url(QStringLiteral("/good.mp3")); }
+    QString wmvUrl() const { return url(QStringLiteral("/clip.wmv")); }
+    QString missingUrl() const { return url(QStringLiteral("/missing.mp3")); }
+    QString garbageUrl() const { return url(QStringLiteral("/garbage.mp3")); }
+    // tone.mp3 repeated endlessly at its own bitrate, like an internet radio station.
+    QString liveUrl() const { return url(QStringLiteral("/live.mp3")); }
+    // Accepts connections and never answers.
+    QString silentUrl() const;
+    // A port that was free a moment ago, so connections are refused.
+    QString refusedUrl() const;
+
+    // Serves html with type text/html at path; may be called before or after start().
+    void setHtml(const QString& path, const QByteArray& html);
+    // Number of requests received for path (query string excluded); thread-safe.
+    int requestCount(const QString& path) const;
+
+private:
+    struct Shared;
+    class Worker;
+
+    QString m_mediaDir;
+    std::unique_ptr<Shared> m_shared;
+    QThread m_thread;
+    Worker* m_worker = nullptr; // lives in m_thread, deleted there when it finishes
+    quint16 m_port = 0;
+    quint16 m_silentPort = 0;
+    quint16 m_refusedPort = 0;
+};
+
+} // namespace testsupport

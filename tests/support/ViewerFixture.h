@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ChannelFixture.h"
+#include "PlayerFactory.h"
+#include "RecordingShell.h"
+#include "ScriptedDialogs.h"
+#include "uMain.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// A viewer on a program folder and a temporary folder of its own, with
+// scripted boxes and shell, and real players on null outputs.
+class ViewerFixture {
+public:
+    explicit ViewerFixture(PlayerFactory* players = nullptr)
+        : m_players(players ? players : &m_nullPlayers) {
+        WriteWholeFile(programFolder() + "welcome.htm", "<html><body>Welcome</body></html>");
+    }
+
+    QString programFolder() const { return m_program.path() + '/'; }
+    QString tempFolder() const { return m_temp.path() + '/'; }
+    QString datPath() const { return programFolder() + "Orvanta.dat"; }
+    QString workingCopy() const { return tempFolder() + "Data.mdb"; }
+
+    // Starts the viewer and shows its window, as the program entry does.
+    TfrmMain& start() {
+        const ViewerServices services{dialogs, shell, *m_players, programFolder(), tempFolder()};
+        m_window = std::make_unique<TfrmMain>(services);
+        m_window->show();
+        return *m_window;
+    }
+
+    // Closes the window and runs the shutdown; what it throws is passed on.
+    void stop() {
+        m_window->close();
+        try {
+            m_window->FormDestroy();
+        } catch (...) {
+            m_window.reset();
+            throw;
+        }
+        m_window.reset();
+    }
+
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+
+private:
+    QTemporaryDir m_program;
+    QTemporaryDir m_temp;
+    PlayerFactory m_nullPlayers{MpvPlayer::Options{"null", "null"}};
+    PlayerFactory* m_players;
+    std::unique_ptr<TfrmMain> m_window;
+};

@@ -1,0 +1,148 @@
+#include "ChannelFixture.h"
+#include "IniFile.h"
+#include "PerUserStore.h"
+#include "ProcessRunner.h"
+#include "TempFolder.h"
+#include "TestMain.h"
+
+#include <QFileInfo>
+#include <QTimer>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void iniReadsWindowsStyleSections() {
+        const QString path = m_dir.filePath("read.ini");
+        WriteWholeFile(path, "; comment\r\n[general]\r\nVERSION = 7 \r\nName=a=b\r\n"
+                             "[Other]\r\nVersion=9\r\n");
+        const IniFile ini(path);
+        QCOMPARE(ini.ReadInteger("General", "Version", 1), 7); // letter case ignored
+        QCOMPARE(ini.ReadString("General", "name", "-"), "a=b");
+        QCOMPARE(ini.ReadInteger("Other", "Version", 1), 9);
+        QCOMPARE(ini.ReadString("Missing", "Version", "dflt"), "dflt");
+    }
+
+    void iniNumbersAndBooleans_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("flag");
+        QTest::newRow("number") << "12" << 12 << true;
+        QTest::newRow("not a number") << "abc" << 1 << false;
+        QTest::newRow("empty") << "" << 1 << false;
+        QTest::newRow("True") << "tRUE" << 1 << true;
+        QTest::newRow("False") << "False" << 1 << false;
+        QTest::newRow("zero") << "0" << 0 << false;
+    }
+    void iniNumbersAndBooleans() {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QFETCH(bool, flag);
+        const QString path = m_dir.filePath("values.ini");
+        WriteWholeFile(path, ("[S]\nk=" + text + "\n").toUtf8());
+        const IniFile ini(path);
+        QCOMPARE(ini.ReadInteger("S", "k", 1), number);
+        QCOMPARE(ini.ReadBool("S", "k", false), flag);
+    }
+
+    void iniWriteKeepsTheRestOfTheFile() {
+        const QString path = m_dir.filePath("settings.ini");
+        WriteWholeFile(path, "[Skins]\nSkin=old.skn\nColour=blue\n\n[Other]\n; note\nKey=1\n");
+        IniFile ini(path);
+        ini.WriteString("skins", "skin", "");
+        ini.WriteBool("Skins", "Active", true);
+        ini.WriteInteger("General", "Version", 3);
+        QCOMPARE(ReadWholeFile(path), QByteArray("[Skins]\nskin=\nColour=blue\nActive=1\n\n"
+                                                 "[Other]\n; note\nKey=1\n\n"
+                                                 "[General]\nVersion=3\n"));
+        QCOMPARE(IniFile(path).ReadInteger("General", "Version", 1), 3);
+    }
+
+    void iniWriteCreatesTheFileOrSaysWhy() {
+        const QString path = m_dir.filePath("new.ini");
+        IniFile(path).WriteInteger("General", "Version", 1);
+        QCOMPARE(ReadWholeFile(path), QByteArray("[General]\nVersion=1\n"));
+
+        const QString unwritable = m_dir.filePath("no/folder/x.ini");
+        try {
+            IniFile(unwritable).WriteString("S", "k", "v");
+            QFAIL("no error");
+        } catch (const IniFileError& error) {
+            QCOMPARE(QString(error.what()), "Unable to write to " + unwritable);
+        }
+    }
+
+    void perUserStoreKeepsValues() {
+        PerUserStore store(m_dir.filePath("registry.ini"));
+        QCOMPARE(store.ReadString(kOrvantaKey, "Valid"), QString());
+        store.WriteString(kOrvantaKey, "Valid", "No");
+        store.WriteString(kOrvantaKey, "Valid", "Yes");
+        QCOMPARE(PerUserStore(store.filePath()).ReadString(kOrvantaKey, "valid"), "Yes");
+        // The default store lies in the shared config folder.
+        PerUserStore().WriteString(kOrvantaKey, "Valid", "No");
+        QCOMPARE(PerUserStore().ReadString(kOrvantaKey, "Valid"), "No");
+    }
+
+    void privateTempFolder() {
+        QTemporaryDir base;
+        qputenv("XDG_RUNTIME_DIR", "");
+        qputenv("TMPDIR", QFile::encodeName(base.path()));
+        const QString folder = PrivateTempFolder();
+        QCOMPARE(folder, base.path() + QString("/orvanta-%1/").arg(getuid()));
+        struct stat info {};
+        QCOMPARE(stat(QFile::encodeName(folder).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0700u);
+        QCOMPARE(PrivateTempFolder(), folder); // the same every run
+
+        // A folder someone else prepared is refused: opened wide, it is tightened;
+        // a symbolic link or a file is never used.
+        chmod(QFile::encodeName(folder).constData(), 0777);
+        PrivateTempFolder();
+        stat(QFile::encodeName(folder).constData(), &info);
+        QCOMPARE(info.st_mode & 0777, 0700u);
+
+        QDir(folder).removeRecursively();
+        QVERIFY(QFile::link(m_dir.path(), folder.chopped(1)));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, PrivateTempFolder());
+        QFile::remove(folder.chopped(1));
+        WriteWholeFile(folder.chopped(1), "a file");
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, PrivateTempFolder());
+        QFile::remove(folder.chopped(1));
+
+        if (getuid() == 0) { // only root can hand a folder to another user
+            QVERIFY(QDir().mkdir(folder));
+            QCOMPARE(chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, PrivateTempFolder());
+        }
+
+        QTemporaryDir runtime;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        QCOMPARE(PrivateTempFolder(), runtime.path() + "/orvanta/");
+    }
+
+    void runAndWait() {
+        ProcessResult done = RunAndWait("/bin/sh", {"-c", "exit 3"}, std::chrono::seconds(20));
+        QCOMPARE(done.outcome, ProcessResult::Outcome::Finished);
+        QCOMPARE(done.exitCode, 3);
+
+        ProcessResult late = RunAndWait("/bin/sleep", {"30"}, std::chrono::milliseconds(300));
+        QCOMPARE(late.outcome, ProcessResult::Outcome::TimedOut);
+
+        ProcessResult missing =
+            RunAndWait(m_dir.filePath("no-such-program"), {}, std::chrono::seconds(5));
+        QCOMPARE(missing.outcome, ProcessResult::Outcome::FailedToStart);
+
+        // The window's events keep flowing while it waits.
+        bool ticked = false;
+        QTimer::singleShot(50, [&] { ticked = true; });
+        RunAndWait("/bin/sleep", {"0.3"}, std::chrono::seconds(20));
+        QVERIFY(ticked);
+    }
+};
+
+ORVANTA_TEST_MAIN(TestPlatform)
+#include "test_platform.moc"

@@ -1,0 +1,111 @@
+#include "PlayerFactory.h"
+#include "RealAudio.h"
+#include "StreamServer.h"
+#include "TestMain.h"
+#include "WindowsMediaPlayer.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+QList<int> states(const QSignalSpy& spy) {
+    QList<int> result;
+    for (const QList<QVariant>& call : spy)
+        result << call.at(0).toInt();
+    return result;
+}
+
+constexpr int kWait = 20000;
+
+} // namespace
+
+class TestPlayers : public QObject {
+    Q_OBJECT
+
+    testsupport::StreamServer m_server{ORVANTA_TEST_MEDIA_DIR};
+    PlayerFactory m_factory{MpvPlayer::Options{"null", "null"}};
+    QWidget m_panel;
+
+private slots:
+    void initTestCase() { QVERIFY(m_server.start()); }
+
+    void mediaPlayerPlaysAndStops_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("mp3") << "/good.mp3";
+        QTest::newRow("wmv") << "/clip.wmv";
+    }
+    void mediaPlayerPlaysAndStops() {
+        QFETCH(QString, path);
+        auto player = m_factory.CreateMediaPlayer(&m_panel);
+        QSignalSpy play(player.get(), &TWindowsMediaPlayer::PlayStateChange);
+        QSignalSpy open(player.get(), &TWindowsMediaPlayer::OpenStateChange);
+        player->setURL(m_server.url(path)); // auto start opens it at once
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), 3, kWait);
+        QVERIFY(states(open).contains(13));
+        QCOMPARE(states(play).first(), 9); // transitioning first
+        QVERIFY(states(play).indexOf(9) < states(play).indexOf(3));
+        QVERIFY(player->status().toLower().contains("playing"));
+        QCOMPARE(player->currentMediaSourceURL(), m_server.url(path));
+
+        player->controlsStop();
+        QCOMPARE(player->playState(), 1);
+        QCOMPARE(states(play).last(), 1);
+        QCOMPARE(player->currentMediaSourceURL(), QString());
+        // No late event of the stopped stream moves the state again.
+        QTest::qWait(300);
+        QCOMPARE(states(play).last(), 1);
+
+        player->controlsPlay(); // plays the same address again
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), 3, kWait);
+    }
+
+    void mediaPlayerReportsAddressesThatFail_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("404") << m_server.missingUrl();
+        QTest::newRow("refused") << m_server.refusedUrl();
+        QTest::newRow("garbage") << m_server.garbageUrl();
+    }
+    void mediaPlayerReportsAddressesThatFail() {
+        QFETCH(QString, address);
+        auto player = m_factory.CreateMediaPlayer(&m_panel);
+        QSignalSpy errors(player.get(), &TWindowsMediaPlayer::Error);
+        QSignalSpy play(player.get(), &TWindowsMediaPlayer::PlayStateChange);
+        QSignalSpy open(player.get(), &TWindowsMediaPlayer::OpenStateChange);
+        player->setURL(address);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, kWait);
+        QCOMPARE(player->playState(), 10); // ready, never active
+        QVERIFY(!states(play).contains(3));
+        QVERIFY(!states(open).contains(13));
+    }
+
+    void switchingQuicklyDropsTheOldStreamsEvents() {
+        auto player = m_factory.CreateMediaPlayer(&m_panel);
+        QSignalSpy errors(player.get(), &TWindowsMediaPlayer::Error);
+        player->setURL(m_server.missingUrl());
+        player->controlsStop();
+        player->setURL(m_server.liveUrl());
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), 3, kWait);
+        QTest::qWait(500);
+        QCOMPARE(errors.count(), 0); // the 404 of the first address never surfaced
+        QCOMPARE(player->playState(), 3);
+        player->controlsStop();
+    }
+
+    void realPlayerStates() {
+        auto player = m_factory.CreateRealPlayer(&m_panel);
+        QSignalSpy spy(player.get(), &TRealAudio::OnPlayStateChange);
+        QCOMPARE(player->CanStop(), 0);
+        player->SetSource(m_server.liveUrl());
+        player->SetVolume(50);
+        player->DoPlay();
+        QTRY_COMPARE_WITH_TIMEOUT(player->GetPlayState(), 3, kWait);
+        QCOMPARE(states(spy).first(), 1); // contacting
+        QVERIFY(player->CanStop() != 0);
+        player->DoStop();
+        QCOMPARE(player->GetPlayState(), 0);
+        QCOMPARE(player->CanStop(), 0);
+    }
+};
+
+ORVANTA_TEST_MAIN(TestPlayers)
+#include "test_players.moc"

@@ -1,0 +1,329 @@
+#include "Crypt.h"
+#include "CryptKeySetting.h"
+#include "FileError.h"
+#include "IniFile.h"
+#include "RealAudio.h"
+#include "TestMain.h"
+#include "ViewerFixture.h"
+#include "WebBrowser.h"
+#include "WindowsMediaPlayer.h"
+#include "uGlobals.h"
+
+#include <QFileInfo>
+#include <QTimer>
+#include <QProcess>
+#include <QSlider>
+#include <QSqlQuery>
+#include <unistd.h>
+
+namespace {
+
+const QStringList kChannels{"Radio One;;News;;http://127.0.0.1:9/one.mp3;;France",
+                            "Jazz Two;;Jazz;;http://127.0.0.1:9/two.mp3;;Germany"};
+
+// Players that cannot be made, as on a system without them.
+class FailingPlayers : public PlayerFactory {
+public:
+    explicit FailingPlayers(bool mediaFails)
+        : PlayerFactory({"null", "null"}), m_mediaFails(mediaFails) {}
+    std::unique_ptr<TWindowsMediaPlayer> CreateMediaPlayer(QWidget* parent) override {
+        if (m_mediaFails)
+            throw std::runtime_error("no media player");
+        return PlayerFactory::CreateMediaPlayer(parent);
+    }
+    std::unique_ptr<TRealAudio> CreateRealPlayer(QWidget*) override {
+        throw std::runtime_error("no real player");
+    }
+
+private:
+    bool m_mediaFails;
+};
+
+// Makes a folder or file unwritable even for root, and undoes it.
+class Unwritable {
+public:
+    explicit Unwritable(QString path) : m_path(std::move(path)) {
+        m_ok = getuid() == 0 ? QProcess::execute("chattr", {"+i", m_path}) == 0
+                             : QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~Unwritable() {
+        if (getuid() == 0)
+            QProcess::execute("chattr", {"-i", m_path});
+        else
+            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_path;
+    bool m_ok = false;
+};
+
+void addStation(TfrmMain& window, const QString& name) {
+    window.tblStations.Append();
+    window.tblStations.SetField("s_name", name);
+    window.tblStations.SetField("s_url", "http://127.0.0.1:9/new.mp3");
+    window.tblStations.Post();
+    window.DatabaseChanged = true;
+}
+
+QStringList stationNames(const QString& datPath) {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("check.mdb");
+    DecryptToFile(datPath, plain, ConfiguredCryptKey());
+    QStringList names;
+    {
+        Connection connection("check");
+        connection.open(plain);
+        QSqlQuery query(connection.database());
+        query.exec("select s_name from stations order by s_id");
+        while (query.next())
+            names << query.value(0).toString();
+    }
+    return names;
+}
+
+} // namespace
+
+class TestViewerStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startAndExitWithoutChanges() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        WriteWholeFile(viewer.programFolder() + "settings.ini", "[Other]\nKeep=me\n");
+        const QByteArray before = ReadWholeFile(viewer.datPath());
+
+        TfrmMain& window = viewer.start();
+        QCOMPARE(viewer.dialogs.texts(), QStringList());
+        QVERIFY(window.ADOConnection.isOpen());
+        QVERIFY(window.tblStations.Active() && window.tblCategories.Active());
+        QVERIFY(window.MediaPlayer && window.RealPlayer);
+        QVERIFY(window.RealPlayer->isHidden());
+        QCOMPARE(window.MediaPlayer->volume(), 50);
+        QCOMPARE(window.trbVolume1->value(), 10);
+        QCOMPARE(window.PlayerKind, TfrmMain::PlayerNone);
+        QVERIFY(!window.DatabaseChanged);
+        QCOMPARE(window.fmSplash, nullptr);
+        QCOMPARE(window.windowTitle(), "Orvanta");
+        QCOMPARE(window.size(), QSize(950, 600));
+        QVERIFY(QFile::exists(viewer.workingCopy()));
+        QTRY_COMPARE_WITH_TIMEOUT(window.WebBrowser->ReadyState(), 4, 20000);
+        QCOMPARE(window.WebBrowser->currentAddress(),
+                 QUrl::fromLocalFile(viewer.programFolder() + "welcome.htm").toString());
+
+        viewer.stop();
+        QCOMPARE(ReadWholeFile(viewer.datPath()), before);
+        QVERIFY(!QFile::exists(viewer.workingCopy()));
+        QCOMPARE(ReadWholeFile(viewer.programFolder() + "Orvanta.ini"),
+                 QByteArray("[General]\nVersion=1\n"));
+        QCOMPARE(ReadWholeFile(viewer.programFolder() + "settings.ini"),
+                 QByteArray("[Other]\nKeep=me\n\n[Skins]\nSkin=\nActive=1\n"));
+    }
+
+    void aChangedDatabaseIsWrittenBack() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        TfrmMain& window = viewer.start();
+        addStation(window, "Added's \"station\"");
+        viewer.stop();
+        QCOMPARE(stationNames(viewer.datPath()).last(), "Added's \"station\"");
+        QVERIFY(!QFile::exists(viewer.workingCopy()));
+        // Written through a temporary file that is gone once renamed.
+        QCOMPARE(QDir(viewer.programFolder()).entryList({"*.dat*"}, QDir::Files),
+                 QStringList{"Orvanta.dat"});
+    }
+
+    void badDatabaseFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("textStart");
+        QTest::addColumn<bool>("playersMade");
+        QTest::newRow("missing") << "missing" << "Orvanta" << "Cannot open file" << false;
+        QTest::newRow("unreadable") << "folder" << "Orvanta" << "Cannot open file" << false;
+        QTest::newRow("zero bytes") << "empty" << "Error" << "" << true;
+        QTest::newRow("random bytes") << "random" << "Error" << "" << true;
+        QTest::newRow("another key") << "otherkey" << "Error" << "" << true;
+    }
+    void badDatabaseFiles() {
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, textStart);
+        QFETCH(bool, playersMade);
+        ViewerFixture viewer;
+        if (kind == "folder") {
+            QVERIFY(QDir().mkdir(viewer.datPath()));
+        } else if (kind == "empty") {
+            WriteWholeFile(viewer.datPath(), {});
+        } else if (kind == "random") {
+            QByteArray bytes(64 * 1024, '\0');
+            for (qsizetype i = 0; i < bytes.size(); ++i)
+                bytes[i] = static_cast<char>((i * 7919) ^ (i >> 3));
+            WriteWholeFile(viewer.datPath(), bytes);
+        } else if (kind == "otherkey") {
+            QTemporaryDir dir;
+            MakePlainDatabase(dir.filePath("plain"), kChannels);
+            EncryptToFile(dir.filePath("plain"), viewer.datPath(), {1, 2, 3});
+        }
+        const QFileInfo before(viewer.datPath());
+        const QByteArray bytesBefore = before.isFile() ? ReadWholeFile(viewer.datPath()) : "";
+
+        TfrmMain& window = viewer.start();
+        QCOMPARE(viewer.dialogs.boxes.size(), 1);
+        QCOMPARE(viewer.dialogs.boxes[0].title, title);
+        QVERIFY2(viewer.dialogs.boxes[0].text.startsWith(textStart),
+                 qPrintable(viewer.dialogs.boxes[0].text));
+        if (!textStart.isEmpty())
+            QVERIFY(viewer.dialogs.boxes[0].text.contains(viewer.datPath()));
+        QCOMPARE(bool(window.MediaPlayer), playersMade);
+        QCOMPARE(window.fmSplash != nullptr, !playersMade); // stays when start-up ended early
+        QVERIFY(window.isVisible());
+
+        viewer.stop();
+        QCOMPARE(QFileInfo(viewer.datPath()).exists(), before.exists());
+        if (before.isFile())
+            QCOMPARE(ReadWholeFile(viewer.datPath()), bytesBefore);
+        QVERIFY(!QFile::exists(viewer.workingCopy()));
+    }
+
+    void versionThatIsNotANumberIsWrittenBackAsOne() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        WriteWholeFile(viewer.programFolder() + "Orvanta.ini",
+                       "[General]\nVersion=abc\n[Other]\nx=1\n");
+        TfrmMain& window = viewer.start();
+        QCOMPARE(window.IniVersion, 1);
+        viewer.stop();
+        QCOMPARE(ReadWholeFile(viewer.programFolder() + "Orvanta.ini"),
+                 QByteArray("[General]\nVersion=1\n[Other]\nx=1\n"));
+    }
+
+    void playersThatCannotBeMade() {
+        FailingPlayers onlyReal(false);
+        ViewerFixture quiet(&onlyReal);
+        MakeEncipheredDatabase(quiet.datPath(), kChannels);
+        TfrmMain& first = quiet.start();
+        QVERIFY(first.MediaPlayer && !first.RealPlayer);
+        QCOMPARE(quiet.dialogs.texts(), QStringList()); // the RealPlayer's absence is silent
+        quiet.stop();
+
+        FailingPlayers both(true);
+        ViewerFixture viewer(&both);
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        TfrmMain& window = viewer.start();
+        QVERIFY(!window.MediaPlayer && !window.RealPlayer);
+        QCOMPARE(viewer.dialogs.boxes.size(), 1);
+        QCOMPARE(viewer.dialogs.boxes[0].title, "Error");
+        QCOMPARE(viewer.dialogs.boxes[0].text,
+                 "Unable to start the Windows Media Player interface. Please make sure you have at "
+                 "least Windows Media Player 10 installed.");
+        QVERIFY(window.ADOConnection.isOpen());
+        viewer.stop();
+    }
+
+    void unwritableProgramFolderAtExit() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        const QByteArray before = ReadWholeFile(viewer.datPath());
+        TfrmMain& window = viewer.start();
+        addStation(window, "new");
+        Unwritable folder(viewer.programFolder());
+        QVERIFY(folder.ok());
+        try {
+            viewer.stop();
+            QFAIL("the shutdown reported nothing");
+        } catch (const IniFileError& error) {
+            QCOMPARE(QString(error.what()),
+                     "Unable to write to " + viewer.programFolder() + "Orvanta.ini");
+        }
+        QCOMPARE(ReadWholeFile(viewer.datPath()), before);
+        QVERIFY(QFile::exists(viewer.workingCopy())); // kept: the change is not lost
+    }
+
+    void unwritableDatabaseFileAtExit() {
+        if (getuid() != 0)
+            QSKIP("only root can make a single file unreplaceable");
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        const QByteArray before = ReadWholeFile(viewer.datPath());
+        TfrmMain& window = viewer.start();
+        addStation(window, "new");
+        Unwritable file(viewer.datPath());
+        QVERIFY(file.ok());
+        try {
+            viewer.stop();
+            QFAIL("the shutdown reported nothing");
+        } catch (const FileError& error) {
+            QVERIFY2(QString(error.what()).startsWith("Cannot create file \"" + viewer.datPath()),
+                     error.what());
+        }
+        QCOMPARE(ReadWholeFile(viewer.datPath()), before);
+        QVERIFY(QFile::exists(viewer.workingCopy()));
+        QCOMPARE(QDir(viewer.programFolder()).entryList({"*.dat*"}, QDir::Files),
+                 QStringList{"Orvanta.dat"});
+    }
+
+    void restoreFromTheTray() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        TfrmMain& window = viewer.start();
+        QTRY_COMPARE_WITH_TIMEOUT(window.WebBrowser->ReadyState(), 4, 20000);
+        window.WebBrowser->Navigate("about:blank");
+        QTRY_COMPARE_WITH_TIMEOUT(window.WebBrowser->ReadyState(), 4, 20000);
+        window.resize(700, 500);
+        window.hide();
+        window.CoolTrayIconDblClick();
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.size(), QSize(950, 600));
+        QTRY_COMPARE_WITH_TIMEOUT(window.WebBrowser->ReadyState(), 4, 20000);
+        QVERIFY(window.WebBrowser->currentAddress().endsWith("welcome.htm")); // loaded again
+        viewer.stop();
+    }
+
+    void messageBoxes_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no args") << "Plain %s text" << QStringList() << "Plain %s text";
+        QTest::newRow("in order") << "%s and %s" << QStringList{"a", "b"} << "a and b";
+        QTest::newRow("none left") << "text" << QStringList{"x", "y"} << "yxtext";
+        QTest::newRow("arg holds %s") << "%s!" << QStringList{"%s", "z"} << "z!";
+    }
+    void messageBoxes() {
+        QFETCH(QString, message);
+        QFETCH(QStringList, args);
+        QFETCH(QString, shown);
+        ScriptedDialogs dialogs;
+        SetDialogs(dialogs);
+        dialogs.answers = {true, false};
+        ShowError(message, args);
+        ShowInfo(message, args);
+        QVERIFY(AskConfirm(message, args));
+        QVERIFY(!AskConfirm(message, args));
+        ShowMessage("plain");
+        QCOMPARE(dialogs.texts(), (QStringList{shown, shown, shown, shown, "plain"}));
+        QCOMPARE(dialogs.boxes[0].title, "Error");
+        QCOMPARE(dialogs.boxes[0].icon, Dialogs::Icon::Error);
+        QCOMPARE(dialogs.boxes[1].title, "Information");
+        QCOMPARE(dialogs.boxes[2].title, "Confirm");
+        QCOMPARE(dialogs.boxes[2].icon, Dialogs::Icon::Question);
+        QCOMPARE(dialogs.boxes[4].title, "Orvanta");
+    }
+
+    void errorsNoCommandCaughtGoToThePlainBox() {
+        ScriptedDialogs dialogs;
+        SetDialogs(dialogs);
+        Application::instance()->setErrorHandler(ShowMessage);
+        bool after = false;
+        QTimer::singleShot(0, [] { throw std::runtime_error("Something went wrong"); });
+        QTimer::singleShot(20, [&] { after = true; });
+        QTRY_VERIFY(after); // the program went on
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QCOMPARE(dialogs.boxes[0].title, "Orvanta");
+        QCOMPARE(dialogs.boxes[0].text, "Something went wrong");
+    }
+};
+
+ORVANTA_TEST_MAIN(TestViewerStartup)
+#include "test_viewer_startup.moc"
