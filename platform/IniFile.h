@@ -34,9 +34,9 @@ public:
 
 private:
     struct Location {
-        qsizetype section = -1;   // line of the section header, -1 when missing
-        qsizetype key = -1;       // line of the key, -1 when missing
-        qsizetype insertAt = -1;  // where a new key of the section goes
+        qsizetype section = -1;  // line of the section header, -1 when missing
+        qsizetype key = -1;      // line of the key, -1 when missing
+        qsizetype insertAt = -1; // where a new key of the section goes
     };
     Location locate(const QString& section, const QString& key) const;
     void save() const;

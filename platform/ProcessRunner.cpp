@@ -40,8 +40,7 @@ ProcessResult RunAndWait(const QString& program, const QStringList& arguments,
         return result;
     }
     result.exitCode = process.exitCode();
-    result.outcome = process.exitStatus() == QProcess::NormalExit
-                         ? ProcessResult::Outcome::Finished
-                         : ProcessResult::Outcome::Crashed;
+    result.outcome = process.exitStatus() == QProcess::NormalExit ? ProcessResult::Outcome::Finished
+                                                                  : ProcessResult::Outcome::Crashed;
     return result;
 }

@@ -110,7 +110,8 @@ private slots:
             DecryptToFile(dir.filePath("in.dat"), unwritable, key);
             QFAIL("no error for an unwritable target");
         } catch (const FileError& error) {
-            QVERIFY(QString(error.what()).startsWith("Cannot create file \"" + unwritable + "\". "));
+            QVERIFY(
+                QString(error.what()).startsWith("Cannot create file \"" + unwritable + "\". "));
         }
     }
 

@@ -145,8 +145,8 @@ private slots:
         QVERIFY2(plan.value(3).toString().contains("stations_by_country"),
                  qPrintable(plan.value(3).toString()));
         const QStringList indexes = column("select name from sqlite_master where type = 'index'");
-        for (const char* name : {"stations_by_country", "stations_by_category", "stations_by_name",
-                                 "stations_by_url"})
+        for (const char* name :
+             {"stations_by_country", "stations_by_category", "stations_by_name", "stations_by_url"})
             QVERIFY2(indexes.contains(name), name);
     }
 
@@ -167,8 +167,7 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::newRow("four fields") << "Radio;;News;;http://a/b;;France"
                                      << QStringList{"Radio", "News", "http://a/b", "France"};
-        QTest::newRow("blanks kept") << " R ;; N ;;u;; C "
-                                     << QStringList{" R ", " N ", "u", " C "};
+        QTest::newRow("blanks kept") << " R ;; N ;;u;; C " << QStringList{" R ", " N ", "u", " C "};
         QTest::newRow("country keeps further separators")
             << "a;;b;;c;;d;;e" << QStringList{"a", "b", "c", "d;;e"};
         QTest::newRow("empty genre") << "a;;;;c;;d" << QStringList{"a", "", "c", "d"};

@@ -1,7 +1,9 @@
 #include "ChannelFixture.h"
 #include "IniFile.h"
+#include "Paths.h"
 #include "PerUserStore.h"
 #include "ProcessRunner.h"
+#include "Shell.h"
 #include "TempFolder.h"
 #include "TestMain.h"
 
@@ -122,6 +124,21 @@ private slots:
         QTemporaryDir runtime;
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         QCOMPARE(PrivateTempFolder(), runtime.path() + "/orvanta/");
+    }
+
+    void startProgramFromTheProgramFolder() {
+        // A program of the program folder that leaves its arguments in a file.
+        const QString script = ProgramFolder() + "args-to-file.sh";
+        WriteWholeFile(script, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$1\"\n");
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString out = m_dir.filePath("args out.txt");
+        DesktopShell shell;
+        // Arguments travel as a list: blanks, quotes and $ reach it untouched.
+        QVERIFY(shell.startProgram("args-to-file.sh", {out, "a b", "it's \"$HOME\""}));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 0, 10000);
+        QCOMPARE(ReadWholeFile(out), (out + "|a b|it's \"$HOME\"|").toUtf8());
+        QFile::remove(script);
+        QVERIFY(!shell.startProgram("no-such-program", {}));
     }
 
     void runAndWait() {

@@ -1,6 +1,5 @@
 #include "Crypt.h"
 #include "CryptKeySetting.h"
-#include "FileError.h"
 #include "IniFile.h"
 #include "RealAudio.h"
 #include "TestMain.h"
@@ -10,10 +9,10 @@
 #include "uGlobals.h"
 
 #include <QFileInfo>
-#include <QTimer>
 #include <QProcess>
 #include <QSlider>
 #include <QSqlQuery>
+#include <QTimer>
 #include <unistd.h>
 
 namespace {
@@ -140,11 +139,21 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("textStart");
         QTest::addColumn<bool>("playersMade");
-        QTest::newRow("missing") << "missing" << "Orvanta" << "Cannot open file" << false;
-        QTest::newRow("unreadable") << "folder" << "Orvanta" << "Cannot open file" << false;
-        QTest::newRow("zero bytes") << "empty" << "Error" << "" << true;
-        QTest::newRow("random bytes") << "random" << "Error" << "" << true;
-        QTest::newRow("another key") << "otherkey" << "Error" << "" << true;
+        QTest::newRow("missing") << "missing"
+                                 << "Orvanta"
+                                 << "Cannot open file" << false;
+        QTest::newRow("unreadable") << "folder"
+                                    << "Orvanta"
+                                    << "Cannot open file" << false;
+        QTest::newRow("zero bytes") << "empty"
+                                    << "Error"
+                                    << "" << true;
+        QTest::newRow("random bytes") << "random"
+                                      << "Error"
+                                      << "" << true;
+        QTest::newRow("another key") << "otherkey"
+                                     << "Error"
+                                     << "" << true;
     }
     void badDatabaseFiles() {
         QFETCH(QString, kind);
@@ -222,44 +231,34 @@ private slots:
         viewer.stop();
     }
 
-    void unwritableProgramFolderAtExit() {
-        ViewerFixture viewer;
-        MakeEncipheredDatabase(viewer.datPath(), kChannels);
-        const QByteArray before = ReadWholeFile(viewer.datPath());
-        TfrmMain& window = viewer.start();
-        addStation(window, "new");
-        Unwritable folder(viewer.programFolder());
-        QVERIFY(folder.ok());
-        try {
-            viewer.stop();
-            QFAIL("the shutdown reported nothing");
-        } catch (const IniFileError& error) {
-            QCOMPARE(QString(error.what()),
-                     "Unable to write to " + viewer.programFolder() + "Orvanta.ini");
-        }
-        QCOMPARE(ReadWholeFile(viewer.datPath()), before);
-        QVERIFY(QFile::exists(viewer.workingCopy())); // kept: the change is not lost
+    void unwritableAtExitKeepsEverything_data() {
+        QTest::addColumn<bool>("wholeFolder");
+        QTest::addColumn<QString>("message");
+        // The first write of the shutdown fails and ends it.
+        QTest::newRow("program folder") << true << "Unable to write to %1Orvanta.ini";
+        QTest::newRow("database file") << false << "Cannot create file \"%1Orvanta.dat\". ";
     }
-
-    void unwritableDatabaseFileAtExit() {
-        if (getuid() != 0)
+    void unwritableAtExitKeepsEverything() {
+        QFETCH(bool, wholeFolder);
+        QFETCH(QString, message);
+        if (!wholeFolder && getuid() != 0)
             QSKIP("only root can make a single file unreplaceable");
         ViewerFixture viewer;
         MakeEncipheredDatabase(viewer.datPath(), kChannels);
         const QByteArray before = ReadWholeFile(viewer.datPath());
         TfrmMain& window = viewer.start();
         addStation(window, "new");
-        Unwritable file(viewer.datPath());
-        QVERIFY(file.ok());
+        Unwritable blocked(wholeFolder ? viewer.programFolder() : viewer.datPath());
+        QVERIFY(blocked.ok());
         try {
             viewer.stop();
             QFAIL("the shutdown reported nothing");
-        } catch (const FileError& error) {
-            QVERIFY2(QString(error.what()).startsWith("Cannot create file \"" + viewer.datPath()),
+        } catch (const std::exception& error) {
+            QVERIFY2(QString(error.what()).startsWith(message.arg(viewer.programFolder())),
                      error.what());
         }
         QCOMPARE(ReadWholeFile(viewer.datPath()), before);
-        QVERIFY(QFile::exists(viewer.workingCopy()));
+        QVERIFY(QFile::exists(viewer.workingCopy())); // kept: the change is not lost
         QCOMPARE(QDir(viewer.programFolder()).entryList({"*.dat*"}, QDir::Files),
                  QStringList{"Orvanta.dat"});
     }

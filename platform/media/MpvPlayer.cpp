@@ -11,8 +11,9 @@ void setOption(mpv_handle* mpv, const char* name, const QString& value) {
     if (value.isEmpty())
         return;
     if (mpv_set_option_string(mpv, name, value.toUtf8().constData()) < 0)
-        throw std::runtime_error(
-            QStringLiteral("The media player does not accept %1=%2").arg(name, value).toStdString());
+        throw std::runtime_error(QStringLiteral("The media player does not accept %1=%2")
+                                     .arg(name, value)
+                                     .toStdString());
 }
 
 qint64 entryIdOf(const mpv_node& result) {

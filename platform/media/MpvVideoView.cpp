@@ -35,8 +35,8 @@ void MpvVideoView::freeRenderContext() {
 void MpvVideoView::initializeGL() {
     // A widget moved to another window gets a new context; mpv's objects
     // belong to the old one.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
-            &MpvVideoView::freeRenderContext, Qt::UniqueConnection);
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &MpvVideoView::freeRenderContext,
+            Qt::UniqueConnection);
     mpv_opengl_init_params glInit{&procAddress, nullptr};
     char apiType[] = MPV_RENDER_API_TYPE_OPENGL;
     mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, apiType},

@@ -11,7 +11,11 @@ class TWebBrowser : public QWidget {
     Q_OBJECT
 public:
     enum NavigateFlags { navNoHistory = 2, navNoReadFromCache = 4, navNoWriteToCache = 8 };
-    enum ReadyState { READYSTATE_UNINITIALIZED = 0, READYSTATE_LOADING = 1, READYSTATE_COMPLETE = 4 };
+    enum ReadyState {
+        READYSTATE_UNINITIALIZED = 0,
+        READYSTATE_LOADING = 1,
+        READYSTATE_COMPLETE = 4
+    };
 
     explicit TWebBrowser(QWidget* parent);
 

@@ -22,7 +22,8 @@ protected:
     void childEvent(QChildEvent* event) override {
         QWidget::childEvent(event);
         if (event->added()) {
-            if (auto* widget = qobject_cast<QWidget*>(event->child()); widget && !widget->isWindow())
+            if (auto* widget = qobject_cast<QWidget*>(event->child());
+                widget && !widget->isWindow())
                 widget->setGeometry(rect());
         }
     }

@@ -50,12 +50,12 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::buildLayout() {
-    setStyleSheet(QStringLiteral(
-        "#frmMain { background: black; }"
-        "#pnlLeft, #pnlStationInfo { background: rgb(14, 69, 110); color: white; }"
-        "#panelStatus, #pnlControls { background: black; }"
-        "#panelStatus QLabel { color: white; }"
-        "#pnlBlack, #pnlPlayer { background: black; }"));
+    setStyleSheet(
+        QStringLiteral("#frmMain { background: black; }"
+                       "#pnlLeft, #pnlStationInfo { background: rgb(14, 69, 110); color: white; }"
+                       "#panelStatus, #pnlControls { background: black; }"
+                       "#panelStatus QLabel { color: white; }"
+                       "#pnlBlack, #pnlPlayer { background: black; }"));
 
     pnlLeft = panel(QStringLiteral("pnlLeft"), this);
     pnlLeft->setFixedWidth(250);

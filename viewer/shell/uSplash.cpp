@@ -1,7 +1,7 @@
 #include "uSplash.h"
 
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 
