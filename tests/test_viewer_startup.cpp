@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSqlQuery>
 #include <QTimer>
@@ -277,7 +278,13 @@ private slots:
         QCOMPARE(window.size(), QSize(950, 600));
         QTRY_COMPARE_WITH_TIMEOUT(window.WebBrowser->ReadyState(), 4, 20000);
         QVERIFY(window.WebBrowser->currentAddress().endsWith("welcome.htm")); // loaded again
+
+        // Closed while it sits in the tray (by the session ending), it still
+        // says so, and the program ends.
+        window.hide();
+        QSignalSpy closed(&window, &TfrmMain::closed);
         viewer.stop();
+        QCOMPARE(closed.count(), 1);
     }
 
     void messageBoxes_data() {

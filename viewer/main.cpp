@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
         QuitSignals quitSignals;
         TfrmMain frmMain(services);
         QObject::connect(&quitSignals, &QuitSignals::quitRequested, &frmMain, &TfrmMain::close);
+        QObject::connect(&frmMain, &TfrmMain::closed, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
         frmMain.show();
         result = app.exec();
         try {

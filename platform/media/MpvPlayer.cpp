@@ -81,17 +81,8 @@ void MpvPlayer::startLoad() {
     m_loadPending = false;
     const QByteArray address = m_address.toUtf8();
     const char* args[] = {"loadfile", address.constData(), "replace", nullptr};
-    mpv_node command{};
-    command.format = MPV_FORMAT_NODE_ARRAY;
-    mpv_node items[3];
-    mpv_node_list list{3, items, nullptr};
-    for (int i = 0; i < 3; ++i) {
-        items[i].format = MPV_FORMAT_STRING;
-        items[i].u.string = const_cast<char*>(args[i]);
-    }
-    command.u.list = &list;
     mpv_node result{};
-    if (mpv_command_node(m_mpv, &command, &result) < 0) {
+    if (mpv_command_ret(m_mpv, args, &result) < 0) {
         m_lastError = QStringLiteral("The address cannot be opened");
         setPhase(Phase::Failed);
         emit failed(m_lastError);

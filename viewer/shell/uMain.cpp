@@ -145,6 +145,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
 void TfrmMain::closeEvent(QCloseEvent* event) {
     FormCloseQuery();
     event->accept();
+    emit closed();
 }
 
 void TfrmMain::actExitExecute() {

@@ -73,6 +73,11 @@ public:
 
     const ViewerServices& services() const { return m_services; }
 
+signals:
+    // The window has closed, also while it was hidden in the tray: the
+    // program ends with it.
+    void closed();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
