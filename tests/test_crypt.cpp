@@ -13,19 +13,20 @@ class TestCrypt : public QObject {
 
     static constexpr TCryptKey key{0x1234, 0x5678, 0x9ABC};
 
-    static QByteArray encrypt(const QByteArray& plain, TCryptKey k = key) {
-        QByteArray out(plain.size(), '\0');
-        const auto n = static_cast<std::size_t>(plain.size());
-        if (!EncryptBuffer(plain.constData(), n, out.data(), n, k))
+    using BufferCipher = bool (*)(const void*, std::size_t, void*, std::size_t, TCryptKey);
+
+    static QByteArray run(BufferCipher cipher, const QByteArray& in, TCryptKey k) {
+        QByteArray out(in.size(), '\0');
+        const auto n = static_cast<std::size_t>(in.size());
+        if (!cipher(in.constData(), n, out.data(), n, k))
             throw std::runtime_error("lengths differ");
         return out;
     }
+    static QByteArray encrypt(const QByteArray& plain, TCryptKey k = key) {
+        return run(EncryptBuffer, plain, k);
+    }
     static QByteArray decrypt(const QByteArray& cipher, TCryptKey k = key) {
-        QByteArray out(cipher.size(), '\0');
-        const auto n = static_cast<std::size_t>(cipher.size());
-        if (!DecryptBuffer(cipher.constData(), n, out.data(), n, k))
-            throw std::runtime_error("lengths differ");
-        return out;
+        return run(DecryptBuffer, cipher, k);
     }
 
 private slots:

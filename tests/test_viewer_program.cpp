@@ -15,7 +15,7 @@ const QStringList kChannels{"Radio One;;News;;http://127.0.0.1:9/one.mp3;;France
 class ViewerProgram {
 public:
     ViewerProgram() {
-        const QString built = qEnvironmentVariable("ORVANTA_PROGRAM_DIR");
+        const QString built = ORVANTA_PROGRAM_DIR;
         QFile::copy(built + "/orvanta", program() + "orvanta");
         QFile::copy(built + "/welcome.htm", program() + "welcome.htm");
     }
