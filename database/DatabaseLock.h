@@ -19,7 +19,6 @@ public:
     // Waits at most `wait` for another holder to let go.
     bool acquire(std::chrono::milliseconds wait = kDefaultWait);
     void release();
-    bool isHeld() const { return m_held; }
 
     static QString busyMessage();
 

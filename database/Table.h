@@ -16,7 +16,6 @@ public:
     void Open();
     void Close();
     bool Active() const { return m_active; }
-    const QString& name() const { return m_table; }
 
     void Append();
     void SetField(const QString& column, const QVariant& value);

@@ -71,8 +71,6 @@ public:
     QSystemTrayIcon* CoolTrayIcon = nullptr;
     TfmSplash* fmSplash = nullptr;
 
-    const ViewerServices& services() const { return m_services; }
-
 signals:
     // The window has closed, also while it was hidden in the tray: the
     // program ends with it.
