@@ -67,7 +67,6 @@ MpvPlayer::~MpvPlayer() {
 void MpvPlayer::load(const QString& address) {
     m_address = address;
     m_entry = -1;
-    m_takeNextStart = false;
     m_lastError.clear();
     setPhase(Phase::Opening);
     if (m_drawsIntoView && !m_renderReady) {
@@ -88,8 +87,8 @@ void MpvPlayer::startLoad() {
         emit failed(m_lastError);
         return;
     }
+    // libmpv (0.33 and later) names the playlist entry the load made.
     m_entry = entryIdOf(result);
-    m_takeNextStart = m_entry < 0;
     mpv_free_node_contents(&result);
 }
 
@@ -103,7 +102,6 @@ void MpvPlayer::play() {
 
 void MpvPlayer::stop() {
     m_entry = -1;
-    m_takeNextStart = false;
     m_loadPending = false;
     const char* args[] = {"stop", nullptr};
     mpv_command(m_mpv, args);
@@ -133,14 +131,6 @@ void MpvPlayer::drainEvents() {
 
 void MpvPlayer::handleEvent(const mpv_event& event) {
     switch (event.event_id) {
-    case MPV_EVENT_START_FILE: {
-        const auto* start = static_cast<const mpv_event_start_file*>(event.data);
-        if (m_takeNextStart) {
-            m_entry = start->playlist_entry_id;
-            m_takeNextStart = false;
-        }
-        break;
-    }
     case MPV_EVENT_FILE_LOADED:
         if (m_entry >= 0 && m_phase == Phase::Opening) {
             emit opened();

@@ -67,6 +67,4 @@ private:
     bool m_pausedForCache = false;
     // Playlist entry of the current address; -1 while none is accepted.
     qint64 m_entry = -1;
-    // Set when libmpv does not say which entry a load made: take the next start.
-    bool m_takeNextStart = false;
 };

@@ -24,7 +24,6 @@ public:
     virtual std::unique_ptr<TWindowsMediaPlayer> CreateMediaPlayer(QWidget* parent);
     virtual std::unique_ptr<TRealAudio> CreateRealPlayer(QWidget* parent);
 
-
 private:
     MpvPlayer::Options m_options;
 };
