@@ -21,7 +21,10 @@ QString ReadText(const QSqlRecord& record, const QString& column) {
 }
 
 bool ReadBoolean(const QSqlRecord& record, const QString& column) {
-    const QVariant value = valueOf(record, column);
+    return BooleanValue(valueOf(record, column));
+}
+
+bool BooleanValue(const QVariant& value) {
     if (value.isNull())
         return false;
     const QString text = value.toString().trimmed();
@@ -35,7 +38,10 @@ QDateTime ZeroDateTime() {
 }
 
 QDateTime ReadDateTime(const QSqlRecord& record, const QString& column) {
-    const QVariant value = valueOf(record, column);
+    return DateTimeValue(valueOf(record, column));
+}
+
+QDateTime DateTimeValue(const QVariant& value) {
     if (value.isNull() || value.toString().isEmpty())
         return ZeroDateTime();
     QDateTime moment = value.toDateTime();

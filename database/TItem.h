@@ -21,5 +21,6 @@ struct TItem {
     bool Favorite = false;
 };
 
-// Builds a station record from a row of `stations`.
+// Builds a station record from a row of `stations`; throws DatabaseError when
+// the row lacks a column of the record.
 TItem StationItemFromRecord(const QSqlRecord& record);

@@ -1,14 +1,12 @@
 // The viewer's program entry.
-#include "DatabaseLock.h"
 #include "Dialogs.h"
 #include "Paths.h"
 #include "PlayerFactory.h"
-#include "QuitSignals.h"
 #include "Shell.h"
 #include "TempFolder.h"
 #include "shell/Application.h"
 #include "shell/uGlobals.h"
-#include "shell/uMain.h"
+#include "shell/ViewerProgram.h"
 
 #include <clocale>
 #include <unistd.h>
@@ -34,30 +32,7 @@ int main(int argc, char** argv) {
         ShowMessage(QString::fromUtf8(error.what()));
         return 1;
     }
-    const QString programFolder = ProgramFolder();
-    DatabaseLock lock(programFolder, tempFolder);
-    if (!lock.acquire()) {
-        ShowMessage(DatabaseLock::busyMessage());
-        return 1;
-    }
-
     DesktopShell shell;
     PlayerFactory players(PlayerFactory::DefaultOptions());
-    const ViewerServices services{dialogs, shell, players, programFolder, tempFolder};
-    int result = 0;
-    {
-        QuitSignals quitSignals;
-        TfrmMain frmMain(services);
-        QObject::connect(&quitSignals, &QuitSignals::quitRequested, &frmMain, &TfrmMain::close);
-        QObject::connect(&frmMain, &TfrmMain::closed, &app, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
-        frmMain.show();
-        result = app.exec();
-        try {
-            frmMain.FormDestroy();
-        } catch (...) {
-            app.handleCurrentException();
-        }
-    }
-    return result;
+    return RunViewer(app, {dialogs, shell, players, ProgramFolder(), tempFolder});
 }

@@ -65,6 +65,7 @@ void TfrmMain::openDatabase() {
     ADOConnection.open(WorkingCopyPath(m_services.tempFolder));
     tblCategories.Open();
     tblStations.Open();
+    LoadStations(false);
 }
 
 void TfrmMain::createPlayers() {

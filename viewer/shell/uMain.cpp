@@ -1,30 +1,15 @@
 #include "uMain.h"
 
-#include "FillPanel.h"
 #include "RealAudio.h"
-#include "WebBrowser.h"
 #include "WindowsMediaPlayer.h"
 #include "uGlobals.h"
 #include "uSplash.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QSlider>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <QVBoxLayout>
-
-namespace {
-
-QWidget* panel(const QString& name, QWidget* parent) {
-    auto* widget = new QWidget(parent);
-    widget->setObjectName(name);
-    widget->setAttribute(Qt::WA_StyledBackground);
-    return widget;
-}
-
-} // namespace
 
 TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     : QWidget(parent), ADOConnection(QStringLiteral("ADOConnection")),
@@ -34,8 +19,17 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Orvanta"));
     setWindowIcon(QIcon(QStringLiteral(":/images/orvanta.svg")));
     SetDialogs(m_services.dialogs);
+    for (const char* picture :
+         {"list-play", "list-player", "list-heart", "list-globe", "list-emblem"})
+        imglistIcons << QIcon(QStringLiteral(":/images/art/%1.svg").arg(QLatin1String(picture)));
     buildLayout();
+    buildActions();
+    buildMenus();
+    connectControls();
     buildTrayIcon();
+    resize(950, 600);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     try {
         FormCreate();
     } catch (const std::exception& error) {
@@ -47,66 +41,6 @@ TfrmMain::~TfrmMain() {
     // The players go before the panel that holds them.
     MediaPlayer.reset();
     RealPlayer.reset();
-}
-
-void TfrmMain::buildLayout() {
-    setStyleSheet(
-        QStringLiteral("#frmMain { background: black; }"
-                       "#pnlLeft, #pnlStationInfo { background: rgb(14, 69, 110); color: white; }"
-                       "#panelStatus, #pnlControls { background: black; }"
-                       "#panelStatus QLabel { color: white; }"
-                       "#pnlBlack, #pnlPlayer { background: black; }"));
-
-    pnlLeft = panel(QStringLiteral("pnlLeft"), this);
-    pnlLeft->setFixedWidth(250);
-    pnlStationInfo = panel(QStringLiteral("pnlStationInfo"), pnlLeft);
-    GIF = new QLabel(pnlStationInfo);
-    GIF->setObjectName(QStringLiteral("GIF"));
-    GIF->setAccessibleName(QStringLiteral("Station information"));
-    GIF->setAlignment(Qt::AlignCenter);
-    auto* infoLayout = new QVBoxLayout(pnlStationInfo);
-    infoLayout->addWidget(GIF);
-    auto* leftLayout = new QVBoxLayout(pnlLeft);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addStretch(1);
-    leftLayout->addWidget(pnlStationInfo);
-
-    panelStatus = panel(QStringLiteral("panelStatus"), this);
-    lblStatus = new QLabel(QStringLiteral("No channel currently playing"), panelStatus);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    QFont bold = lblStatus->font();
-    bold.setBold(true);
-    lblStatus->setFont(bold);
-    auto* statusLayout = new QHBoxLayout(panelStatus);
-    statusLayout->addWidget(lblStatus);
-
-    pnlPlayer = new FillPanel(this);
-    pnlPlayer->setObjectName(QStringLiteral("pnlPlayer"));
-    pnlPlayer->setAttribute(Qt::WA_StyledBackground);
-    pnlBlack = panel(QStringLiteral("pnlBlack"), pnlPlayer);
-    WebBrowser = new TWebBrowser(pnlPlayer);
-    WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
-
-    pnlControls = panel(QStringLiteral("pnlControls"), this);
-    trbVolume1 = new QSlider(Qt::Horizontal, pnlControls);
-    trbVolume1->setObjectName(QStringLiteral("trbVolume1"));
-    trbVolume1->setAccessibleName(QStringLiteral("Volume"));
-    trbVolume1->setRange(0, 100);
-    trbVolume1->setFixedWidth(120);
-    auto* controlsLayout = new QHBoxLayout(pnlControls);
-    controlsLayout->addStretch(1);
-    controlsLayout->addWidget(trbVolume1);
-
-    auto* right = new QVBoxLayout;
-    right->setSpacing(0);
-    right->addWidget(panelStatus);
-    right->addWidget(pnlPlayer, 1);
-    right->addWidget(pnlControls);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(pnlLeft);
-    layout->addLayout(right, 1);
 }
 
 void TfrmMain::buildTrayIcon() {
@@ -140,6 +74,11 @@ void TfrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

@@ -2,24 +2,37 @@
 
 #include "Connection.h"
 #include "IniFile.h"
+#include "TItem.h"
 #include "Table.h"
 #include "ViewerServices.h"
 
 #include <QDateTime>
+#include <QIcon>
+#include <QList>
 #include <QWidget>
+#include <deque>
 #include <memory>
 
+class Anchor;
 class FillPanel;
+class PicturePanel;
 class QLabel;
+class QListWidget;
+class QMenu;
 class QSlider;
+class QStackedWidget;
 class QSystemTrayIcon;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TAction;
+class TCIPYButton;
 class TRealAudio;
 class TWebBrowser;
 class TWindowsMediaPlayer;
 class TfmSplash;
 
 // The viewer's main window. Its handlers live in the folder of their
-// subsystem; this file's siblings hold start-up, shutdown and the layout.
+// subsystem; this file's siblings hold start-up, shutdown, layout and menus.
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +52,88 @@ public:
     void actExitExecute();
     void CoolTrayIconDblClick();
 
+    // Channel lists.
+    void LoadStations(bool ShowProgress);
+    QTreeWidgetItem* FindCountryNode(int id) const;
+    QTreeWidgetItem* FindCategoryNode(int id) const;
+    void btnCategoryClick();
+    void btnCountryClick();
+    void btnFavoritesClick();
+
+    // Menus, view toggles, resize and the scanner launch.
+    void menuFileClick();
+    void menuViewClick();
+    void menuStationsClick();
+    void menuFavouritesClick();
+    void menuUpdateClick();
+    void menuBonusesClick();
+    void menuHelpClick();
+    void actViewStationsExecute();
+    void actViewStationsUpdate();
+    void actViewStationInformationExecute();
+    void actViewStationInformationUpdate();
+    void cmdHideStationInfoClick();
+    void FormResize();
+    void ScanforAvailableChannels1Click();
+
+    // Web pages and outside links.
+    void CheckForUpdates1Click();
+    void DownloadBonusSoftware1Click();
+    void GIFClick();
+    void About1Click();
+    void NowPlaying1Click();
+    void btnOnDemandClick();
+    void btnNowPlayingClick();
+    void mnuLinksClick();
+
+    // Playback and navigation.
+    void actPlayExecute();
+    void actPlayUpdate();
+    void actStopExecute();
+    void actStopUpdate();
+    void tvStationsClick();
+    void tvStationsDblClick();
+    void Button5Click();
+    void Button6Click();
+    void Button3Click();
+    void btnVolumeClick();
+    void btnFullScreenClick();
+    void trbVolume1Change();
+
+    // Editing and maintenance.
+    void actAddStationExecute();
+    void actEditStationExecute();
+    void actEditStationUpdate();
+    void actDeleteStationExecute();
+    void actDeleteStationUpdate();
+    void actAddCategoryExecute();
+    void actEditCategoryExecute();
+    void actEditCategoryUpdate();
+    void actDeleteCategoryExecute();
+    void actDeleteCategoryUpdate();
+    void actFavoriteExecute();
+    void actFavoriteUpdate();
+    void actDeleteFavoriteExecute();
+    void actDeleteFavoriteUpdate();
+    void Deleteduplicaterecords1Click();
+    void Deletestations1Click();
+
+    // Recording.
+    void StationsMenuPopup();
+    void RecordNow1Click();
+    void StopRecording1Click();
+    void btnRecordShowClick();
+    void ConfigureSettings1Click();
+    void RecordScheduler1Click();
+
+    // Imports.
+    void Parse1txt1Click();
+    void Parse1txt2Click();
+    void Parse2htmlClick();
+    void Parse2html2Click();
+    void Parse3html1Click();
+    void Parseadditional1Click();
+
     // State shared by the subsystems.
     bool DatabaseChanged = false;
     int IniVersion = 1;
@@ -46,6 +141,9 @@ public:
     bool Recording = false;
     bool ScheduledRecording = false;
     QDateTime LastScheduledStart;
+    // Set by the scanner launch: the program starts the scanner once the
+    // shutdown has written the database back.
+    bool ScannerRequested = false;
 
     // The database.
     Connection ADOConnection;
@@ -57,17 +155,91 @@ public:
     std::unique_ptr<TWindowsMediaPlayer> MediaPlayer;
     std::unique_ptr<TRealAudio> RealPlayer;
 
-    // Window parts.
+    // Top bar.
+    PicturePanel* TopPanel = nullptr;
+    TCIPYButton* menuFile = nullptr;
+    TCIPYButton* menuView = nullptr;
+    TCIPYButton* menuStations = nullptr;
+    TCIPYButton* menuFavourites = nullptr;
+    TCIPYButton* menuUpdate = nullptr;
+    TCIPYButton* menuBonuses = nullptr;
+    TCIPYButton* menuHelp = nullptr;
+
+    // Left column.
     QWidget* pnlLeft = nullptr;
-    QWidget* pnlStationInfo = nullptr;
+    QWidget* Panel10 = nullptr;
+    TCIPYButton* btnCategory = nullptr;
+    TCIPYButton* btnCountry = nullptr;
+    TCIPYButton* btnFavorites = nullptr;
+    PicturePanel* Panel9 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QStackedWidget* Notebook = nullptr;
+    QTreeWidget* tvStations = nullptr;
+    QTreeWidget* channelsCountry = nullptr;
+    QListWidget* lsvFavorites = nullptr;
+    PicturePanel* pnlStationInfo = nullptr;
+    QLabel* lblName = nullptr;
+    QLabel* lblCategory = nullptr;
+    QLabel* lblBitrate = nullptr;
+    QLabel* lblComment = nullptr;
     QLabel* GIF = nullptr;
-    QWidget* panelStatus = nullptr;
-    QLabel* lblStatus = nullptr;
+    TCIPYButton* btnCloseSmall = nullptr;
+
+    // Player area.
+    QWidget* pnlRight = nullptr;
     FillPanel* pnlPlayer = nullptr;
     QWidget* pnlBlack = nullptr;
     TWebBrowser* WebBrowser = nullptr;
+    PicturePanel* panelStatus = nullptr;
+    QLabel* lblStatus = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* lLoading = nullptr;
+    QWidget* panelOnDemand = nullptr;
+    TWebBrowser* OnDemandWB = nullptr;
+
+    // Bottom bar.
+    PicturePanel* Panel11 = nullptr;
+    TCIPYButton* btnNowPlaying = nullptr;
+    TCIPYButton* btnOnDemand = nullptr;
+    TCIPYButton* Button5 = nullptr;
+    TCIPYButton* Button6 = nullptr;
     QWidget* pnlControls = nullptr;
+    TCIPYButton* btnPlay = nullptr;
+    TCIPYButton* btnStop = nullptr;
+    TCIPYButton* btnRecordShow = nullptr;
+    TCIPYButton* btnVolume = nullptr;
     QSlider* trbVolume1 = nullptr;
+    TCIPYButton* btnFullScreen = nullptr;
+    QWidget* ExternalPanel = nullptr;
+
+    // Actions.
+    TAction* actExit = nullptr;
+    TAction* actAddStation = nullptr;
+    TAction* actEditStation = nullptr;
+    TAction* actDeleteStation = nullptr;
+    TAction* actPlay = nullptr;
+    TAction* actStop = nullptr;
+    TAction* actFavorite = nullptr;
+    TAction* actViewStations = nullptr;
+    TAction* actViewStationInformation = nullptr;
+    TAction* actAddCategory = nullptr;
+    TAction* actEditCategory = nullptr;
+    TAction* actDeleteCategory = nullptr;
+    TAction* actDeleteFavorite = nullptr;
+
+    // Popup menus; their items are found by name among their children.
+    QMenu* FileMenu = nullptr;
+    QMenu* ViewMenu = nullptr;
+    QMenu* StationsMenu = nullptr;
+    QMenu* FavouritesMenu = nullptr;
+    QMenu* UpdateMenu = nullptr;
+    QMenu* BonusesMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QMenu* PopupMenu = nullptr;
+    QMenu* FavoritesPopupMenu = nullptr;
+
+    // The five pictures of the list entries.
+    QList<QIcon> imglistIcons;
     QSystemTrayIcon* CoolTrayIcon = nullptr;
     TfmSplash* fmSplash = nullptr;
 
@@ -80,9 +252,17 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildLayout();
+    void buildTopBar(QWidget* parent);
+    void buildLeftColumn(QWidget* parent);
+    void buildPlayerArea(QWidget* parent);
+    void buildBottomBar(QWidget* parent);
+    void buildActions();
+    void buildMenus();
+    void connectControls();
     void buildTrayIcon();
     void FormCreate();
     void FormShow();
@@ -92,7 +272,12 @@ private:
     void loadStationPicture();
     void openDatabase();
     void createPlayers();
+    void popupFromButton(QMenu* menu, const TCIPYButton* button);
+    void showListPage(TCIPYButton* pressed, int page);
     QString iniPath(const QString& fileName) const;
 
     ViewerServices m_services;
+    Anchor* m_notebookAnchor = nullptr;
+    // Every record of the last list fill; entries point into it.
+    std::deque<TItem> m_listRecords;
 };

@@ -1,0 +1,87 @@
+#include "ChannelLists.h"
+
+#include "DatabaseError.h"
+#include "StationRowReader.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <optional>
+
+namespace {
+
+QSqlQuery runQuery(const QSqlDatabase& db, const QString& sql) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(sql))
+        throw DatabaseError(query.lastError());
+    return query;
+}
+
+// Reads the genre or country rows as roots, each carrying only its id.
+// Returns the position of the first root of each id, as a search from the
+// top would find it.
+QHash<int, size_t> readRoots(const QSqlDatabase& db, ChannelLists& lists,
+                             std::vector<ChannelLists::Node>& tree, const QString& sql,
+                             const char* idColumn, const char* nameColumn, qint32 TItem::*idField) {
+    QSqlQuery query = runQuery(db, sql);
+    const int id = query.record().indexOf(QLatin1String(idColumn));
+    const int name = query.record().indexOf(QLatin1String(nameColumn));
+    if (id < 0 || name < 0)
+        throw DatabaseError(QStringLiteral("Field '%1' not found")
+                                .arg(QLatin1String(id < 0 ? idColumn : nameColumn)));
+    QHash<int, size_t> positions;
+    while (query.next()) {
+        TItem& record = lists.records.emplace_back();
+        record.*idField = query.value(id).toInt();
+        if (!positions.contains(record.*idField))
+            positions.insert(record.*idField, tree.size());
+        tree.push_back({{query.value(name).toString(), ChannelLists::RootPicture, &record}, {}});
+    }
+    if (query.lastError().isValid())
+        throw DatabaseError(query.lastError());
+    return positions;
+}
+
+} // namespace
+
+void FillChannelLists(const QSqlDatabase& db, ChannelLists& lists,
+                      const std::function<void(int)>& onStation) {
+    const QHash<int, size_t> categoryRoots =
+        readRoots(db, lists, lists.categoryTree, "select * from real_categories order by rc_name",
+                  "rc_id", "rc_name", &TItem::CategoryID);
+    const QHash<int, size_t> countryRoots =
+        readRoots(db, lists, lists.countryTree, "select * from categories order by c_name", "c_id",
+                  "c_name", &TItem::CountryID);
+
+    QSqlQuery query = runQuery(db, "select * from stations where s_language<>'1' order by s_name");
+    std::optional<StationRowReader> reader;
+    int count = 0;
+    while (query.next()) {
+        if (onStation)
+            onStation(++count);
+        const QSqlRecord row = query.record();
+        if (!reader)
+            reader.emplace(row);
+        TItem& record = lists.records.emplace_back(reader->read(row));
+        const ChannelLists::Entry entry{record.Name, reader->format(row), &record};
+
+        const bool byCountry = record.CountryID != 0;
+        auto& tree = byCountry ? lists.countryTree : lists.categoryTree;
+        const auto& roots = byCountry ? countryRoots : categoryRoots;
+        const auto parent = roots.constFind(byCountry ? record.CountryID : record.CategoryID);
+        if (parent != roots.cend())
+            tree[*parent].children.push_back(entry);
+        else
+            tree.push_back({entry, {}});
+
+        if (record.Favorite)
+            lists.favourites.push_back(entry);
+    }
+    if (query.lastError().isValid())
+        throw DatabaseError(query.lastError());
+}
+
+void RemoveEmptyRoots(std::vector<ChannelLists::Node>& tree) {
+    std::erase_if(tree, [](const ChannelLists::Node& node) { return node.children.empty(); });
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "TItem.h"
+
+#include <QListWidgetItem>
+#include <QTreeWidgetItem>
+
+// List entries that carry a station record (or, for a genre or country row,
+// a record holding only its id). The record belongs to the window's list
+// fill, not to the entry.
+class StationNode : public QTreeWidgetItem {
+public:
+    StationNode(const QString& text, const QIcon& picture, TItem* record)
+        : QTreeWidgetItem(QStringList{text}, UserType), record(record) {
+        setIcon(0, picture);
+    }
+    TItem* const record;
+};
+
+class FavouriteEntry : public QListWidgetItem {
+public:
+    FavouriteEntry(const QString& text, const QIcon& picture, TItem* record)
+        : QListWidgetItem(picture, text, nullptr, UserType), record(record) {}
+    TItem* const record;
+};
+
+// The record of an entry; none for no entry.
+inline TItem* RecordOf(const QTreeWidgetItem* node) {
+    return node && node->type() == QTreeWidgetItem::UserType
+               ? static_cast<const StationNode*>(node)->record
+               : nullptr;
+}
+inline TItem* RecordOf(const QListWidgetItem* entry) {
+    return entry && entry->type() == QListWidgetItem::UserType
+               ? static_cast<const FavouriteEntry*>(entry)->record
+               : nullptr;
+}

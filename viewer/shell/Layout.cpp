@@ -1,0 +1,328 @@
+// The regions of the main window, outside in: the top bar of menu buttons,
+// the left column with the lists and the station information, the player
+// area, and the bottom bar with the player buttons.
+#include "Anchors.h"
+#include "ButtonArt.h"
+#include "ClickFilter.h"
+#include "FillPanel.h"
+#include "PicturePanel.h"
+#include "TCIPYButton.h"
+#include "WebBrowser.h"
+#include "uMain.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kArt = QStringLiteral(":/images/art/");
+
+QString art(const char* name) {
+    return kArt + QLatin1String(name);
+}
+
+template <typename Widget> Widget* named(Widget* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QWidget* plainPanel(const QString& name, QWidget* parent) {
+    auto* panel = named(new QWidget(parent), name);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    return panel;
+}
+
+PicturePanel* picturePanel(const QString& name, QWidget* parent) {
+    return named(new PicturePanel(parent), name);
+}
+
+TCIPYButton* captionButton(const QString& name, const QString& caption, QRect place,
+                           QWidget* parent, QColor textColour = Qt::white) {
+    auto* button = new TCIPYButton(name, caption, parent);
+    button->setGeometry(place);
+    button->setPictures(CaptionButtonPictures(place.size(), caption, textColour));
+    return button;
+}
+
+TCIPYButton* glyphButton(const QString& name, const QString& hint, const char* glyph, QRect place,
+                         QWidget* parent) {
+    auto* button = new TCIPYButton(name, hint, parent);
+    button->setGeometry(place);
+    button->setPictures(GlyphButtonPictures(place.size(), art(glyph)));
+    return button;
+}
+
+QTreeWidget* channelTree(const QString& name, const QString& caption) {
+    auto* tree = named(new QTreeWidget, name);
+    tree->setAccessibleName(caption);
+    tree->setColumnCount(1);
+    tree->setHeaderHidden(true);
+    tree->setUniformRowHeights(true);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    return tree;
+}
+
+QLabel* label(const QString& name, const QString& text, QWidget* parent) {
+    return named(new QLabel(text, parent), name);
+}
+
+} // namespace
+
+void TfrmMain::buildLayout() {
+    QFont windowFont(QStringLiteral("Verdana"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    setAttribute(Qt::WA_WindowPropagation); // the popup menus take the font too
+    setMinimumSize(870, 600);
+    setStyleSheet(QStringLiteral(
+        "#frmMain { background: black; }"
+        "#frmMain QLabel { color: white; }"
+        "QTreeWidget, QListWidget { background: rgb(14, 69, 110); color: white; border: none;"
+        "  selection-background-color: rgb(128, 255, 255); selection-color: black; }"
+        "#pnlLeft, #Panel10 { background: rgb(14, 69, 110); }"
+        "#pnlRight, #pnlPlayer, #pnlBlack, #panelStatus, #panelOnDemand"
+        "  { background: black; }"
+        "#lblStationInfoTitle { color: silver; font-weight: bold; }"
+        "QMenu { background: rgb(14, 69, 110); color: white; border: 1px solid black; }"
+        "QMenu::item:selected { background: rgb(128, 255, 255); color: black; }"
+        "QMenu::item:disabled { color: gray; }"
+        "QMenu::separator { height: 1px; background: rgb(128, 255, 255); margin: 3px 6px; }"
+        "QSlider::groove:horizontal { border-image: url(:/images/art/volume-bar.svg); "
+        "  height: 15px; }"
+        "QSlider::handle:horizontal { image: url(:/images/art/volume-handle.svg); width: 9px; }"));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    buildTopBar(this);
+    buildLeftColumn(this);
+    buildPlayerArea(this);
+    buildBottomBar(this);
+    outer->addWidget(TopPanel);
+    outer->addLayout(middle, 1);
+    outer->addWidget(Panel11);
+    middle->addWidget(pnlLeft);
+    middle->addWidget(pnlRight, 1);
+}
+
+void TfrmMain::buildTopBar(QWidget* parent) {
+    TopPanel = picturePanel(QStringLiteral("TopPanel"), parent);
+    TopPanel->setFixedHeight(38);
+    TopPanel->setPictures(art("topbar-left.svg"), art("topbar-middle.svg"),
+                          art("topbar-right.svg"));
+    menuFile = captionButton("menuFile", "File", {7, 5, 40, 29}, TopPanel);
+    menuView = captionButton("menuView", "View", {49, 5, 44, 29}, TopPanel);
+    menuStations = captionButton("menuStations", "Stations", {95, 7, 60, 27}, TopPanel);
+    menuFavourites = captionButton("menuFavourites", "Favourites", {157, 6, 72, 28}, TopPanel);
+    menuUpdate = captionButton("menuUpdate", "Update", {231, 5, 58, 29}, TopPanel);
+    menuBonuses = captionButton("menuBonuses", "Bonuses", {292, 4, 66, 30}, TopPanel);
+    menuHelp = captionButton("menuHelp", "Help", {361, 6, 42, 28}, TopPanel);
+}
+
+void TfrmMain::buildLeftColumn(QWidget* parent) {
+    pnlLeft = plainPanel(QStringLiteral("pnlLeft"), parent);
+    pnlLeft->setFixedWidth(226);
+
+    Panel10 = plainPanel(QStringLiteral("Panel10"), pnlLeft);
+    Panel10->setFixedHeight(27);
+    btnCategory = captionButton("btnCategory", "Category", {2, 2, 72, 23}, Panel10);
+    btnCountry = captionButton("btnCountry", "Country", {77, 2, 72, 23}, Panel10);
+    btnFavorites = captionButton("btnFavorites", "Favourites", {152, 2, 72, 23}, Panel10);
+    btnCategory->setStaysDown(true);
+
+    Panel9 = picturePanel(QStringLiteral("Panel9"), pnlLeft);
+    Panel9->setFixedHeight(22);
+    Panel9->setPicture(art("panel9.svg"));
+
+    Panel1 = plainPanel(QStringLiteral("Panel1"), pnlLeft);
+    for (const auto& [name, picture, edges, size] :
+         {std::tuple{"imgFrameLeft", "frame-left.svg", Qt::LeftEdge, QSize(3, 1)},
+          std::tuple{"imgFrameRight", "frame-right.svg", Qt::RightEdge, QSize(4, 1)},
+          std::tuple{"imgFrameBottom", "frame-bottom.svg", Qt::BottomEdge, QSize(1, 3)}}) {
+        auto* frame = picturePanel(QLatin1String(name), Panel1);
+        frame->setPicture(art(picture));
+        frame->resize(size);
+        const Qt::Edges across = edges == Qt::BottomEdge ? (Qt::LeftEdge | Qt::RightEdge)
+                                                         : (Qt::TopEdge | Qt::BottomEdge);
+        AnchorToParent(frame, edges | across);
+    }
+    Notebook = named(new QStackedWidget(Panel1), QStringLiteral("Notebook"));
+    tvStations = channelTree(QStringLiteral("tvStations"), QStringLiteral("Category"));
+    channelsCountry = channelTree(QStringLiteral("channelsCountry"), QStringLiteral("Country"));
+    lsvFavorites = named(new QListWidget, QStringLiteral("lsvFavorites"));
+    lsvFavorites->setAccessibleName(QStringLiteral("Favourites"));
+    lsvFavorites->setUniformItemSizes(true);
+    lsvFavorites->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lsvFavorites->setContextMenuPolicy(Qt::CustomContextMenu);
+    Notebook->addWidget(tvStations);
+    Notebook->addWidget(channelsCountry);
+    Notebook->addWidget(lsvFavorites);
+    m_notebookAnchor =
+        AnchorToParent(Notebook, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge,
+                       QMargins(3, 0, 4, 3));
+
+    pnlStationInfo = picturePanel(QStringLiteral("pnlStationInfo"), pnlLeft);
+    pnlStationInfo->setFixedHeight(180);
+    pnlStationInfo->setPicture(art("stationinfo.svg"));
+    label(QStringLiteral("lblStationInfoTitle"), QStringLiteral("Station Information"),
+          pnlStationInfo)
+        ->setGeometry(9, 7, 200, 18);
+    // The details are filled on every click but stay hidden; the picture
+    // takes their place.
+    const std::tuple<const char*, const char*, QLabel**> details[] = {
+        {"Name:", "lblName", &lblName},
+        {"Category:", "lblCategory", &lblCategory},
+        {"Bitrate:", "lblBitrate", &lblBitrate},
+        {"Comment:", "lblComment", &lblComment}};
+    int top = 32;
+    for (const auto& [caption, name, target] : details) {
+        QLabel* captionLabel = label({}, QLatin1String(caption), pnlStationInfo);
+        captionLabel->setGeometry(9, top, 60, 16);
+        captionLabel->hide();
+        *target = label(QLatin1String(name), QStringLiteral("N/A"), pnlStationInfo);
+        (*target)->setGeometry(70, top, 147, 16);
+        (*target)->hide();
+        top += 18;
+    }
+    GIF = label(QStringLiteral("GIF"), {}, pnlStationInfo);
+    GIF->setAccessibleName(QStringLiteral("Station information picture"));
+    GIF->setGeometry(9, 32, 208, 145);
+    GIF->setAlignment(Qt::AlignCenter);
+    GIF->setCursor(Qt::PointingHandCursor);
+    btnCloseSmall = captionButton("btnCloseSmall", "x", {203, 7, 16, 16}, pnlStationInfo);
+    btnCloseSmall->hide();
+
+    auto* column = new QVBoxLayout(pnlLeft);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(Panel10);
+    column->addWidget(Panel9);
+    column->addWidget(Panel1, 1);
+    column->addWidget(pnlStationInfo);
+}
+
+void TfrmMain::buildPlayerArea(QWidget* parent) {
+    pnlRight = plainPanel(QStringLiteral("pnlRight"), parent);
+    const Qt::Edges allEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+
+    pnlPlayer = named(new FillPanel(pnlRight), QStringLiteral("pnlPlayer"));
+    pnlPlayer->setAttribute(Qt::WA_StyledBackground);
+    AnchorToParent(pnlPlayer, allEdges);
+    pnlBlack = plainPanel(QStringLiteral("pnlBlack"), pnlPlayer);
+    WebBrowser = named(new TWebBrowser(pnlPlayer), QStringLiteral("WebBrowser"));
+
+    // The status strip lies over the top of the player area.
+    panelStatus = picturePanel(QStringLiteral("panelStatus"), pnlRight);
+    panelStatus->resize(1, 33);
+    AnchorToParent(panelStatus, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+    lblStatus = label(QStringLiteral("lblStatus"), QStringLiteral("No channel currently playing"),
+                      panelStatus);
+    QFont bold = lblStatus->font();
+    bold.setBold(true);
+    lblStatus->setFont(bold);
+    Label9 = label(QStringLiteral("Label9"),
+                   QStringLiteral("Please allow up to 20 seconds for each broadcast to properly "
+                                  "connect. Thank you."),
+                   panelStatus);
+    Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lLoading =
+        label(QStringLiteral("lLoading"), QStringLiteral("Loading... Please wait."), panelStatus);
+    lLoading->hide();
+    auto* status = new QHBoxLayout(panelStatus);
+    status->setContentsMargins(8, 0, 8, 0);
+    status->addWidget(lblStatus, 1);
+    status->addWidget(lLoading);
+    status->addWidget(Label9);
+
+    panelOnDemand = plainPanel(QStringLiteral("panelOnDemand"), pnlRight);
+    AnchorToParent(panelOnDemand, allEdges);
+    OnDemandWB = named(new TWebBrowser(panelOnDemand), QStringLiteral("OnDemandWB"));
+    auto* onDemand = new QVBoxLayout(panelOnDemand);
+    onDemand->setContentsMargins(0, 0, 0, 0);
+    onDemand->addWidget(OnDemandWB);
+    panelOnDemand->hide();
+}
+
+void TfrmMain::buildBottomBar(QWidget* parent) {
+    Panel11 = picturePanel(QStringLiteral("Panel11"), parent);
+    Panel11->setFixedHeight(55);
+    Panel11->setPicture(art("bottombar.svg"));
+    btnNowPlaying = captionButton("btnNowPlaying", "Now Playing", {16, 16, 90, 27}, Panel11);
+    btnNowPlaying->hide();
+    btnOnDemand = captionButton("btnOnDemand", "OnDemand", {110, 16, 90, 27}, Panel11);
+    btnOnDemand->hide();
+    const QColor buttonText(128, 255, 255);
+    Button5 =
+        captionButton("Button5", "< Previous Channel", {16, 16, 137, 27}, Panel11, buttonText);
+    Button6 = captionButton("Button6", "Next Channel >", {160, 16, 137, 27}, Panel11, buttonText);
+
+    pnlControls = plainPanel(QStringLiteral("pnlControls"), Panel11);
+    pnlControls->resize(367, 55);
+    AnchorToParent(pnlControls, Qt::TopEdge | Qt::RightEdge);
+    btnPlay = glyphButton("btnPlay", "Play", "glyph-play.svg", {0, 2, 58, 50}, pnlControls);
+    btnStop = glyphButton("btnStop", "Stop", "glyph-stop.svg", {58, 2, 58, 50}, pnlControls);
+    btnRecordShow = glyphButton("btnRecordShow", "Record this show", "glyph-record.svg",
+                                {116, 2, 58, 50}, pnlControls);
+    btnVolume = glyphButton("btnVolume", "Turn sound on and off", "glyph-volume-on.svg",
+                            {184, 2, 58, 51}, pnlControls);
+    trbVolume1 = named(new QSlider(Qt::Horizontal, pnlControls), QStringLiteral("trbVolume1"));
+    trbVolume1->setAccessibleName(QStringLiteral("Volume"));
+    trbVolume1->setRange(0, 100);
+    trbVolume1->setGeometry(244, 21, 84, 15);
+    btnFullScreen = glyphButton("btnFullScreen", "View channel in full screen",
+                                "glyph-fullscreen.svg", {340, 27, 23, 20}, pnlControls);
+
+    ExternalPanel = plainPanel(QStringLiteral("ExternalPanel"), Panel11);
+    ExternalPanel->setGeometry(Panel11->width() - 17, 7, 17, 41);
+    ExternalPanel->hide();
+}
+
+void TfrmMain::connectControls() {
+    const auto onClick = [this](TCIPYButton* button, void (TfrmMain::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    onClick(menuFile, &TfrmMain::menuFileClick);
+    onClick(menuView, &TfrmMain::menuViewClick);
+    onClick(menuStations, &TfrmMain::menuStationsClick);
+    onClick(menuFavourites, &TfrmMain::menuFavouritesClick);
+    onClick(menuUpdate, &TfrmMain::menuUpdateClick);
+    onClick(menuBonuses, &TfrmMain::menuBonusesClick);
+    onClick(menuHelp, &TfrmMain::menuHelpClick);
+    onClick(btnCategory, &TfrmMain::btnCategoryClick);
+    onClick(btnCountry, &TfrmMain::btnCountryClick);
+    onClick(btnFavorites, &TfrmMain::btnFavoritesClick);
+    onClick(btnCloseSmall, &TfrmMain::actViewStationInformationExecute);
+    onClick(btnNowPlaying, &TfrmMain::btnNowPlayingClick);
+    onClick(btnOnDemand, &TfrmMain::btnOnDemandClick);
+    onClick(Button5, &TfrmMain::Button5Click);
+    onClick(Button6, &TfrmMain::Button6Click);
+    onClick(btnPlay, &TfrmMain::actPlayExecute);
+    onClick(btnStop, &TfrmMain::actStopExecute);
+    onClick(btnRecordShow, &TfrmMain::btnRecordShowClick);
+    onClick(btnVolume, &TfrmMain::btnVolumeClick);
+    onClick(btnFullScreen, &TfrmMain::btnFullScreenClick);
+    connect(trbVolume1, &QSlider::valueChanged, this, &TfrmMain::trbVolume1Change);
+    new ClickFilter(GIF, [this] { GIFClick(); });
+
+    for (QTreeWidget* tree : {tvStations, channelsCountry}) {
+        connect(tree, &QTreeWidget::itemClicked, this, &TfrmMain::tvStationsClick);
+        connect(tree, &QTreeWidget::itemDoubleClicked, this, &TfrmMain::tvStationsDblClick);
+        connect(tree, &QWidget::customContextMenuRequested, this,
+                [this, tree](QPoint at) { PopupMenu->popup(tree->viewport()->mapToGlobal(at)); });
+    }
+    connect(lsvFavorites, &QListWidget::itemClicked, this, &TfrmMain::tvStationsClick);
+    connect(lsvFavorites, &QListWidget::itemDoubleClicked, this, &TfrmMain::tvStationsDblClick);
+    connect(lsvFavorites, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        FavoritesPopupMenu->popup(lsvFavorites->viewport()->mapToGlobal(at));
+    });
+}

@@ -1,0 +1,269 @@
+// The actions, the popup menus and the menu buttons that open them, the two
+// view toggles, the resize handling and the hand-over to the scanner.
+#include "Anchors.h"
+#include "Dialogs.h"
+#include "FillPanel.h"
+#include "MenuPlacement.h"
+#include "PicturePanel.h"
+#include "RealAudio.h"
+#include "TAction.h"
+#include "TCIPYButton.h"
+#include "WindowsMediaPlayer.h"
+#include "uMain.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QStackedWidget>
+
+namespace {
+
+QMenu* makeMenu(const QString& name, QWidget* owner) {
+    auto* menu = new QMenu(owner);
+    menu->setObjectName(name);
+    return menu;
+}
+
+// An item that runs a handler of the window directly.
+template <typename Handler>
+QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, TfrmMain* window,
+                    Handler handler, bool visible = true) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setVisible(visible);
+    QObject::connect(item, &QAction::triggered, window,
+                     [window, handler] { (window->*handler)(); });
+    return item;
+}
+
+// An item bound to nothing.
+QAction* addInert(QMenu* menu, const QString& name, const QString& caption, bool visible) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setVisible(visible);
+    return item;
+}
+
+QAction* addSeparator(QMenu* menu, const QString& name, bool visible = true) {
+    QAction* item = menu->addSeparator();
+    item->setObjectName(name);
+    item->setVisible(visible);
+    return item;
+}
+
+} // namespace
+
+void TfrmMain::buildActions() {
+    const auto make = [this](const char* name, const char* category, const char* caption,
+                             void (TfrmMain::*execute)(), void (TfrmMain::*update)() = nullptr) {
+        std::function<void()> updateHandler;
+        if (update)
+            updateHandler = [this, update] { (this->*update)(); };
+        return new TAction(
+            QLatin1String(name), QLatin1String(category), QLatin1String(caption),
+            [this, execute] { (this->*execute)(); }, updateHandler, this);
+    };
+    actExit = make("actExit", "File", "Exit", &TfrmMain::actExitExecute);
+    actAddStation = make("actAddStation", "Stations", "Add", &TfrmMain::actAddStationExecute);
+    actEditStation = make("actEditStation", "Stations", "Edit", &TfrmMain::actEditStationExecute,
+                          &TfrmMain::actEditStationUpdate);
+    actDeleteStation = make("actDeleteStation", "Stations", "Delete",
+                            &TfrmMain::actDeleteStationExecute, &TfrmMain::actDeleteStationUpdate);
+    actPlay =
+        make("actPlay", "Stations", "Play", &TfrmMain::actPlayExecute, &TfrmMain::actPlayUpdate);
+    actStop =
+        make("actStop", "Stations", "Stop", &TfrmMain::actStopExecute, &TfrmMain::actStopUpdate);
+    actFavorite = make("actFavorite", "Stations", "Add To Favorites", &TfrmMain::actFavoriteExecute,
+                       &TfrmMain::actFavoriteUpdate);
+    actViewStations = make("actViewStations", "View", "Stations/Favorites",
+                           &TfrmMain::actViewStationsExecute, &TfrmMain::actViewStationsUpdate);
+    actViewStationInformation = make("actViewStationInformation", "View", "Station Information",
+                                     &TfrmMain::actViewStationInformationExecute,
+                                     &TfrmMain::actViewStationInformationUpdate);
+    actAddCategory = make("actAddCategory", "Category", "Add", &TfrmMain::actAddCategoryExecute);
+    actEditCategory = make("actEditCategory", "Category", "Edit", &TfrmMain::actEditCategoryExecute,
+                           &TfrmMain::actEditCategoryUpdate);
+    actDeleteCategory =
+        make("actDeleteCategory", "Category", "Delete", &TfrmMain::actDeleteCategoryExecute,
+             &TfrmMain::actDeleteCategoryUpdate);
+    actDeleteFavorite =
+        make("actDeleteFavorite", "Favorites", "Delete From Favorites",
+             &TfrmMain::actDeleteFavoriteExecute, &TfrmMain::actDeleteFavoriteUpdate);
+}
+
+void TfrmMain::buildMenus() {
+    constexpr bool hidden = false;
+
+    FileMenu = makeMenu(QStringLiteral("FileMenu"), this);
+    addCommand(FileMenu, "Deleteduplicaterecords1", "Delete duplicate records", this,
+               &TfrmMain::Deleteduplicaterecords1Click, hidden);
+    addCommand(FileMenu, "Parse1txt2", "Parse 2.txt", this, &TfrmMain::Parse1txt2Click, hidden);
+    addCommand(FileMenu, "Parse1txt1", "Parse 1.txt", this, &TfrmMain::Parse1txt1Click, hidden);
+    addInert(FileMenu, "Parse1html1", "&Parse 1.html", hidden);
+    addInert(FileMenu, "Parse2html1", "&Parse 2.html", hidden);
+    addInert(FileMenu, "Parse3html1", "&Parse 3.html", hidden);
+    addInert(FileMenu, "Parseadditional1", "&Parse additional", hidden);
+    addInert(FileMenu, "Deletestations1", "&Delete stations", hidden);
+    addCommand(FileMenu, "ScanforAvailableChannels1", "&Scan for Available Channels...", this,
+               &TfrmMain::ScanforAvailableChannels1Click);
+    addSeparator(FileMenu, "N10");
+    actExit->addItem(FileMenu, "Exit1", "Exit");
+
+    ViewMenu = makeMenu(QStringLiteral("ViewMenu"), this);
+    actViewStations->addItem(ViewMenu, "StationsFavorites1", "Stations/Favorites");
+    actViewStationInformation->addItem(ViewMenu, "StationInformation1", "Station Information",
+                                       hidden);
+    addSeparator(ViewMenu, "N1", hidden);
+    addInert(ViewMenu, "UseSkins1", "Use Skins", hidden);
+    addInert(ViewMenu, "Skins1", "&Skins", hidden);
+
+    StationsMenu = makeMenu(QStringLiteral("StationsMenu"), this);
+    connect(StationsMenu, &QMenu::aboutToShow, this, &TfrmMain::StationsMenuPopup);
+    actAddStation->addItem(StationsMenu, "Add1", "Add New Channel...");
+    actEditStation->addItem(StationsMenu, "Edit1", "Edit", hidden);
+    actDeleteStation->addItem(StationsMenu, "Delete1", "Delete", hidden);
+    addSeparator(StationsMenu, "N5", hidden);
+    actPlay->addItem(StationsMenu, "Play1", "Play");
+    actStop->addItem(StationsMenu, "Stop1", "Stop");
+    addSeparator(StationsMenu, "N7");
+    actFavorite->addItem(StationsMenu, "AddToFavorites2", "Add To Favorites");
+    addSeparator(StationsMenu, "N8");
+    QMenu* Record1 = StationsMenu->addMenu(QStringLiteral("&Record..."));
+    Record1->setObjectName(QStringLiteral("Record1"));
+    Record1->menuAction()->setObjectName(QStringLiteral("Record1"));
+    addCommand(Record1, "RecordNow1", "&Start Recording", this, &TfrmMain::RecordNow1Click);
+    addCommand(Record1, "StopRecording1", "&Stop Recording", this, &TfrmMain::StopRecording1Click);
+    addSeparator(Record1, "N9");
+    addCommand(Record1, "ConfigureSettings1", "&Configure Settings...", this,
+               &TfrmMain::ConfigureSettings1Click);
+    addCommand(Record1, "RecordScheduler1", "&Record Scheduler...", this,
+               &TfrmMain::RecordScheduler1Click);
+
+    FavouritesMenu = makeMenu(QStringLiteral("FavouritesMenu"), this);
+    actPlay->addItem(FavouritesMenu, "Play2", "Play");
+    actDeleteFavorite->addItem(FavouritesMenu, "DeleteFromFavorites2", "Delete From Favorites");
+
+    UpdateMenu = makeMenu(QStringLiteral("UpdateMenu"), this);
+    addCommand(UpdateMenu, "CheckForUpdates2", "Product Updates...", this,
+               &TfrmMain::CheckForUpdates1Click);
+
+    HelpMenu = makeMenu(QStringLiteral("HelpMenu"), this);
+    addCommand(HelpMenu, "About1", "About...", this, &TfrmMain::About1Click);
+    // Two radio items: a click inverts the clicked item's mark, and marking
+    // one clears the other.
+    auto* onDemandGroup = new QActionGroup(HelpMenu);
+    onDemandGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const auto& [name, caption, checked] :
+         {std::tuple{"OnDemand1", "&OnDemand...", false},
+          std::tuple{"NowPlaying1", "&Now Playing...", true}}) {
+        QAction* item =
+            addCommand(HelpMenu, name, caption, this, &TfrmMain::NowPlaying1Click, hidden);
+        item->setCheckable(true);
+        item->setChecked(checked);
+        onDemandGroup->addAction(item);
+    }
+
+    BonusesMenu = makeMenu(QStringLiteral("BonusesMenu"), this);
+    addCommand(BonusesMenu, "DownloadBonusSoftware1", "Download Bonus Software", this,
+               &TfrmMain::DownloadBonusSoftware1Click);
+
+    PopupMenu = makeMenu(QStringLiteral("PopupMenu"), this);
+    actAddCategory->addItem(PopupMenu, "mnuCategoryAdd", "Add Category", hidden);
+    actEditCategory->addItem(PopupMenu, "mnuEditCategoryPopup", "Edit Category", hidden);
+    actDeleteCategory->addItem(PopupMenu, "mnuDeleteCategoryPopup", "Delete Category", hidden);
+    addSeparator(PopupMenu, "N4", hidden);
+    actAddStation->addItem(PopupMenu, "mnuAddStationPopup", "Add Station", hidden);
+    actEditStation->addItem(PopupMenu, "mnuEditStationPopup", "Edit Station", hidden);
+    actDeleteStation->addItem(PopupMenu, "mnuDeleteStationPopup", "Delete Station", hidden);
+    addSeparator(PopupMenu, "N6", hidden);
+    actFavorite->addItem(PopupMenu, "AddToFavorites1", "Add To Favorites");
+
+    FavoritesPopupMenu = makeMenu(QStringLiteral("FavoritesPopupMenu"), this);
+    actDeleteFavorite->addItem(FavoritesPopupMenu, "DeleteFromFavorites1", "Delete From Favorites");
+}
+
+void TfrmMain::popupFromButton(QMenu* menu, const TCIPYButton* button) {
+    menu->popup(MenuPopupPoint(frameGeometry().topLeft(), button->x()));
+}
+
+void TfrmMain::menuFileClick() {
+    popupFromButton(FileMenu, menuFile);
+}
+
+void TfrmMain::menuViewClick() {
+    popupFromButton(ViewMenu, menuView);
+}
+
+void TfrmMain::menuStationsClick() {
+    popupFromButton(StationsMenu, menuStations);
+}
+
+void TfrmMain::menuFavouritesClick() {
+    popupFromButton(FavouritesMenu, menuFavourites);
+}
+
+void TfrmMain::menuUpdateClick() {
+    popupFromButton(UpdateMenu, menuUpdate);
+}
+
+void TfrmMain::menuBonusesClick() {
+    popupFromButton(BonusesMenu, menuBonuses);
+}
+
+void TfrmMain::menuHelpClick() {
+    popupFromButton(HelpMenu, menuHelp);
+}
+
+void TfrmMain::actViewStationsExecute() {
+    pnlLeft->setVisible(!pnlLeft->isVisible());
+    FormResize();
+}
+
+void TfrmMain::actViewStationsUpdate() {
+    actViewStations->setChecked(pnlLeft->isVisible());
+}
+
+void TfrmMain::actViewStationInformationExecute() {
+    const bool infoShown = !pnlStationInfo->isVisible();
+    pnlStationInfo->setVisible(infoShown);
+    const int infoHeight = infoShown ? pnlStationInfo->height() : 0;
+    const int notebookHeight =
+        pnlLeft->height() - Panel9->height() - Panel10->height() - infoHeight - 2;
+    // The list area's new height, once the column has laid itself out again;
+    // the book keeps its distance to the bottom from then on.
+    const int listAreaHeight =
+        pnlLeft->height() - Panel9->height() - Panel10->height() - infoHeight;
+    QMargins margins = m_notebookAnchor->margins();
+    margins.setBottom(listAreaHeight - margins.top() - notebookHeight);
+    m_notebookAnchor->setMargins(margins);
+}
+
+void TfrmMain::actViewStationInformationUpdate() {
+    actViewStationInformation->setChecked(pnlStationInfo->isVisible());
+}
+
+void TfrmMain::cmdHideStationInfoClick() {
+    pnlStationInfo->hide();
+}
+
+void TfrmMain::FormResize() {
+    if (MediaPlayer)
+        MediaPlayer->setGeometry(pnlBlack->rect());
+    if (PlayerKind == PlayerReal && RealPlayer)
+        RealPlayer->setGeometry(pnlPlayer->rect());
+}
+
+void TfrmMain::ScanforAvailableChannels1Click() {
+    const bool confirmed = m_services.dialogs.confirm(
+        QStringLiteral("Confirm Scan"),
+        QStringLiteral(
+            "Please note that scanning for new channels should be performed regularly. However, "
+            "the scan operationg might take a few minutes. If you choose to continue scanning "
+            "for channels, the program will close and a special program will be executed, that "
+            "will check for all the available channels. Are you sure you want to continue with "
+            "the scan?"),
+        Dialogs::Icon::Question);
+    if (!confirmed)
+        return;
+    ScannerRequested = true;
+    close();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+// The five pictures of a picture button.
+struct ButtonPictures {
+    QPixmap normal;      // at rest
+    QPixmap highlighted; // under the mouse
+    QPixmap pressed;     // while the mouse button is held
+    QPixmap down;        // staying pressed
+    QPixmap disabled;
+};
+
+// A button drawn only with its pictures, with a hand cursor. It can stay
+// pressed: the checked state is "down", and only code changes it (a click
+// does not toggle it).
+class TCIPYButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    // `hint` is the tool tip and the name screen readers give the button.
+    TCIPYButton(const QString& name, const QString& hint, QWidget* parent);
+
+    void setPictures(ButtonPictures pictures);
+    void setStaysDown(bool down) { setChecked(down); }
+    bool staysDown() const { return isChecked(); }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void nextCheckState() override {}
+
+private:
+    ButtonPictures m_pictures;
+};

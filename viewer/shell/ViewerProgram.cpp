@@ -1,0 +1,32 @@
+#include "ViewerProgram.h"
+
+#include "Application.h"
+#include "DatabaseLock.h"
+#include "QuitSignals.h"
+#include "Shell.h"
+#include "uGlobals.h"
+#include "uMain.h"
+
+int RunViewer(Application& app, const ViewerServices& services) {
+    DatabaseLock lock(services.programFolder, services.tempFolder);
+    if (!lock.acquire()) {
+        ShowMessage(DatabaseLock::busyMessage());
+        return 1;
+    }
+    QuitSignals quitSignals;
+    TfrmMain frmMain(services);
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &frmMain, &TfrmMain::close);
+    QObject::connect(&frmMain, &TfrmMain::closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    frmMain.show();
+    const int result = app.exec();
+    try {
+        frmMain.FormDestroy();
+    } catch (...) {
+        app.handleCurrentException();
+    }
+    lock.release();
+    if (frmMain.ScannerRequested)
+        services.shell.startProgram(QStringLiteral("sweeper"), {});
+    return result;
+}

@@ -1,0 +1,74 @@
+// Web content in the window and the pages opened in the user's browser.
+#include "FillPanel.h"
+#include "PicturePanel.h"
+#include "Settings.h"
+#include "Shell.h"
+#include "TCIPYButton.h"
+#include "WebBrowser.h"
+#include "WindowsMediaPlayer.h"
+#include "uMain.h"
+#include "uabout.h"
+
+#include <QMenu>
+
+void TfrmMain::CheckForUpdates1Click() {
+    m_services.shell.openUrl(Settings(m_services.programFolder).updatesPageUrl());
+}
+
+void TfrmMain::DownloadBonusSoftware1Click() {
+    m_services.shell.openUrl(Settings(m_services.programFolder).bonusSoftwareUrl());
+}
+
+void TfrmMain::GIFClick() {
+    m_services.shell.openUrl(Settings(m_services.programFolder).pictureClickUrl());
+}
+
+void TfrmMain::About1Click() {
+    TAboutForm AboutForm(this);
+    AboutForm.exec();
+}
+
+void TfrmMain::NowPlaying1Click() {
+    const auto* onDemandItem = HelpMenu->findChild<QAction*>(QStringLiteral("OnDemand1"));
+    if (onDemandItem->isChecked()) {
+        OnDemandWB->Navigate(Settings(m_services.programFolder).onDemandPageUrl());
+        panelOnDemand->show();
+        panelStatus->hide();
+        pnlPlayer->hide();
+    } else {
+        // The status strip's pictures are its background: nothing to raise.
+        panelOnDemand->hide();
+        panelStatus->show();
+        pnlPlayer->show();
+    }
+}
+
+void TfrmMain::btnOnDemandClick() {
+    OnDemandWB->Navigate(Settings(m_services.programFolder).onDemandPageUrl());
+    panelOnDemand->show();
+    panelStatus->hide();
+    pnlPlayer->hide();
+    btnOnDemand->setStaysDown(true);
+}
+
+void TfrmMain::btnNowPlayingClick() {
+    btnNowPlaying->setStaysDown(true);
+    panelOnDemand->hide();
+    panelStatus->show();
+    pnlPlayer->show();
+    pnlControls->show();
+    if (MediaPlayer) {
+        MediaPlayer->show();
+        MediaPlayer->raise();
+    }
+    pnlControls->raise();
+    panelStatus->raise();
+    FormResize();
+}
+
+void TfrmMain::mnuLinksClick() {
+    WebBrowser->Navigate(QStringLiteral("file://") + m_services.programFolder +
+                         QStringLiteral("links.htm"));
+    WebBrowser->setVisible(true);
+    WebBrowser->raise();
+}

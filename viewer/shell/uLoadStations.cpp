@@ -1,0 +1,27 @@
+#include "uLoadStations.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TfrmLoadStations::TfrmLoadStations(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      pnlCat(new QLabel(QStringLiteral("Please wait, loading..."), this)) {
+    setObjectName(QStringLiteral("frmLoadStations"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(179, 35);
+    setStyleSheet(QStringLiteral("#frmLoadStations { background: rgb(14, 69, 110); }"
+                                 "QLabel { color: white; border: 1px solid rgb(128, 255, 255); }"));
+    pnlCat->setObjectName(QStringLiteral("pnlCat"));
+    pnlCat->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pnlCat);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfrmLoadStations::ShowCount(int count) {
+    pnlCat->setText(QStringLiteral("Loading Stations...(%1)").arg(count));
+}
