@@ -8,6 +8,7 @@
 #include "Table.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -53,6 +54,28 @@ void MakeEncipheredDatabase(const QString& datPath, const QStringList& channelLi
     QTemporaryDir work;
     const QString plain = work.filePath(QStringLiteral("plain.db"));
     MakePlainDatabase(plain, channelLines);
+    EncryptToFile(plain, datPath, ConfiguredCryptKey());
+}
+
+void MakeDatabaseFromSql(const QString& path, const QStringList& statements) {
+    WriteWholeFile(path, {});
+    Connection connection(QStringLiteral("fixture"));
+    connection.open(path);
+    QSqlDatabase db = connection.database();
+    CreateSchema(db);
+    QSqlQuery query(db);
+    for (const QString& statement : statements) {
+        if (!query.exec(statement))
+            throw std::runtime_error("fixture statement failed: " + statement.toStdString());
+    }
+    query.finish();
+    connection.close();
+}
+
+void MakeEncipheredDatabaseFromSql(const QString& datPath, const QStringList& statements) {
+    QTemporaryDir work;
+    const QString plain = work.filePath(QStringLiteral("plain.db"));
+    MakeDatabaseFromSql(plain, statements);
     EncryptToFile(plain, datPath, ConfiguredCryptKey());
 }
 

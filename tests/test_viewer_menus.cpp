@@ -1,0 +1,393 @@
+#include "Crypt.h"
+#include "CryptKeySetting.h"
+#include "DatabaseLock.h"
+#include "FillPanel.h"
+#include "MenuPlacement.h"
+#include "PicturePanel.h"
+#include "Settings.h"
+#include "Shell.h"
+#include "TAction.h"
+#include "TCIPYButton.h"
+#include "TestMain.h"
+#include "ViewerFixture.h"
+#include "ViewerProgram.h"
+#include "WebBrowser.h"
+#include "uWebBrowserWrapper.h"
+#include "uabout.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QWebEngineView>
+
+namespace {
+
+const QStringList kChannels{"Radio One;;News;;http://127.0.0.1:9/one.mp3;;France"};
+
+// The captions a user sees in a menu, in order ("-" for a separator).
+QStringList shownItems(const QMenu* menu) {
+    QStringList result;
+    for (const QAction* item : menu->actions()) {
+        if (item->isVisible())
+            result << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
+    return result;
+}
+
+QAction* item(const QMenu* menu, const char* name) {
+    auto* found = menu->findChild<QAction*>(QLatin1String(name));
+    if (!found)
+        qFatal("no menu item %s", name);
+    return found;
+}
+
+QString pageText(TWebBrowser& browser) {
+    QString text;
+    bool done = false;
+    browser.view()->page()->toPlainText([&](const QString& result) {
+        text = result;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return QStringLiteral("(no answer)");
+    return text;
+}
+
+// Runs `step` on the viewer's window once it is shown, as a user would act.
+void onceShown(QTimer& poll, std::function<void(TfrmMain&)> step) {
+    QObject::connect(&poll, &QTimer::timeout, [&poll, step] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<TfrmMain*>(widget);
+            if (window && window->isVisible()) {
+                poll.stop();
+                step(*window);
+            }
+        }
+    });
+    poll.start(50);
+}
+
+} // namespace
+
+class TestViewerMenus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menusShowTheirItems() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        TfrmMain& window = viewer.start();
+        const std::pair<QMenu*, QStringList> menus[] = {
+            {window.FileMenu, {"&Scan for Available Channels...", "-", "Exit"}},
+            {window.ViewMenu, {"Stations/Favorites"}},
+            {window.StationsMenu,
+             {"Add New Channel...", "Play", "Stop", "-", "Add To Favorites", "-", "&Record..."}},
+            {window.StationsMenu->findChild<QMenu*>("Record1"),
+             {"&Start Recording", "&Stop Recording", "-", "&Configure Settings...",
+              "&Record Scheduler..."}},
+            {window.FavouritesMenu, {"Play", "Delete From Favorites"}},
+            {window.UpdateMenu, {"Product Updates..."}},
+            {window.BonusesMenu, {"Download Bonus Software"}},
+            {window.HelpMenu, {"About..."}},
+            {window.PopupMenu, {"Add To Favorites"}},
+            {window.FavoritesPopupMenu, {"Delete From Favorites"}},
+        };
+        for (const auto& [menu, expected] : menus)
+            QCOMPARE(shownItems(menu), expected);
+        // Present but hidden, each with its own caption.
+        QCOMPARE(item(window.FileMenu, "Parse1txt2")->text(), "Parse 2.txt");
+        QVERIFY(!item(window.FileMenu, "Deleteduplicaterecords1")->isVisible());
+        QCOMPARE(item(window.PopupMenu, "mnuEditStationPopup")->text(), "Edit Station");
+        QVERIFY(item(window.HelpMenu, "NowPlaying1")->isChecked());
+        QVERIFY(!item(window.HelpMenu, "OnDemand1")->isChecked());
+        viewer.stop();
+    }
+
+    void menuButtonsOpenTheirMenusBelowTheBar() {
+        QCOMPARE(MenuPopupPoint({100, 100}, 7), QPoint(113, 184));
+        QCOMPARE(MenuPopupPoint({100, 100}, 361), QPoint(467, 184));
+
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        TfrmMain& window = viewer.start();
+        window.move(20, 30);
+        const QPoint corner = window.frameGeometry().topLeft();
+        const std::pair<TCIPYButton*, QMenu*> buttons[] = {
+            {window.menuFile, window.FileMenu},
+            {window.menuView, window.ViewMenu},
+            {window.menuStations, window.StationsMenu},
+            {window.menuFavourites, window.FavouritesMenu},
+            {window.menuUpdate, window.UpdateMenu},
+            {window.menuBonuses, window.BonusesMenu},
+            {window.menuHelp, window.HelpMenu}};
+        for (const auto& [button, menu] : buttons) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTRY_VERIFY(menu->isVisible());
+            QCOMPARE(menu->pos(), corner + QPoint(button->x() + 6, 84));
+            menu->hide();
+        }
+        viewer.stop();
+    }
+
+    void actionUpdatesRunOnPopupAndGuardExecution() {
+        bool allowed = true;
+        int executed = 0;
+        int updates = 0;
+        TAction action(
+            "actTest", "Test", "Test", [&] { ++executed; },
+            [&] {
+                ++updates;
+                action.setEnabled(allowed);
+            },
+            nullptr);
+        QMenu menu;
+        QAction* bound = action.addItem(&menu, "Test1", "&Test it");
+        QCOMPARE(bound->text(), "&Test it");
+
+        allowed = false;
+        menu.popup({10, 10});
+        QCOMPARE(updates, 1);
+        QVERIFY(!bound->isEnabled());
+        menu.hide();
+
+        allowed = true;
+        menu.popup({10, 10});
+        QVERIFY(bound->isEnabled());
+        menu.hide();
+        // The command runs its update first; disabled by then, it does not run.
+        allowed = false;
+        bound->trigger();
+        QCOMPARE(updates, 3);
+        QCOMPARE(executed, 0);
+        QVERIFY(!bound->isEnabled());
+
+        allowed = true;
+        action.update();
+        bound->trigger();
+        QCOMPARE(updates, 5);
+        QCOMPARE(executed, 1);
+    }
+
+    void viewTogglesFollowThePanels() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        TfrmMain& window = viewer.start();
+        QAction* toggle = item(window.ViewMenu, "StationsFavorites1");
+        window.actViewStations->update();
+        QVERIFY(toggle->isChecked());
+
+        toggle->trigger();
+        QVERIFY(window.pnlLeft->isHidden());
+        QTRY_COMPARE(window.pnlRight->width(), window.width());
+        window.ViewMenu->popup({0, 0});
+        QVERIFY(!toggle->isChecked());
+        window.ViewMenu->hide();
+        toggle->trigger();
+        QVERIFY(window.pnlLeft->isVisible());
+
+        // The information panel's toggle (no visible item reaches it) gives
+        // the lists its room.
+        window.actViewStationInformationExecute();
+        QVERIFY(window.pnlStationInfo->isHidden());
+        QTRY_COMPARE(window.Notebook->height(), window.pnlLeft->height() - 22 - 27 - 2);
+        window.actViewStationInformationExecute();
+        QTRY_COMPARE(window.Notebook->height(), window.pnlLeft->height() - 22 - 27 - 180 - 2);
+        viewer.stop();
+    }
+
+    void scanAnsweredNoChangesNothing() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        TfrmMain& window = viewer.start();
+        viewer.dialogs.answers = {false};
+        item(window.FileMenu, "ScanforAvailableChannels1")->trigger();
+        QCOMPARE(viewer.dialogs.boxes.size(), 1);
+        QCOMPARE(viewer.dialogs.boxes[0].title, "Confirm Scan");
+        QCOMPARE(viewer.dialogs.boxes[0].icon, Dialogs::Icon::Question);
+        QVERIFY(viewer.dialogs.boxes[0].text.endsWith("Are you sure you want to continue with "
+                                                      "the scan?"));
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.ScannerRequested);
+        viewer.stop();
+    }
+
+    // The scanner starts once the viewer has written the database back,
+    // removed its working copy and let go of the lock.
+    void scanStartsTheScannerAfterTheWriteBack() {
+        QTemporaryDir program, temp;
+        const QString programFolder = program.path() + '/';
+        const QString tempFolder = temp.path() + '/';
+        MakeEncipheredDatabase(programFolder + "Orvanta.dat", kChannels);
+        const QByteArray before = ReadWholeFile(programFolder + "Orvanta.dat");
+
+        struct CheckingShell : RecordingShell {
+            QString programFolder, tempFolder;
+            bool writtenBack = false, copyGone = false, lockFree = false;
+            bool startProgram(const QString& name, const QStringList& args) override {
+                DatabaseLock lock(programFolder, tempFolder);
+                lockFree = lock.acquire(std::chrono::milliseconds(0));
+                copyGone = !QFile::exists(tempFolder + "Data.mdb");
+                writtenBack = QFile::exists(programFolder + "Orvanta.dat");
+                return RecordingShell::startProgram(name, args);
+            }
+        } shell;
+        shell.programFolder = programFolder;
+        shell.tempFolder = tempFolder;
+        ScriptedDialogs dialogs;
+        dialogs.answers = {true};
+        PlayerFactory players({"null", "null"});
+
+        QTimer poll;
+        onceShown(poll, [](TfrmMain& window) {
+            window.tblStations.Append(); // as an edit does
+            window.tblStations.SetField("s_name", "Added");
+            window.tblStations.Post();
+            window.DatabaseChanged = true;
+            window.ScanforAvailableChannels1Click();
+        });
+        const int result = RunViewer(*Application::instance(),
+                                     {dialogs, shell, players, programFolder, tempFolder});
+        QCOMPARE(result, 0);
+        QCOMPARE(shell.startedPrograms, (QList<QStringList>{{"sweeper"}}));
+        QVERIFY(shell.writtenBack && shell.copyGone && shell.lockFree);
+        QVERIFY(ReadWholeFile(programFolder + "Orvanta.dat") != before);
+    }
+
+    void scanWithoutAScannerStillCloses() {
+        QTemporaryDir program, temp;
+        MakeEncipheredDatabase(program.filePath("Orvanta.dat"), kChannels);
+        ScriptedDialogs dialogs;
+        dialogs.answers = {true};
+        DesktopShell shell; // finds no scanner beside the test program
+        PlayerFactory players({"null", "null"});
+        QTimer poll;
+        onceShown(poll, [](TfrmMain& window) { window.ScanforAvailableChannels1Click(); });
+        QCOMPARE(RunViewer(*Application::instance(),
+                           {dialogs, shell, players, program.path() + '/', temp.path() + '/'}),
+                 0);
+        QVERIFY(!QFile::exists(temp.filePath("Data.mdb")));
+    }
+
+    void navigationFlags_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("flags");
+        QTest::newRow("blank") << "about:blank" << 14;
+        QTest::newRow("file in capitals") << "FILE:///tmp/x.htm" << 14;
+        QTest::newRow("script") << "JavaScript:void(0)" << 14;
+        QTest::newRow("resource") << "res://x.dll/page" << 14;
+        QTest::newRow("mail") << "mailto:someone@example.org" << 14;
+        QTest::newRow("web") << "http://127.0.0.1:9/page.htm" << 2;
+        QTest::newRow("scheme later") << "http://127.0.0.1:9/about:x" << 2;
+    }
+    void navigationFlags() {
+        QFETCH(QString, address);
+        QFETCH(int, flags);
+        QCOMPARE(TWebBrowserWrapper::NavigateFlags(address), flags);
+    }
+
+    void loadFromStringShowsTheTextAsThePage() {
+        TWebBrowser browser(nullptr);
+        browser.show();
+        TWebBrowserWrapper wrapper(browser);
+        QBuffer empty;
+        empty.open(QIODevice::ReadOnly);
+        try {
+            wrapper.LoadDocumentFromStream(empty);
+            QFAIL("a browser without a document cannot take one");
+        } catch (const std::exception& error) {
+            QVERIFY(QString(error.what()).contains("uWebBrowserWrapper"));
+            QVERIFY(QString(error.what()).contains("164"));
+        }
+
+        wrapper.LoadFromString("<html><body><p>Channel page &amp; more</p></body></html>");
+        QCOMPARE(browser.lastNavigateFlags(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.ReadyState(), 4, 20000);
+        QCOMPARE(pageText(browser), "Channel page & more");
+    }
+
+    void outsidePagesOpenInTheUsersBrowser() {
+        {
+            QSettings settings(Settings::filePath(), QSettings::IniFormat);
+            settings.setValue("Web/UpdatesPageUrl", "http://127.0.0.1:9/updates123");
+            settings.setValue("Web/BonusSoftwareUrl", "http://127.0.0.1:9/bonus/");
+            settings.setValue("Web/PictureClickUrl", "http://127.0.0.1:9/realplayer/");
+        }
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        TfrmMain& window = viewer.start();
+        item(window.UpdateMenu, "CheckForUpdates2")->trigger();
+        item(window.BonusesMenu, "DownloadBonusSoftware1")->trigger();
+        QTest::mouseClick(window.GIF, Qt::LeftButton);
+        QCOMPARE(viewer.shell.openedUrls,
+                 (QStringList{"http://127.0.0.1:9/updates123", "http://127.0.0.1:9/bonus/",
+                              "http://127.0.0.1:9/realplayer/"}));
+        QVERIFY(window.isVisible());
+        viewer.stop();
+        QFile::remove(Settings::filePath());
+    }
+
+    void aboutClosesOnAClick() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        TfrmMain& window = viewer.start();
+        bool frameless = false;
+        QSize size;
+        QTimer::singleShot(0, [&] {
+            auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget());
+            QVERIFY(about);
+            frameless = about->windowFlags().testFlag(Qt::FramelessWindowHint);
+            size = about->size();
+            QTest::mouseClick(about->Image1, Qt::LeftButton, {}, {150, 150});
+        });
+        item(window.HelpMenu, "About1")->trigger(); // returns once the window closed
+        QVERIFY(frameless);
+        QCOMPARE(size, QSize(299, 300));
+        QVERIFY(!window.findChild<TAboutForm*>());
+        viewer.stop();
+    }
+
+    void onDemandPanelAndPlayerExcludeEachOther() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        TfrmMain& window = viewer.start();
+        QVERIFY(window.panelOnDemand->isHidden());
+
+        item(window.HelpMenu, "OnDemand1")->trigger();
+        QVERIFY(window.panelOnDemand->isVisible());
+        QVERIFY(window.pnlPlayer->isHidden() && window.panelStatus->isHidden());
+        QVERIFY(!item(window.HelpMenu, "NowPlaying1")->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(window.OnDemandWB->ReadyState(), 4, 20000);
+        QCOMPARE(window.OnDemandWB->currentAddress(),
+                 QUrl::fromLocalFile(viewer.programFolder() + "welcome.htm").toString());
+
+        item(window.HelpMenu, "NowPlaying1")->trigger();
+        QVERIFY(window.panelOnDemand->isHidden());
+        QVERIFY(window.pnlPlayer->isVisible() && window.panelStatus->isVisible());
+
+        window.btnOnDemandClick();
+        QVERIFY(window.panelOnDemand->isVisible() && window.btnOnDemand->staysDown());
+        window.btnNowPlayingClick();
+        QVERIFY(window.panelOnDemand->isHidden() && window.btnNowPlaying->staysDown());
+        QVERIFY(window.pnlControls->isVisible());
+        viewer.stop();
+    }
+
+    void linksPageComesFromTheProgramFolder() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        WriteWholeFile(viewer.programFolder() + "links.htm", "<html><body>Links</body></html>");
+        TfrmMain& window = viewer.start();
+        window.mnuLinksClick();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            window.WebBrowser->currentAddress(),
+            QUrl::fromLocalFile(viewer.programFolder() + "links.htm").toString(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(pageText(*window.WebBrowser), "Links", 20000);
+        viewer.stop();
+    }
+};
+
+ORVANTA_TEST_MAIN(TestViewerMenus)
+#include "test_viewer_menus.moc"
