@@ -1,27 +1,9 @@
+#include "PageText.h"
 #include "StreamServer.h"
 #include "TestMain.h"
 #include "WebBrowser.h"
 
-#include <QElapsedTimer>
 #include <QWebEngineView>
-
-namespace {
-
-QString pageText(TWebBrowser& browser) {
-    QString text;
-    bool done = false;
-    browser.view()->page()->toPlainText([&](const QString& result) {
-        text = result;
-        done = true;
-    });
-    QElapsedTimer waited;
-    waited.start();
-    while (!done && waited.elapsed() < 10000)
-        QTest::qWait(20);
-    return text;
-}
-
-} // namespace
 
 class TestBrowser : public QObject {
     Q_OBJECT
@@ -44,7 +26,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.ReadyState(), 4, 20000);
         QVERIFY(browser.HasDocument());
         QCOMPARE(browser.lastNavigateFlags(), 2);
-        QCOMPARE(pageText(browser), "served page");
+        QCOMPARE(PageText(browser), "served page");
         QCOMPARE(m_server.requestCount("/page.htm"), 1);
     }
 
@@ -55,7 +37,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.ReadyState(), 4, 20000);
         browser.LoadDocument("<html><body><p>A station's own page</p></body></html>");
         QTRY_COMPARE_WITH_TIMEOUT(browser.ReadyState(), 4, 20000);
-        QCOMPARE(pageText(browser), "A station's own page");
+        QCOMPARE(PageText(browser), "A station's own page");
     }
 };
 

@@ -3,6 +3,7 @@
 #include "DatabaseLock.h"
 #include "FillPanel.h"
 #include "MenuPlacement.h"
+#include "PageText.h"
 #include "PicturePanel.h"
 #include "Settings.h"
 #include "Shell.h"
@@ -42,18 +43,6 @@ QAction* item(const QMenu* menu, const char* name) {
     if (!found)
         qFatal("no menu item %s", name);
     return found;
-}
-
-QString pageText(TWebBrowser& browser) {
-    QString text;
-    bool done = false;
-    browser.view()->page()->toPlainText([&](const QString& result) {
-        text = result;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        return QStringLiteral("(no answer)");
-    return text;
 }
 
 // Runs `step` on the viewer's window once it is shown, as a user would act.
@@ -305,7 +294,7 @@ private slots:
         wrapper.LoadFromString("<html><body><p>Channel page &amp; more</p></body></html>");
         QCOMPARE(browser.lastNavigateFlags(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(browser.ReadyState(), 4, 20000);
-        QCOMPARE(pageText(browser), "Channel page & more");
+        QCOMPARE(PageText(browser), "Channel page & more");
     }
 
     void outsidePagesOpenInTheUsersBrowser() {
@@ -384,7 +373,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             window.WebBrowser->currentAddress(),
             QUrl::fromLocalFile(viewer.programFolder() + "links.htm").toString(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(pageText(*window.WebBrowser), "Links", 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(PageText(*window.WebBrowser), "Links", 20000);
         viewer.stop();
     }
 };

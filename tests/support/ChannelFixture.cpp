@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -18,6 +19,14 @@ qint64 appendNamed(Table& table, const QString& column, const QString& name) {
     table.Append();
     table.SetField(column, name);
     return table.Post();
+}
+
+// Makes a plain database with `make` and enciphers it into `datPath`.
+void encipherMade(const QString& datPath, const std::function<void(const QString&)>& make) {
+    QTemporaryDir work;
+    const QString plain = work.filePath(QStringLiteral("plain.db"));
+    make(plain);
+    EncryptToFile(plain, datPath, ConfiguredCryptKey());
 }
 
 } // namespace
@@ -51,10 +60,7 @@ void MakePlainDatabase(const QString& path, const QStringList& channelLines) {
 }
 
 void MakeEncipheredDatabase(const QString& datPath, const QStringList& channelLines) {
-    QTemporaryDir work;
-    const QString plain = work.filePath(QStringLiteral("plain.db"));
-    MakePlainDatabase(plain, channelLines);
-    EncryptToFile(plain, datPath, ConfiguredCryptKey());
+    encipherMade(datPath, [&](const QString& plain) { MakePlainDatabase(plain, channelLines); });
 }
 
 void MakeDatabaseFromSql(const QString& path, const QStringList& statements) {
@@ -73,10 +79,7 @@ void MakeDatabaseFromSql(const QString& path, const QStringList& statements) {
 }
 
 void MakeEncipheredDatabaseFromSql(const QString& datPath, const QStringList& statements) {
-    QTemporaryDir work;
-    const QString plain = work.filePath(QStringLiteral("plain.db"));
-    MakeDatabaseFromSql(plain, statements);
-    EncryptToFile(plain, datPath, ConfiguredCryptKey());
+    encipherMade(datPath, [&](const QString& plain) { MakeDatabaseFromSql(plain, statements); });
 }
 
 QByteArray ReadWholeFile(const QString& path) {

@@ -43,6 +43,16 @@ void showFavourites(QListWidget* list, const std::vector<ChannelLists::Entry>& e
             new FavouriteEntry(entry.text, pictureOf(pictures, entry.picture), entry.record));
 }
 
+// The first top-level node, in display order, whose record has `id`.
+QTreeWidgetItem* firstRootWith(const QTreeWidget* tree, qint32 TItem::*field, int id) {
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* node = tree->topLevelItem(i);
+        if (const TItem* record = RecordOf(node); record && record->*field == id)
+            return node;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void TfrmMain::LoadStations(bool ShowProgress) {
@@ -91,21 +101,11 @@ void TfrmMain::LoadStations(bool ShowProgress) {
 }
 
 QTreeWidgetItem* TfrmMain::FindCountryNode(int id) const {
-    for (int i = 0; i < channelsCountry->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* node = channelsCountry->topLevelItem(i);
-        if (const TItem* record = RecordOf(node); record && record->CountryID == id)
-            return node;
-    }
-    return nullptr;
+    return firstRootWith(channelsCountry, &TItem::CountryID, id);
 }
 
 QTreeWidgetItem* TfrmMain::FindCategoryNode(int id) const {
-    for (int i = 0; i < tvStations->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* node = tvStations->topLevelItem(i);
-        if (const TItem* record = RecordOf(node); record && record->CategoryID == id)
-            return node;
-    }
-    return nullptr;
+    return firstRootWith(tvStations, &TItem::CategoryID, id);
 }
 
 void TfrmMain::showListPage(TCIPYButton* pressed, int page) {
