@@ -4,7 +4,7 @@
 #include "PlayerFactory.h"
 #include "Shell.h"
 #include "TempFolder.h"
-#include "shell/Application.h"
+#include "Application.h"
 #include "shell/uGlobals.h"
 #include "shell/ViewerProgram.h"
 
