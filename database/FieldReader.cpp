@@ -49,3 +49,13 @@ QDateTime DateTimeValue(const QVariant& value) {
         moment = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
     return moment.isValid() ? moment : ZeroDateTime();
 }
+
+QDate DateValue(const QVariant& value) {
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        const QDate day = QDate::fromString(QStringView(text).left(10), Qt::ISODate);
+        if (day.isValid() && (text.size() == 10 || text[10] == 'T' || text[10] == ' '))
+            return day;
+    }
+    return DateTimeValue(value).date();
+}

@@ -15,6 +15,9 @@ QDateTime ReadDateTime(const QSqlRecord& record, const QString& column);
 // The same rules for a value already read.
 bool BooleanValue(const QVariant& value);
 QDateTime DateTimeValue(const QVariant& value);
+// The day of a date/time value, read straight from stored ISO text when it
+// can be (no time zone work for a value whose time is not needed).
+QDate DateValue(const QVariant& value);
 
 // The zero date of the date/time type: 30 December 1899, midnight.
 QDateTime ZeroDateTime();

@@ -25,8 +25,8 @@ QChar systemDateSeparator() {
     return '/';
 }
 
-QString formatItemDate(const QDateTime& moment, QChar separator) {
-    return moment.date().toString(QStringLiteral("MM/dd/yyyy")).replace('/', separator);
+QString formatItemDate(const QDate& day, QChar separator) {
+    return day.toString(QStringLiteral("MM/dd/yyyy")).replace('/', separator);
 }
 
 } // namespace
@@ -40,7 +40,7 @@ StationRowReader::StationRowReader(const QSqlRecord& columns)
       m_favorite(column(columns, "s_favorite")), m_format(column(columns, "s_format")),
       m_dateSeparator(systemDateSeparator()) {}
 
-TItem StationRowReader::read(const QSqlRecord& row) const {
+template <typename Row> TItem StationRowReader::readRow(const Row& row) const {
     TItem item;
     item.StationID = row.value(m_id).toInt();
     item.CountryID = row.value(m_country).toInt();
@@ -50,12 +50,20 @@ TItem StationRowReader::read(const QSqlRecord& row) const {
     item.Website = row.value(m_website).toString();
     item.Bitrate = row.value(m_bitrate).toString();
     item.Comment = row.value(m_comment).toString();
-    item.Created = formatItemDate(DateTimeValue(row.value(m_created)), m_dateSeparator);
-    item.Played = formatItemDate(DateTimeValue(row.value(m_played)), m_dateSeparator);
+    item.Created = formatItemDate(DateValue(row.value(m_created)), m_dateSeparator);
+    item.Played = formatItemDate(DateValue(row.value(m_played)), m_dateSeparator);
     item.Favorite = BooleanValue(row.value(m_favorite));
     return item;
 }
 
-int StationRowReader::format(const QSqlRecord& row) const {
+TItem StationRowReader::read(const QSqlRecord& row) const {
+    return readRow(row);
+}
+
+TItem StationRowReader::read(const QSqlQuery& row) const {
+    return readRow(row);
+}
+
+int StationRowReader::format(const QSqlQuery& row) const {
     return row.value(m_format).toInt();
 }

@@ -60,11 +60,10 @@ void FillChannelLists(const QSqlDatabase& db, ChannelLists& lists,
     while (query.next()) {
         if (onStation)
             onStation(++count);
-        const QSqlRecord row = query.record();
         if (!reader)
-            reader.emplace(row);
-        TItem& record = lists.records.emplace_back(reader->read(row));
-        const ChannelLists::Entry entry{record.Name, reader->format(row), &record};
+            reader.emplace(query.record());
+        TItem& record = lists.records.emplace_back(reader->read(query));
+        const ChannelLists::Entry entry{record.Name, reader->format(query), &record};
 
         const bool byCountry = record.CountryID != 0;
         auto& tree = byCountry ? lists.countryTree : lists.categoryTree;

@@ -7,12 +7,15 @@
 #include "uMain.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <memory>
 
 namespace {
+
+constexpr int kProgressFrameMs = 20;
 
 QIcon pictureOf(const QList<QIcon>& pictures, int index) {
     return index >= 0 && index < pictures.size() ? pictures[index] : QIcon();
@@ -70,10 +73,17 @@ void TfrmMain::LoadStations(bool ShowProgress) {
     }
     QString failure;
     try {
-        FillChannelLists(ADOConnection.database(), lists, [&progress](int count) {
+        // Events go through after every station; the count is redrawn at most
+        // every frame, which is all an eye can follow and spares a repaint
+        // per station.
+        QElapsedTimer sinceShown;
+        FillChannelLists(ADOConnection.database(), lists, [&](int count) {
             if (!progress)
                 return;
-            progress->ShowCount(count);
+            if (!sinceShown.isValid() || sinceShown.elapsed() >= kProgressFrameMs) {
+                progress->ShowCount(count);
+                sinceShown.start();
+            }
             QCoreApplication::processEvents();
         });
         RemoveEmptyRoots(lists.categoryTree);
