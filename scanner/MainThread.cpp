@@ -1,0 +1,217 @@
+#include "MainThread.h"
+
+#include "Crypt.h"
+#include "CryptKeySetting.h"
+#include "DatabaseError.h"
+#include "DatabaseFiles.h"
+#include "Dialogs.h"
+#include "PerUserStore.h"
+#include "ProcessRunner.h"
+#include "ScanRules.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSqlQuery>
+#include <QThread>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Scan For Channels");
+const QString kValid = QStringLiteral("Valid");
+
+template <typename Widget> Widget* placed(Widget* widget, const QString& name, QRect place) {
+    widget->setObjectName(name);
+    widget->setGeometry(place);
+    return widget;
+}
+
+} // namespace
+
+TMainThreadForm::TMainThreadForm(const ScannerServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      ADOConnection(QStringLiteral("ADOConnection")),
+      tblCategories(ADOConnection, QStringLiteral("categories")),
+      tblRealCategories(ADOConnection, QStringLiteral("real_categories")),
+      tblStations(ADOConnection, QStringLiteral("stations")), m_services(services) {
+    setObjectName(QStringLiteral("MainThreadForm"));
+    setWindowTitle(kTitle);
+    buildLayout();
+    connect(btnStart, &QPushButton::clicked, this, &TMainThreadForm::btnStartClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TMainThreadForm::btnCancelClick);
+    FormCreate();
+}
+
+void TMainThreadForm::buildLayout() {
+    QFont windowFont(QStringLiteral("Verdana"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    setFixedSize(849, 137);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    setStyleSheet(QStringLiteral(
+        "#MainThreadForm { background: rgb(14, 69, 110); }"
+        "QLabel { color: white; }"
+        "#panelStatus { background: black; border: 1px solid rgb(128, 255, 255); }"
+        "#Label4, #l1 { font-weight: bold; }"
+        "QPushButton { color: white; background: rgb(8, 40, 64); border: 1px solid "
+        "  rgb(128, 255, 255); border-radius: 3px; padding: 2px 8px; }"
+        "QPushButton:disabled { color: gray; border-color: gray; }"
+        "QProgressBar { color: white; background: rgb(8, 40, 64); border: 1px solid gray;"
+        "  text-align: center; }"
+        "QProgressBar::chunk { background: rgb(60, 120, 160); }"));
+
+    btnStart = placed(new QPushButton(QStringLiteral("Scan For Available Channels"), this),
+                      QStringLiteral("btnStart"), {8, 8, 230, 26});
+    Label5 = placed(new QLabel(QStringLiteral("This program will scan for all the available "
+                                              "channels. Please note, this may take a few "
+                                              "minutes."),
+                               this),
+                    QStringLiteral("Label5"), {248, 8, 593, 26});
+    panelStatus = placed(new QWidget(this), QStringLiteral("panelStatus"), {8, 42, 735, 87});
+    panelStatus->setAttribute(Qt::WA_StyledBackground);
+    Label4 = placed(new QLabel(QStringLiteral("Please wait, scanning channels..."), panelStatus),
+                    QStringLiteral("Label4"), {8, 6, 400, 16});
+    PBar = placed(new QProgressBar(panelStatus), QStringLiteral("PBar"), {8, 26, 719, 20});
+    PBar->setAccessibleName(QStringLiteral("Progress"));
+    PBar->setFormat(QStringLiteral("%p%"));
+    PBar->setRange(0, 1);
+    PBar->setValue(0);
+    Label1 = placed(new QLabel(QStringLiteral("Currently scanning channel:"), panelStatus),
+                    QStringLiteral("Label1"), {8, 56, 170, 20});
+    l1 = placed(new QLabel(QStringLiteral("No channel checked yet."), panelStatus),
+                QStringLiteral("l1"), {180, 56, 547, 20});
+    btnCancel = placed(new QPushButton(QStringLiteral("Stop"), this), QStringLiteral("btnCancel"),
+                       {751, 103, 90, 26});
+    btnCancel->setEnabled(false);
+}
+
+void TMainThreadForm::FormCreate() {
+    const QString workingCopy = WorkingCopyPath(m_services.tempFolder);
+    try {
+        DecryptToFile(DatabaseFilePath(m_services.programFolder), workingCopy,
+                      ConfiguredCryptKey());
+        m_workingCopyMade = true;
+    } catch (const std::exception& error) {
+        // Without a working copy of ours nothing may be written back at exit.
+        m_services.dialogs.message(kTitle, QString::fromUtf8(error.what()), Dialogs::Icon::None);
+        return;
+    }
+    CancelRequested = false;
+    try {
+        ADOConnection.close();
+        ADOConnection.open(workingCopy);
+        tblCategories.Open();
+        tblRealCategories.Open();
+        tblStations.Open();
+    } catch (const std::exception& error) {
+        m_services.dialogs.message(kTitle, QString::fromUtf8(error.what()), Dialogs::Icon::None);
+    }
+}
+
+void TMainThreadForm::btnStartClick() {
+    btnStart->setEnabled(false); // one scan per window
+    btnCancel->setEnabled(true);
+    m_scanning = true;
+    try {
+        scan();
+    } catch (const std::exception&) {
+        // Halted: the marks written so far stay; nothing is asked.
+        m_scanning = false;
+        Halted = true;
+        return;
+    }
+    m_scanning = false;
+    finish();
+}
+
+void TMainThreadForm::scan() {
+    QSqlQuery query(ADOConnection.database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select * from stations")))
+        throw DatabaseError(query.lastError());
+    const ScanList list = BuildScanList(query, [] { QCoreApplication::processEvents(); });
+    query.finish();
+
+    PBar->setRange(0, std::max<int>(1, int(list.size())));
+    PBar->setValue(0);
+    int index = 0;
+    for (const auto& [address, name] : list) {
+        if (CancelRequested)
+            break;
+        QCoreApplication::processEvents();
+        PBar->setValue(index++);
+        l1->setText(name);
+        const bool opening = ClassifyURL(address) != UrlClass::Probe || probeOpens(address);
+        markStations(address, opening);
+    }
+}
+
+bool TMainThreadForm::probeOpens(const QString& address) {
+    PerUserStore store;
+    store.WriteString(kOrvantaKey, kValid, QStringLiteral("No"));
+    // The address is one argument of a list: no command interpreter sees it.
+    RunAndWait(m_services.programFolder + QStringLiteral("prober"), {address},
+               m_services.probeLimit);
+    return store.ReadString(kOrvantaKey, kValid) == QLatin1String("Yes");
+}
+
+void TMainThreadForm::markStations(const QString& address, bool opening) {
+    // Every station with this address, letter case ignored by the column.
+    QSqlQuery update(ADOConnection.database());
+    update.prepare(QStringLiteral("update stations set s_language = ? where s_url = ?"));
+    update.addBindValue(opening ? MarkOpening : MarkFailing);
+    update.addBindValue(address);
+    if (!update.exec())
+        throw DatabaseError(update.lastError());
+}
+
+void TMainThreadForm::finish() {
+    ViewerRequested = m_services.dialogs.confirm(
+        QStringLiteral("Finished"),
+        QStringLiteral("All channels have been scanned! Application will now finish. Would you "
+                       "like to run Orvanta again now?"),
+        Dialogs::Icon::Question);
+    close();
+}
+
+void TMainThreadForm::btnCancelClick() {
+    CancelRequested = true;
+    btnCancel->setEnabled(false);
+}
+
+void TMainThreadForm::closeEvent(QCloseEvent* event) {
+    // A running scan ends only by Stop; the window closes after its question.
+    if (m_scanning) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit closed();
+}
+
+void TMainThreadForm::FormDestroy() {
+    try {
+        tblCategories.Close();
+        tblStations.Close();
+        ADOConnection.close();
+    } catch (const std::exception&) {
+    }
+    if (!m_workingCopyMade)
+        return;
+    try {
+        QThread::msleep(1000);
+        const QString workingCopy = WorkingCopyPath(m_services.tempFolder);
+        EncryptToFile(workingCopy, DatabaseFilePath(m_services.programFolder),
+                      ConfiguredCryptKey());
+        QFile::remove(workingCopy);
+    } catch (const std::exception&) {
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Connection.h"
+#include "ScannerServices.h"
+#include "Table.h"
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The scanner's window: one scan of every distinct address of the channel
+// database, each marked as opening or failing, then the offer to start the
+// viewer again.
+class TMainThreadForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainThreadForm(const ScannerServices& services, QWidget* parent = nullptr);
+
+    // Shutdown: closes the database and writes it back, whether or not
+    // anything changed. Errors are ignored.
+    void FormDestroy();
+
+    void btnStartClick();
+    void btnCancelClick();
+
+    bool CancelRequested = false;
+    // A scan that ended in an error: no question, the window stays.
+    bool Halted = false;
+    // The user asked for the viewer: the program starts it once the
+    // database has been written back.
+    bool ViewerRequested = false;
+
+    QPushButton* btnStart;
+    QLabel* Label5;
+    QWidget* panelStatus;
+    QLabel* Label4;
+    QProgressBar* PBar;
+    QLabel* Label1;
+    QLabel* l1;
+    QPushButton* btnCancel;
+
+    Connection ADOConnection;
+    Table tblCategories;
+    Table tblRealCategories;
+    Table tblStations;
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void FormCreate();
+    void scan();
+    bool probeOpens(const QString& address);
+    void markStations(const QString& address, bool opening);
+    void finish();
+
+    ScannerServices m_services;
+    bool m_scanning = false;
+    bool m_workingCopyMade = false;
+};

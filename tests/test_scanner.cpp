@@ -1,0 +1,290 @@
+#include "ChannelFixture.h"
+#include "Connection.h"
+#include "Crypt.h"
+#include "CryptKeySetting.h"
+#include "DatabaseLock.h"
+#include "MainThread.h"
+#include "RecordingShell.h"
+#include "ScanRules.h"
+#include "ScannerProgram.h"
+#include "ScriptedDialogs.h"
+#include "StreamServer.h"
+#include "TestMain.h"
+#include "ViewerFixture.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+QString station(const QString& name, const QString& address, const QString& mark = {}) {
+    QString quotedName = name;
+    QString quotedAddress = address;
+    return QStringLiteral("insert into stations (s_name, s_url, s_language, c_id, rc_id) values "
+                          "('%1', '%2', '%3', 0, 1)")
+        .arg(quotedName.replace('\'', "''"), quotedAddress.replace('\'', "''"), mark);
+}
+
+// The mark of every station of an enciphered database, by name.
+QMap<QString, QString> marks(const QString& datPath) {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("check.mdb");
+    DecryptToFile(datPath, plain, ConfiguredCryptKey());
+    QMap<QString, QString> result;
+    Connection connection("marks");
+    connection.open(plain);
+    QSqlQuery query(connection.database());
+    query.exec("select s_name, s_language from stations");
+    while (query.next())
+        result.insert(query.value(0).toString(), query.value(1).toString());
+    return result;
+}
+
+const QString kFinished = QStringLiteral("All channels have been scanned! Application will now "
+                                         "finish. Would you like to run Orvanta again now?");
+
+// A program folder with the database, and the real probe beside it unless
+// told otherwise.
+class ScanFolder {
+public:
+    explicit ScanFolder(const QStringList& rows, bool withProbe = true) {
+        MakeEncipheredDatabaseFromSql(datPath(), QStringList{"insert into real_categories "
+                                                             "(rc_id, rc_name) values (1, 'All')"} +
+                                                     rows);
+        if (withProbe)
+            QFile::link(QStringLiteral(ORVANTA_PROGRAM_DIR "/prober"), programFolder() + "prober");
+    }
+    QString programFolder() const { return m_program.path() + '/'; }
+    QString tempFolder() const { return m_temp.path() + '/'; }
+    QString datPath() const { return programFolder() + "Orvanta.dat"; }
+    ScannerServices
+    services(std::chrono::milliseconds probeLimit = std::chrono::milliseconds(3000)) {
+        return {dialogs, shell, programFolder(), tempFolder(), probeLimit};
+    }
+
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+
+private:
+    QTemporaryDir m_program;
+    QTemporaryDir m_temp;
+};
+
+} // namespace
+
+class TestScanner : public QObject {
+    Q_OBJECT
+
+    testsupport::StreamServer m_server{ORVANTA_TEST_MEDIA_DIR};
+
+private slots:
+    void initTestCase() { QVERIFY(m_server.start()); }
+
+    void classifyAddresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("expected");
+        const int page = int(UrlClass::WebPage), real = int(UrlClass::RealMedia),
+                  probe = int(UrlClass::Probe);
+        QTest::newRow("page") << "<HtMl><body>x</body></html>" << page;
+        QTest::newRow("page wins over mms") << "mms://x/<html>" << page;
+        QTest::newRow("mms wins over .rm") << "MmS://host/clip.rm" << probe;
+        QTest::newRow("rm") << "http://host/clip.rm" << real;
+        QTest::newRow("label starting rt") << "http://radio.rtl.example/live" << real;
+        QTest::newRow("ram") << "http://host/clip.RAM" << real;
+        QTest::newRow("mp3") << "http://host/live.mp3" << probe;
+    }
+    void classifyAddresses() {
+        QFETCH(QString, address);
+        QFETCH(int, expected);
+        QCOMPARE(int(ClassifyURL(address)), expected);
+    }
+
+    void scanMarksEveryAddress() {
+        const QString good = m_server.goodMp3Url();
+        ScanFolder folder({
+            station("Good", good),
+            station("Good in capitals", "HTTP://" + good.mid(7)),
+            station("O'Brien FM", good, "1"),
+            station("Clip", m_server.wmvUrl(), "1"),
+            station("Missing", m_server.missingUrl()),
+            station("Refused", m_server.refusedUrl()),
+            station("Garbage", m_server.garbageUrl()),
+            station("Silent", m_server.silentUrl()),
+            station("Page", "<html><body>a page</body></html>", "1"),
+            station("Real", "http://127.0.0.1:9/clip.rm", "1"),
+            station("Blank", "   ", "x"),
+            station("Empty", "", "x"),
+        });
+        folder.dialogs.answers = {false};
+        {
+            TMainThreadForm window(folder.services(std::chrono::milliseconds(1500)));
+            window.show();
+            QVERIFY(folder.dialogs.boxes.isEmpty());
+            QCOMPARE(window.l1->text(), "No channel checked yet.");
+            window.btnStartClick();
+            QVERIFY(!window.Halted);
+            QVERIFY(!window.btnStart->isEnabled());
+            QVERIFY(!window.isVisible());
+            QVERIFY(!window.ViewerRequested);
+            QCOMPARE(window.PBar->maximum(), 8); // distinct non-blank addresses
+            window.FormDestroy();
+        }
+        QCOMPARE(folder.dialogs.boxes.size(), 1);
+        QCOMPARE(folder.dialogs.boxes[0].title, "Finished");
+        QCOMPARE(folder.dialogs.boxes[0].text, kFinished);
+        const QMap<QString, QString> expected{{"Good", "0"},       {"Good in capitals", "0"},
+                                              {"O'Brien FM", "0"}, {"Clip", "0"},
+                                              {"Missing", "1"},    {"Refused", "1"},
+                                              {"Garbage", "1"},    {"Silent", "1"},
+                                              {"Page", "0"},       {"Real", "0"},
+                                              {"Blank", "x"},      {"Empty", "x"}};
+        QCOMPARE(marks(folder.datPath()), expected);
+        QVERIFY(!QFile::exists(folder.tempFolder() + "Data.mdb"));
+
+        // The viewer then lists the channels whose address opened.
+        ViewerFixture viewer;
+        QFile::copy(folder.datPath(), viewer.datPath());
+        TfrmMain& window = viewer.start();
+        QStringList listed;
+        const QTreeWidgetItem* all = window.tvStations->topLevelItem(0);
+        for (int i = 0; all && i < all->childCount(); ++i)
+            listed << all->child(i)->text(0);
+        QCOMPARE(listed, (QStringList{"Blank", "Clip", "Empty", "Good", "Good in capitals",
+                                      "O'Brien FM", "Page", "Real"}));
+        viewer.stop();
+    }
+
+    void addressArrivesWholeAsOneArgument() {
+        const QString address = QStringLiteral("http://127.0.0.1:9/a b \"quoted\" 'c'.mp3");
+        ScanFolder folder({station("Odd", address)}, false);
+        const QString seen = folder.programFolder() + "seen.txt";
+        WriteWholeFile(
+            folder.programFolder() + "prober",
+            "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$(dirname \"$0\")/seen.txt\"\n");
+        QFile::setPermissions(folder.programFolder() + "prober",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        TMainThreadForm window(folder.services());
+        window.btnStartClick();
+        QCOMPARE(QString::fromUtf8(ReadWholeFile(seen)), "1|" + address);
+        window.FormDestroy();
+        QCOMPARE(marks(folder.datPath()).value("Odd"), "1");
+    }
+
+    void missingProbeFailsEveryTestedAddress() {
+        ScanFolder folder(
+            {station("Good", m_server.goodMp3Url()), station("Page", "<html></html>")}, false);
+        TMainThreadForm window(folder.services());
+        window.btnStartClick();
+        window.FormDestroy();
+        QCOMPARE(marks(folder.datPath()), (QMap<QString, QString>{{"Good", "1"}, {"Page", "0"}}));
+    }
+
+    // Stop (and a close request) while a probe runs: that address is
+    // finished and marked, the rest is left, and the question follows.
+    void stopFinishesTheAddressInHand() {
+        ScanFolder folder({station("Silent", m_server.silentUrl()),
+                           station("Later", "zzz://127.0.0.1:9/later.mp3", "x")});
+        TMainThreadForm window(folder.services(std::chrono::milliseconds(1500)));
+        window.show();
+        QTimer::singleShot(300, &window, [&window] {
+            window.close();
+            window.btnCancelClick();
+        });
+        window.btnStartClick();
+        QVERIFY(window.CancelRequested);
+        QVERIFY(!window.btnCancel->isEnabled());
+        QCOMPARE(folder.dialogs.texts(), QStringList{kFinished});
+        QCOMPARE(window.l1->text(), "Silent");
+        window.FormDestroy();
+        QCOMPARE(marks(folder.datPath()),
+                 (QMap<QString, QString>{{"Silent", "1"}, {"Later", "x"}}));
+    }
+
+    void scanWithoutAnAddressAsksAtOnce() {
+        ScanFolder folder({station("Blank", " ")});
+        TMainThreadForm window(folder.services());
+        window.btnStartClick();
+        QCOMPARE(folder.dialogs.texts(), QStringList{kFinished});
+        window.FormDestroy();
+    }
+
+    void failingScanHalts() {
+        ScanFolder folder({station("Good", m_server.goodMp3Url()), "drop index stations_by_url",
+                           "alter table stations drop column s_url"});
+        TMainThreadForm window(folder.services());
+        window.show();
+        window.btnStartClick();
+        QVERIFY(window.Halted);
+        QVERIFY(folder.dialogs.boxes.isEmpty());
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.btnStart->isEnabled());
+        QVERIFY(window.btnCancel->isEnabled());
+        window.btnCancelClick();
+        QVERIFY(!window.btnCancel->isEnabled());
+        window.close();
+        QVERIFY(!window.isVisible());
+        window.FormDestroy();
+    }
+
+    void unreadableDatabaseIsNotWrittenBack() {
+        QTemporaryDir program, temp;
+        ScriptedDialogs dialogs;
+        RecordingShell shell;
+        // A stale working copy from another run must not end up as the database.
+        WriteWholeFile(temp.filePath("Data.mdb"), "stale");
+        TMainThreadForm window({dialogs, shell, program.path() + '/', temp.path() + '/'});
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QVERIFY(dialogs.boxes[0].text.startsWith("Cannot open file"));
+        window.btnStartClick();
+        QVERIFY(window.Halted);
+        window.FormDestroy();
+        QVERIFY(!QFile::exists(program.filePath("Orvanta.dat")));
+    }
+
+    // On Yes the viewer starts once the scan's results are written back and
+    // the lock is free.
+    void viewerStartsAfterTheWriteBack() {
+        ScanFolder folder({station("Page", "<html></html>", "1")});
+        folder.dialogs.answers = {true};
+        struct CheckingShell : RecordingShell {
+            QString datPath, tempFolder, programFolder;
+            QString markSeen;
+            bool copyGone = false, lockFree = false;
+            bool startProgram(const QString& name, const QStringList& args) override {
+                DatabaseLock lock(programFolder, tempFolder);
+                lockFree = lock.acquire(std::chrono::milliseconds(0));
+                copyGone = !QFile::exists(tempFolder + "Data.mdb");
+                markSeen = marks(datPath).value("Page");
+                return RecordingShell::startProgram(name, args);
+            }
+        } shell;
+        shell.datPath = folder.datPath();
+        shell.tempFolder = folder.tempFolder();
+        shell.programFolder = folder.programFolder();
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&poll] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* window = qobject_cast<TMainThreadForm*>(widget);
+                if (window && window->isVisible()) {
+                    poll.stop();
+                    window->btnStartClick();
+                }
+            }
+        });
+        poll.start(50);
+        QCOMPARE(RunScanner(*Application::instance(),
+                            {folder.dialogs, shell, folder.programFolder(), folder.tempFolder()}),
+                 0);
+        QCOMPARE(shell.startedPrograms, (QList<QStringList>{{"orvanta"}}));
+        QVERIFY(shell.copyGone && shell.lockFree);
+        QCOMPARE(shell.markSeen, "0");
+    }
+};
+
+ORVANTA_TEST_MAIN(TestScanner)
+#include "test_scanner.moc"
