@@ -1,9 +1,11 @@
 #include "ChannelLists.h"
 #include "Connection.h"
 #include "StationEntries.h"
+#include "StreamServer.h"
 #include "TCIPYButton.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
+#include "WindowsMediaPlayer.h"
 #include "uLoadStations.h"
 
 #include <QLabel>
@@ -212,6 +214,20 @@ private slots:
         verifyRecords(window.tvStations);
         verifyRecords(window.channelsCountry);
         QCOMPARE(RecordOf(window.lsvFavorites->item(0))->Name, "Alpha Jazz");
+        viewer.stop();
+    }
+
+    void rebuildKeepsThePlayingChannel() {
+        testsupport::StreamServer server(ORVANTA_TEST_MEDIA_DIR);
+        QVERIFY(server.start());
+        ViewerFixture viewer;
+        MakeEncipheredDatabaseFromSql(viewer.datPath(), kRows);
+        TfrmMain& window = viewer.start();
+        window.MediaPlayer->setURL(server.liveUrl());
+        QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, 20000);
+        window.LoadStations(true);
+        QTest::qWait(300);
+        QCOMPARE(window.MediaPlayer->playState(), 3);
         viewer.stop();
     }
 
