@@ -11,6 +11,7 @@
 #include "StreamServer.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
+#include "ViewerProgram.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -74,6 +75,32 @@ private:
     QTemporaryDir m_program;
     QTemporaryDir m_temp;
 };
+
+// Runs `step` on the first shown top-level window of type Window, as a user
+// would act once it is up.
+template <typename Window> void onceShown(QTimer& poll, std::function<void(Window&)> step) {
+    QObject::connect(&poll, &QTimer::timeout, [&poll, step] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<Window*>(widget);
+            if (window && window->isVisible()) {
+                poll.stop();
+                step(*window);
+                return;
+            }
+        }
+    });
+    poll.start(50);
+}
+
+QStringList listedStations(const TfrmMain& window) {
+    QStringList names;
+    for (int i = 0; i < window.tvStations->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* genre = window.tvStations->topLevelItem(i);
+        for (int j = 0; j < genre->childCount(); ++j)
+            names << genre->child(j)->text(0);
+    }
+    return names;
+}
 
 } // namespace
 
@@ -267,22 +294,50 @@ private slots:
         shell.tempFolder = folder.tempFolder();
         shell.programFolder = folder.programFolder();
         QTimer poll;
-        connect(&poll, &QTimer::timeout, [&poll] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* window = qobject_cast<TMainThreadForm*>(widget);
-                if (window && window->isVisible()) {
-                    poll.stop();
-                    window->btnStartClick();
-                }
-            }
-        });
-        poll.start(50);
+        onceShown<TMainThreadForm>(poll, [](TMainThreadForm& window) { window.btnStartClick(); });
         QCOMPARE(RunScanner(*Application::instance(),
                             {folder.dialogs, shell, folder.programFolder(), folder.tempFolder()}),
                  0);
         QCOMPARE(shell.startedPrograms, (QList<QStringList>{{"orvanta"}}));
         QVERIFY(shell.copyGone && shell.lockFree);
         QCOMPARE(shell.markSeen, "0");
+    }
+
+    // The viewer hands over to the scanner, which hands back: a station the
+    // viewer added is scanned, and the viewer then lists the live channels.
+    void roundTripFromViewerToScannerAndBack() {
+        ScanFolder folder(
+            {station("Good", m_server.goodMp3Url()), station("Missing", m_server.missingUrl())});
+        folder.dialogs.answers = {true, true}; // scan, then start the viewer again
+        PlayerFactory players({"null", "null"});
+        Application& app = *Application::instance();
+        const ViewerServices viewerServices{folder.dialogs, folder.shell, players,
+                                            folder.programFolder(), folder.tempFolder()};
+
+        QTimer poll;
+        onceShown<TfrmMain>(poll, [live = m_server.wmvUrl()](TfrmMain& window) {
+            window.tblStations.Append();
+            window.tblStations.SetField("s_name", "Added live");
+            window.tblStations.SetField("s_url", live);
+            window.tblStations.SetField("rc_id", 1);
+            window.tblStations.Post();
+            window.DatabaseChanged = true;
+            window.ScanforAvailableChannels1Click();
+        });
+        QCOMPARE(RunViewer(app, viewerServices), 0);
+        QCOMPARE(folder.shell.startedPrograms.last(), QStringList{"sweeper"});
+
+        onceShown<TMainThreadForm>(poll, [](TMainThreadForm& window) { window.btnStartClick(); });
+        QCOMPARE(RunScanner(app, folder.services()), 0);
+        QCOMPARE(folder.shell.startedPrograms.last(), QStringList{"orvanta"});
+
+        QStringList listed;
+        onceShown<TfrmMain>(poll, [&listed](TfrmMain& window) {
+            listed = listedStations(window);
+            window.close();
+        });
+        QCOMPARE(RunViewer(app, viewerServices), 0);
+        QCOMPARE(listed, (QStringList{"Added live", "Good"}));
     }
 };
 
