@@ -63,8 +63,6 @@ void TfrmMain::LoadStations(bool ShowProgress) {
     lsvFavorites->clear();
     channelsCountry->clear();
 
-    // The entries that pointed at the old records are gone; the records go
-    // with them, all together.
     ChannelLists lists;
     std::unique_ptr<TfrmLoadStations> progress;
     if (ShowProgress) {
@@ -104,6 +102,7 @@ void TfrmMain::LoadStations(bool ShowProgress) {
     showTree(tvStations, lists.categoryTree, imglistIcons);
     showTree(channelsCountry, lists.countryTree, imglistIcons);
     showFavourites(lsvFavorites, lists.favourites, imglistIcons);
+    // The old records go all together, once no entry points at them.
     m_listRecords = std::move(lists.records);
 
     if (!failure.isEmpty())
