@@ -3,6 +3,7 @@
 // resident size stops growing, then ends on SIGTERM. The goal is a peak under
 // 400 MB.
 #include "LargeChannelDatabase.h"
+#include "Measure.h"
 #include "TestMain.h"
 
 #include <QCoreApplication>
@@ -18,8 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kPollMs = 200;
 constexpr int kSteadyPolls = 10; // 2 s without growth

@@ -8,6 +8,7 @@
 #include "Crypt.h"
 #include "CryptKeySetting.h"
 #include "LargeChannelDatabase.h"
+#include "Measure.h"
 #include "PlayerFactory.h"
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
@@ -37,19 +38,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kRounds = 3;
 constexpr int kWaitLimitMs = 30000;
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Lets events through until `done` holds; checks every 2 ms so the wait
 // neither spins against the web engine's processes nor blurs the figure.

@@ -23,29 +23,6 @@
 
 namespace {
 
-QString station(const QString& name, const QString& address, const QString& mark = {}) {
-    QString quotedName = name;
-    QString quotedAddress = address;
-    return QStringLiteral("insert into stations (s_name, s_url, s_language, c_id, rc_id) values "
-                          "('%1', '%2', '%3', 0, 1)")
-        .arg(quotedName.replace('\'', "''"), quotedAddress.replace('\'', "''"), mark);
-}
-
-// The mark of every station of an enciphered database, by name.
-QMap<QString, QString> marks(const QString& datPath) {
-    QTemporaryDir dir;
-    const QString plain = dir.filePath("check.mdb");
-    DecryptToFile(datPath, plain, ConfiguredCryptKey());
-    QMap<QString, QString> result;
-    Connection connection("marks");
-    connection.open(plain);
-    QSqlQuery query(connection.database());
-    query.exec("select s_name, s_language from stations");
-    while (query.next())
-        result.insert(query.value(0).toString(), query.value(1).toString());
-    return result;
-}
-
 const QString kFinished = QStringLiteral("All channels have been scanned! Application will now "
                                          "finish. Would you like to run Orvanta again now?");
 
@@ -134,18 +111,18 @@ private slots:
     void scanMarksEveryAddress() {
         const QString good = m_server.goodMp3Url();
         ScanFolder folder({
-            station("Good", good),
-            station("Good in capitals", "HTTP://" + good.mid(7)),
-            station("O'Brien FM", good, "1"),
-            station("Clip", m_server.wmvUrl(), "1"),
-            station("Missing", m_server.missingUrl()),
-            station("Refused", m_server.refusedUrl()),
-            station("Garbage", m_server.garbageUrl()),
-            station("Silent", m_server.silentUrl()),
-            station("Page", "<html><body>a page</body></html>", "1"),
-            station("Real", "http://127.0.0.1:9/clip.rm", "1"),
-            station("Blank", "   ", "x"),
-            station("Empty", "", "x"),
+            StationInsert("Good", good),
+            StationInsert("Good in capitals", "HTTP://" + good.mid(7)),
+            StationInsert("O'Brien FM", good, "1"),
+            StationInsert("Clip", m_server.wmvUrl(), "1"),
+            StationInsert("Missing", m_server.missingUrl()),
+            StationInsert("Refused", m_server.refusedUrl()),
+            StationInsert("Garbage", m_server.garbageUrl()),
+            StationInsert("Silent", m_server.silentUrl()),
+            StationInsert("Page", "<html><body>a page</body></html>", "1"),
+            StationInsert("Real", "http://127.0.0.1:9/clip.rm", "1"),
+            StationInsert("Blank", "   ", "x"),
+            StationInsert("Empty", "", "x"),
         });
         folder.dialogs.answers = {false};
         {
@@ -170,7 +147,7 @@ private slots:
                                               {"Garbage", "1"},    {"Silent", "1"},
                                               {"Page", "0"},       {"Real", "0"},
                                               {"Blank", "x"},      {"Empty", "x"}};
-        QCOMPARE(marks(folder.datPath()), expected);
+        QCOMPARE(ReadStationMarks(folder.datPath()), expected);
         QVERIFY(!QFile::exists(folder.tempFolder() + "Data.mdb"));
 
         // The viewer then lists the channels whose address opened.
@@ -188,7 +165,7 @@ private slots:
 
     void addressArrivesWholeAsOneArgument() {
         const QString address = QStringLiteral("http://127.0.0.1:9/a b \"quoted\" 'c'.mp3");
-        ScanFolder folder({station("Odd", address)}, false);
+        ScanFolder folder({StationInsert("Odd", address)}, false);
         const QString seen = folder.programFolder() + "seen.txt";
         WriteWholeFile(
             folder.programFolder() + "prober",
@@ -199,23 +176,25 @@ private slots:
         window.btnStartClick();
         QCOMPARE(QString::fromUtf8(ReadWholeFile(seen)), "1|" + address);
         window.FormDestroy();
-        QCOMPARE(marks(folder.datPath()).value("Odd"), "1");
+        QCOMPARE(ReadStationMarks(folder.datPath()).value("Odd"), "1");
     }
 
     void missingProbeFailsEveryTestedAddress() {
         ScanFolder folder(
-            {station("Good", m_server.goodMp3Url()), station("Page", "<html></html>")}, false);
+            {StationInsert("Good", m_server.goodMp3Url()), StationInsert("Page", "<html></html>")},
+            false);
         TMainThreadForm window(folder.services());
         window.btnStartClick();
         window.FormDestroy();
-        QCOMPARE(marks(folder.datPath()), (QMap<QString, QString>{{"Good", "1"}, {"Page", "0"}}));
+        QCOMPARE(ReadStationMarks(folder.datPath()),
+                 (QMap<QString, QString>{{"Good", "1"}, {"Page", "0"}}));
     }
 
     // Stop (and a close request) while a probe runs: that address is
     // finished and marked, the rest is left, and the question follows.
     void stopFinishesTheAddressInHand() {
-        ScanFolder folder({station("Silent", m_server.silentUrl()),
-                           station("Later", "zzz://127.0.0.1:9/later.mp3", "x")});
+        ScanFolder folder({StationInsert("Silent", m_server.silentUrl()),
+                           StationInsert("Later", "zzz://127.0.0.1:9/later.mp3", "x")});
         TMainThreadForm window(folder.services(std::chrono::milliseconds(1500)));
         window.show();
         QTimer::singleShot(300, &window, [&window] {
@@ -228,12 +207,12 @@ private slots:
         QCOMPARE(folder.dialogs.texts(), QStringList{kFinished});
         QCOMPARE(window.l1->text(), "Silent");
         window.FormDestroy();
-        QCOMPARE(marks(folder.datPath()),
+        QCOMPARE(ReadStationMarks(folder.datPath()),
                  (QMap<QString, QString>{{"Silent", "1"}, {"Later", "x"}}));
     }
 
     void scanWithoutAnAddressAsksAtOnce() {
-        ScanFolder folder({station("Blank", " ")});
+        ScanFolder folder({StationInsert("Blank", " ")});
         TMainThreadForm window(folder.services());
         window.btnStartClick();
         QCOMPARE(folder.dialogs.texts(), QStringList{kFinished});
@@ -241,8 +220,8 @@ private slots:
     }
 
     void failingScanHalts() {
-        ScanFolder folder({station("Good", m_server.goodMp3Url()), "drop index stations_by_url",
-                           "alter table stations drop column s_url"});
+        ScanFolder folder({StationInsert("Good", m_server.goodMp3Url()),
+                           "drop index stations_by_url", "alter table stations drop column s_url"});
         TMainThreadForm window(folder.services());
         window.show();
         window.btnStartClick();
@@ -276,7 +255,7 @@ private slots:
     // On Yes the viewer starts once the scan's results are written back and
     // the lock is free.
     void viewerStartsAfterTheWriteBack() {
-        ScanFolder folder({station("Page", "<html></html>", "1")});
+        ScanFolder folder({StationInsert("Page", "<html></html>", "1")});
         folder.dialogs.answers = {true};
         struct CheckingShell : RecordingShell {
             QString datPath, tempFolder, programFolder;
@@ -286,7 +265,7 @@ private slots:
                 DatabaseLock lock(programFolder, tempFolder);
                 lockFree = lock.acquire(std::chrono::milliseconds(0));
                 copyGone = !QFile::exists(tempFolder + "Data.mdb");
-                markSeen = marks(datPath).value("Page");
+                markSeen = ReadStationMarks(datPath).value("Page");
                 return RecordingShell::startProgram(name, args);
             }
         } shell;
@@ -306,8 +285,8 @@ private slots:
     // The viewer hands over to the scanner, which hands back: a station the
     // viewer added is scanned, and the viewer then lists the live channels.
     void roundTripFromViewerToScannerAndBack() {
-        ScanFolder folder(
-            {station("Good", m_server.goodMp3Url()), station("Missing", m_server.missingUrl())});
+        ScanFolder folder({StationInsert("Good", m_server.goodMp3Url()),
+                           StationInsert("Missing", m_server.missingUrl())});
         folder.dialogs.answers = {true, true}; // scan, then start the viewer again
         PlayerFactory players({"null", "null"});
         Application& app = *Application::instance();

@@ -82,6 +82,28 @@ void MakeEncipheredDatabaseFromSql(const QString& datPath, const QStringList& st
     encipherMade(datPath, [&](const QString& plain) { MakeDatabaseFromSql(plain, statements); });
 }
 
+QString StationInsert(const QString& name, const QString& address, const QString& mark) {
+    QString quotedName = name;
+    QString quotedAddress = address;
+    return QStringLiteral("insert into stations (s_name, s_url, s_language, c_id, rc_id) values "
+                          "('%1', '%2', '%3', 0, 1)")
+        .arg(quotedName.replace('\'', "''"), quotedAddress.replace('\'', "''"), mark);
+}
+
+QMap<QString, QString> ReadStationMarks(const QString& datPath) {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("check.mdb"));
+    DecryptToFile(datPath, plain, ConfiguredCryptKey());
+    QMap<QString, QString> result;
+    Connection connection(QStringLiteral("marks"));
+    connection.open(plain);
+    QSqlQuery query(connection.database());
+    query.exec(QStringLiteral("select s_name, s_language from stations"));
+    while (query.next())
+        result.insert(query.value(0).toString(), query.value(1).toString());
+    return result;
+}
+
 QByteArray ReadWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,11 @@ void MakeEncipheredDatabase(const QString& datPath, const QStringList& channelLi
 // A database with the project's schema and the rows that `statements` insert.
 void MakeDatabaseFromSql(const QString& path, const QStringList& statements);
 void MakeEncipheredDatabaseFromSql(const QString& datPath, const QStringList& statements);
+
+// A statement that inserts a station under genre 1, with no country.
+QString StationInsert(const QString& name, const QString& address, const QString& mark = {});
+// The s_language mark of every station of an enciphered database, by name.
+QMap<QString, QString> ReadStationMarks(const QString& datPath);
 
 QByteArray ReadWholeFile(const QString& path);
 void WriteWholeFile(const QString& path, const QByteArray& bytes);
