@@ -42,6 +42,10 @@ MpvPlayer::MpvPlayer(const Options& options, QObject* parent) : QObject(parent) 
         setOption(m_mpv, "osc", QStringLiteral("no"));
         setOption(m_mpv, "terminal", QStringLiteral("no"));
         setOption(m_mpv, "ytdl", QStringLiteral("no"));
+        // The built-in overlay scripts start threads and fonts nobody sees here.
+        setOption(m_mpv, "load-stats-overlay", QStringLiteral("no"));
+        setOption(m_mpv, "load-osd-console", QStringLiteral("no"));
+        setOption(m_mpv, "load-auto-profiles", QStringLiteral("no"));
         setOption(m_mpv, "network-timeout", QStringLiteral("20"));
         if (mpv_initialize(m_mpv) < 0)
             throw std::runtime_error("The media player cannot be started");
