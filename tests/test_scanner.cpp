@@ -4,6 +4,7 @@
 #include "CryptKeySetting.h"
 #include "DatabaseLock.h"
 #include "MainThread.h"
+#include "OnceShown.h"
 #include "RecordingShell.h"
 #include "ScanRules.h"
 #include "ScannerProgram.h"
@@ -52,22 +53,6 @@ private:
     QTemporaryDir m_program;
     QTemporaryDir m_temp;
 };
-
-// Runs `step` on the first shown top-level window of type Window, as a user
-// would act once it is up.
-template <typename Window> void onceShown(QTimer& poll, std::function<void(Window&)> step) {
-    QObject::connect(&poll, &QTimer::timeout, [&poll, step] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* window = qobject_cast<Window*>(widget);
-            if (window && window->isVisible()) {
-                poll.stop();
-                step(*window);
-                return;
-            }
-        }
-    });
-    poll.start(50);
-}
 
 QStringList listedStations(const TfrmMain& window) {
     QStringList names;
@@ -273,7 +258,7 @@ private slots:
         shell.tempFolder = folder.tempFolder();
         shell.programFolder = folder.programFolder();
         QTimer poll;
-        onceShown<TMainThreadForm>(poll, [](TMainThreadForm& window) { window.btnStartClick(); });
+        OnceShown<TMainThreadForm>(poll, [](TMainThreadForm& window) { window.btnStartClick(); });
         QCOMPARE(RunScanner(*Application::instance(),
                             {folder.dialogs, shell, folder.programFolder(), folder.tempFolder()}),
                  0);
@@ -294,7 +279,7 @@ private slots:
                                             folder.programFolder(), folder.tempFolder()};
 
         QTimer poll;
-        onceShown<TfrmMain>(poll, [live = m_server.wmvUrl()](TfrmMain& window) {
+        OnceShown<TfrmMain>(poll, [live = m_server.wmvUrl()](TfrmMain& window) {
             window.tblStations.Append();
             window.tblStations.SetField("s_name", "Added live");
             window.tblStations.SetField("s_url", live);
@@ -306,12 +291,12 @@ private slots:
         QCOMPARE(RunViewer(app, viewerServices), 0);
         QCOMPARE(folder.shell.startedPrograms.last(), QStringList{"sweeper"});
 
-        onceShown<TMainThreadForm>(poll, [](TMainThreadForm& window) { window.btnStartClick(); });
+        OnceShown<TMainThreadForm>(poll, [](TMainThreadForm& window) { window.btnStartClick(); });
         QCOMPARE(RunScanner(app, folder.services()), 0);
         QCOMPARE(folder.shell.startedPrograms.last(), QStringList{"orvanta"});
 
         QStringList listed;
-        onceShown<TfrmMain>(poll, [&listed](TfrmMain& window) {
+        OnceShown<TfrmMain>(poll, [&listed](TfrmMain& window) {
             listed = listedStations(window);
             window.close();
         });

@@ -3,6 +3,7 @@
 #include "DatabaseLock.h"
 #include "FillPanel.h"
 #include "MenuPlacement.h"
+#include "OnceShown.h"
 #include "PageText.h"
 #include "PicturePanel.h"
 #include "Settings.h"
@@ -43,20 +44,6 @@ QAction* item(const QMenu* menu, const char* name) {
     if (!found)
         qFatal("no menu item %s", name);
     return found;
-}
-
-// Runs `step` on the viewer's window once it is shown, as a user would act.
-void onceShown(QTimer& poll, std::function<void(TfrmMain&)> step) {
-    QObject::connect(&poll, &QTimer::timeout, [&poll, step] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* window = qobject_cast<TfrmMain*>(widget);
-            if (window && window->isVisible()) {
-                poll.stop();
-                step(*window);
-            }
-        }
-    });
-    poll.start(50);
 }
 
 } // namespace
@@ -230,7 +217,7 @@ private slots:
         PlayerFactory players({"null", "null"});
 
         QTimer poll;
-        onceShown(poll, [](TfrmMain& window) {
+        OnceShown<TfrmMain>(poll, [](TfrmMain& window) {
             window.tblStations.Append(); // as an edit does
             window.tblStations.SetField("s_name", "Added");
             window.tblStations.Post();
@@ -253,7 +240,8 @@ private slots:
         DesktopShell shell; // finds no scanner beside the test program
         PlayerFactory players({"null", "null"});
         QTimer poll;
-        onceShown(poll, [](TfrmMain& window) { window.ScanforAvailableChannels1Click(); });
+        OnceShown<TfrmMain>(poll,
+                            [](TfrmMain& window) { window.ScanforAvailableChannels1Click(); });
         QCOMPARE(RunViewer(*Application::instance(),
                            {dialogs, shell, players, program.path() + '/', temp.path() + '/'}),
                  0);
