@@ -23,8 +23,6 @@ TForm1::TForm1(PerUserStore& store, QString address, const MpvPlayer::Options& p
     Timer1->start();
 }
 
-TForm1::~TForm1() = default;
-
 void TForm1::Timer1Timer() {
     Timer1->stop();
     if (m_address.trimmed().isEmpty()) {

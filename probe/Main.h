@@ -15,7 +15,6 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     TForm1(PerUserStore& store, QString address, const MpvPlayer::Options& playerOptions);
-    ~TForm1() override;
 
     void Timer1Timer();
     void WMPOpenStateChange(int newState);

@@ -8,15 +8,14 @@
 #include "PerUserStore.h"
 #include "ProcessRunner.h"
 #include "ScanRules.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSqlQuery>
 #include <QThread>
 
@@ -54,8 +53,7 @@ void TMainThreadForm::buildLayout() {
     windowFont.setPixelSize(11);
     setFont(windowFont);
     setFixedSize(849, 137);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     setStyleSheet(QStringLiteral(
         "#MainThreadForm { background: rgb(14, 69, 110); }"
         "QLabel { color: white; }"

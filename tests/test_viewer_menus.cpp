@@ -113,7 +113,7 @@ private slots:
         int executed = 0;
         int updates = 0;
         TAction action(
-            "actTest", "Test", "Test", [&] { ++executed; },
+            "actTest", [&] { ++executed; },
             [&] {
                 ++updates;
                 action.setEnabled(allowed);

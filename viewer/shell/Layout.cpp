@@ -287,7 +287,7 @@ void TfrmMain::buildBottomBar(QWidget* parent) {
                                 "glyph-fullscreen.svg", {340, 27, 23, 20}, pnlControls);
 
     ExternalPanel = plainPanel(QStringLiteral("ExternalPanel"), Panel11);
-    ExternalPanel->setGeometry(Panel11->width() - 17, 7, 17, 41);
+    ExternalPanel->setGeometry(0, 7, 17, 41);
     ExternalPanel->hide();
 }
 

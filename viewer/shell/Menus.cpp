@@ -53,41 +53,37 @@ QAction* addSeparator(QMenu* menu, const QString& name, bool visible = true) {
 } // namespace
 
 void TfrmMain::buildActions() {
-    const auto make = [this](const char* name, const char* category, const char* caption,
-                             void (TfrmMain::*execute)(), void (TfrmMain::*update)() = nullptr) {
+    // Each menu item bound to an action carries its own caption, so an
+    // action needs only its handlers.
+    const auto make = [this](const char* name, void (TfrmMain::*execute)(),
+                             void (TfrmMain::*update)() = nullptr) {
         std::function<void()> updateHandler;
         if (update)
             updateHandler = [this, update] { (this->*update)(); };
         return new TAction(
-            QLatin1String(name), QLatin1String(category), QLatin1String(caption),
-            [this, execute] { (this->*execute)(); }, updateHandler, this);
+            QLatin1String(name), [this, execute] { (this->*execute)(); }, updateHandler, this);
     };
-    actExit = make("actExit", "File", "Exit", &TfrmMain::actExitExecute);
-    actAddStation = make("actAddStation", "Stations", "Add", &TfrmMain::actAddStationExecute);
-    actEditStation = make("actEditStation", "Stations", "Edit", &TfrmMain::actEditStationExecute,
-                          &TfrmMain::actEditStationUpdate);
-    actDeleteStation = make("actDeleteStation", "Stations", "Delete",
-                            &TfrmMain::actDeleteStationExecute, &TfrmMain::actDeleteStationUpdate);
-    actPlay =
-        make("actPlay", "Stations", "Play", &TfrmMain::actPlayExecute, &TfrmMain::actPlayUpdate);
-    actStop =
-        make("actStop", "Stations", "Stop", &TfrmMain::actStopExecute, &TfrmMain::actStopUpdate);
-    actFavorite = make("actFavorite", "Stations", "Add To Favorites", &TfrmMain::actFavoriteExecute,
-                       &TfrmMain::actFavoriteUpdate);
-    actViewStations = make("actViewStations", "View", "Stations/Favorites",
-                           &TfrmMain::actViewStationsExecute, &TfrmMain::actViewStationsUpdate);
-    actViewStationInformation = make("actViewStationInformation", "View", "Station Information",
-                                     &TfrmMain::actViewStationInformationExecute,
-                                     &TfrmMain::actViewStationInformationUpdate);
-    actAddCategory = make("actAddCategory", "Category", "Add", &TfrmMain::actAddCategoryExecute);
-    actEditCategory = make("actEditCategory", "Category", "Edit", &TfrmMain::actEditCategoryExecute,
+    actExit = make("actExit", &TfrmMain::actExitExecute);
+    actAddStation = make("actAddStation", &TfrmMain::actAddStationExecute);
+    actEditStation =
+        make("actEditStation", &TfrmMain::actEditStationExecute, &TfrmMain::actEditStationUpdate);
+    actDeleteStation = make("actDeleteStation", &TfrmMain::actDeleteStationExecute,
+                            &TfrmMain::actDeleteStationUpdate);
+    actPlay = make("actPlay", &TfrmMain::actPlayExecute, &TfrmMain::actPlayUpdate);
+    actStop = make("actStop", &TfrmMain::actStopExecute, &TfrmMain::actStopUpdate);
+    actFavorite = make("actFavorite", &TfrmMain::actFavoriteExecute, &TfrmMain::actFavoriteUpdate);
+    actViewStations = make("actViewStations", &TfrmMain::actViewStationsExecute,
+                           &TfrmMain::actViewStationsUpdate);
+    actViewStationInformation =
+        make("actViewStationInformation", &TfrmMain::actViewStationInformationExecute,
+             &TfrmMain::actViewStationInformationUpdate);
+    actAddCategory = make("actAddCategory", &TfrmMain::actAddCategoryExecute);
+    actEditCategory = make("actEditCategory", &TfrmMain::actEditCategoryExecute,
                            &TfrmMain::actEditCategoryUpdate);
-    actDeleteCategory =
-        make("actDeleteCategory", "Category", "Delete", &TfrmMain::actDeleteCategoryExecute,
-             &TfrmMain::actDeleteCategoryUpdate);
-    actDeleteFavorite =
-        make("actDeleteFavorite", "Favorites", "Delete From Favorites",
-             &TfrmMain::actDeleteFavoriteExecute, &TfrmMain::actDeleteFavoriteUpdate);
+    actDeleteCategory = make("actDeleteCategory", &TfrmMain::actDeleteCategoryExecute,
+                             &TfrmMain::actDeleteCategoryUpdate);
+    actDeleteFavorite = make("actDeleteFavorite", &TfrmMain::actDeleteFavoriteExecute,
+                             &TfrmMain::actDeleteFavoriteUpdate);
 }
 
 void TfrmMain::buildMenus() {

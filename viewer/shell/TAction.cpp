@@ -3,10 +3,9 @@
 #include <QAction>
 #include <QMenu>
 
-TAction::TAction(const QString& name, const QString& category, const QString& caption,
-                 std::function<void()> execute, std::function<void()> update, QObject* parent)
-    : QObject(parent), m_category(category), m_caption(caption), m_execute(std::move(execute)),
-      m_update(std::move(update)) {
+TAction::TAction(const QString& name, std::function<void()> execute, std::function<void()> update,
+                 QObject* parent)
+    : QObject(parent), m_execute(std::move(execute)), m_update(std::move(update)) {
     setObjectName(name);
 }
 

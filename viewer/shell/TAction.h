@@ -15,11 +15,9 @@ class QMenu;
 class TAction : public QObject {
     Q_OBJECT
 public:
-    TAction(const QString& name, const QString& category, const QString& caption,
-            std::function<void()> execute, std::function<void()> update, QObject* parent);
+    TAction(const QString& name, std::function<void()> execute, std::function<void()> update,
+            QObject* parent);
 
-    const QString& category() const { return m_category; }
-    const QString& caption() const { return m_caption; }
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     bool checked() const { return m_checked; }
@@ -37,8 +35,6 @@ signals:
     void stateChanged();
 
 private:
-    QString m_category;
-    QString m_caption;
     std::function<void()> m_execute;
     std::function<void()> m_update;
     bool m_enabled = true;

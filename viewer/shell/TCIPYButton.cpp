@@ -18,11 +18,6 @@ void TCIPYButton::setPictures(ButtonPictures pictures) {
     update();
 }
 
-QSize TCIPYButton::sizeHint() const {
-    return m_pictures.normal.isNull() ? QSize(16, 16)
-                                      : m_pictures.normal.deviceIndependentSize().toSize();
-}
-
 void TCIPYButton::paintEvent(QPaintEvent*) {
     const QPixmap* picture = &m_pictures.normal;
     if (!isEnabled())

@@ -25,8 +25,6 @@ public:
     void setStaysDown(bool down) { setChecked(down); }
     bool staysDown() const { return isChecked(); }
 
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override {}

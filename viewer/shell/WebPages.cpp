@@ -30,32 +30,18 @@ void TfrmMain::About1Click() {
 
 void TfrmMain::NowPlaying1Click() {
     const auto* onDemandItem = HelpMenu->findChild<QAction*>(QStringLiteral("OnDemand1"));
-    if (onDemandItem->isChecked()) {
-        OnDemandWB->Navigate(Settings(m_services.programFolder).onDemandPageUrl());
-        panelOnDemand->show();
-        panelStatus->hide();
-        pnlPlayer->hide();
-    } else {
-        // The status strip's pictures are its background: nothing to raise.
-        panelOnDemand->hide();
-        panelStatus->show();
-        pnlPlayer->show();
-    }
+    // The status strip's pictures are its background: nothing to raise.
+    showOnDemand(onDemandItem->isChecked());
 }
 
 void TfrmMain::btnOnDemandClick() {
-    OnDemandWB->Navigate(Settings(m_services.programFolder).onDemandPageUrl());
-    panelOnDemand->show();
-    panelStatus->hide();
-    pnlPlayer->hide();
+    showOnDemand(true);
     btnOnDemand->setStaysDown(true);
 }
 
 void TfrmMain::btnNowPlayingClick() {
     btnNowPlaying->setStaysDown(true);
-    panelOnDemand->hide();
-    panelStatus->show();
-    pnlPlayer->show();
+    showOnDemand(false);
     pnlControls->show();
     if (MediaPlayer) {
         MediaPlayer->show();
@@ -64,6 +50,14 @@ void TfrmMain::btnNowPlayingClick() {
     pnlControls->raise();
     panelStatus->raise();
     FormResize();
+}
+
+void TfrmMain::showOnDemand(bool onDemand) {
+    if (onDemand)
+        OnDemandWB->Navigate(Settings(m_services.programFolder).onDemandPageUrl());
+    panelOnDemand->setVisible(onDemand);
+    panelStatus->setVisible(!onDemand);
+    pnlPlayer->setVisible(!onDemand);
 }
 
 void TfrmMain::mnuLinksClick() {

@@ -1,8 +1,8 @@
 #include "uLoadStations.h"
 
-#include <QGuiApplication>
+#include "WindowPlacement.h"
+
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 TfrmLoadStations::TfrmLoadStations(QWidget* owner)
@@ -18,8 +18,7 @@ TfrmLoadStations::TfrmLoadStations(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pnlCat);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void TfrmLoadStations::ShowCount(int count) {

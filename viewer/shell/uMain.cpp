@@ -1,13 +1,12 @@
 #include "uMain.h"
 
 #include "RealAudio.h"
+#include "WindowPlacement.h"
 #include "WindowsMediaPlayer.h"
 #include "uGlobals.h"
 #include "uSplash.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -28,8 +27,7 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     connectControls();
     buildTrayIcon();
     resize(950, 600);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     try {
         FormCreate();
     } catch (const std::exception& error) {

@@ -274,6 +274,8 @@ private:
     void createPlayers();
     void popupFromButton(QMenu* menu, const TCIPYButton* button);
     void showListPage(TCIPYButton* pressed, int page);
+    // The on-demand panel in place of the player area, or back.
+    void showOnDemand(bool onDemand);
     QString iniPath(const QString& fileName) const;
 
     ViewerServices m_services;

@@ -1,8 +1,8 @@
 #include "uSplash.h"
 
-#include <QGuiApplication>
+#include "WindowPlacement.h"
+
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 TfmSplash::TfmSplash(QWidget* owner)
@@ -16,6 +16,5 @@ TfmSplash::TfmSplash(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picture);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }

@@ -1,10 +1,9 @@
 #include "uabout.h"
 
 #include "ClickFilter.h"
+#include "WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 TAboutForm::TAboutForm(QWidget* owner)
@@ -18,6 +17,5 @@ TAboutForm::TAboutForm(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Image1);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
