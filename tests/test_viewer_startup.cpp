@@ -1,5 +1,6 @@
 #include "Crypt.h"
 #include "CryptKeySetting.h"
+#include "FailingPlayers.h"
 #include "IniFile.h"
 #include "RealAudio.h"
 #include "TestMain.h"
@@ -20,24 +21,6 @@ namespace {
 
 const QStringList kChannels{"Radio One;;News;;http://127.0.0.1:9/one.mp3;;France",
                             "Jazz Two;;Jazz;;http://127.0.0.1:9/two.mp3;;Germany"};
-
-// Players that cannot be made, as on a system without them.
-class FailingPlayers : public PlayerFactory {
-public:
-    explicit FailingPlayers(bool mediaFails)
-        : PlayerFactory({"null", "null"}), m_mediaFails(mediaFails) {}
-    std::unique_ptr<TWindowsMediaPlayer> CreateMediaPlayer(QWidget* parent) override {
-        if (m_mediaFails)
-            throw std::runtime_error("no media player");
-        return PlayerFactory::CreateMediaPlayer(parent);
-    }
-    std::unique_ptr<TRealAudio> CreateRealPlayer(QWidget*) override {
-        throw std::runtime_error("no real player");
-    }
-
-private:
-    bool m_mediaFails;
-};
 
 // Makes a folder or file unwritable even for root, and undoes it.
 class Unwritable {

@@ -19,7 +19,6 @@ int main(int argc, char** argv) {
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Orvanta"));
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses any other
-    Q_INIT_RESOURCE(viewer);
 
     Dialogs& dialogs = DefaultDialogs();
     SetDialogs(dialogs);

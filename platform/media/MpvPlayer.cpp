@@ -113,9 +113,15 @@ void MpvPlayer::stop() {
         setPhase(Phase::Stopped);
 }
 
-void MpvPlayer::setVolume(int percent) {
-    double volume = qBound(0, percent, 100);
+void MpvPlayer::setVolume(double percent) {
+    double volume = qBound(0.0, percent, 100.0);
     mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &volume);
+}
+
+double MpvPlayer::volume() const {
+    double volume = 0;
+    mpv_get_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &volume);
+    return volume;
 }
 
 void MpvPlayer::setRenderReady() {

@@ -35,7 +35,9 @@ public:
     // Opens the last address again unless it is already on its way.
     void play();
     void stop();
-    void setVolume(int percent);
+    // Loudness in percent, 0 to 100.
+    void setVolume(double percent);
+    double volume() const;
 
     Phase phase() const { return m_phase; }
     const QString& address() const { return m_address; }

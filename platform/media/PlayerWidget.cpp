@@ -2,6 +2,7 @@
 
 #include "MpvVideoView.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 PlayerWidget::PlayerWidget(const MpvPlayer::Options& options, QWidget* parent)
@@ -23,4 +24,57 @@ PlayerWidget::~PlayerWidget() {
     // The drawing context must go before the player it draws.
     delete m_view;
     delete m_player;
+}
+
+void PlayerWidget::setScaledVolume(int volume) {
+    m_player->setVolume(100.0 * qBound(0, volume, MaxVolume) / MaxVolume);
+}
+
+void PlayerWidget::enterFullScreen() {
+    if (isFullScreenShown())
+        return;
+    m_fullScreen = true;
+    m_home = parentWidget();
+    m_homeGeometry = geometry();
+    // The sibling just above, so the control goes back to its place in the
+    // stack of the panel's children.
+    m_siblingAbove = nullptr;
+    if (m_home) {
+        const QObjectList& siblings = m_home->children();
+        for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size() && !m_siblingAbove; ++i)
+            m_siblingAbove = qobject_cast<QWidget*>(siblings[i]);
+    }
+    setParent(nullptr, Qt::Window);
+    setCursor(Qt::BlankCursor);
+    showFullScreen();
+    activateWindow();
+    setFocus();
+}
+
+void PlayerWidget::leaveFullScreen() {
+    if (!isFullScreenShown())
+        return;
+    m_fullScreen = false;
+    unsetCursor();
+    setParent(m_home, Qt::Widget);
+    setGeometry(m_homeGeometry);
+    if (m_siblingAbove)
+        stackUnder(m_siblingAbove);
+    show();
+}
+
+void PlayerWidget::keyPressEvent(QKeyEvent* event) {
+    if (isFullScreenShown() && event->key() == Qt::Key_Escape) {
+        leaveFullScreen();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PlayerWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (isFullScreenShown()) {
+        leaveFullScreen();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
 }

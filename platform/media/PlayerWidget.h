@@ -2,6 +2,8 @@
 
 #include "MpvPlayer.h"
 
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 // A libmpv player as a window control: a black area filling its parent that
@@ -9,14 +11,37 @@
 class PlayerWidget : public QWidget {
     Q_OBJECT
 public:
+    // The controls' volume scale: 0 to 500 (five times the viewer's slider),
+    // loudness rising evenly to the player's full 100 %.
+    static constexpr int MaxVolume = 500;
+
     PlayerWidget(const MpvPlayer::Options& options, QWidget* parent);
     ~PlayerWidget() override;
+
+    // The player's loudness in percent, as libmpv has it now.
+    double loudness() const { return m_player->volume(); }
+
+    // Fills the screen in a window of its own; Escape or a double click
+    // puts it back where it was.
+    void enterFullScreen();
+    void leaveFullScreen();
+    bool isFullScreenShown() const { return m_fullScreen; }
 
 protected:
     MpvPlayer& player() { return *m_player; }
     const MpvPlayer& player() const { return *m_player; }
+    // A volume on the controls' scale.
+    void setScaledVolume(int volume);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     MpvPlayer* m_player; // owned through the QObject tree
     QWidget* m_view = nullptr;
+    bool m_fullScreen = false;
+    // Where the control sits while it fills the screen.
+    QPointer<QWidget> m_home;
+    QPointer<QWidget> m_siblingAbove;
+    QRect m_homeGeometry;
 };

@@ -2,6 +2,7 @@
 
 TRealAudio::TRealAudio(const MpvPlayer::Options& options, QWidget* parent)
     : PlayerWidget(options, parent) {
+    setScaledVolume(m_volume);
     connect(&player(), &MpvPlayer::phaseChanged, this, &TRealAudio::onPhase);
 }
 
@@ -19,7 +20,8 @@ qint16 TRealAudio::CanStop() const {
 }
 
 void TRealAudio::SetVolume(qint16 volume) {
-    player().setVolume(volume);
+    m_volume = static_cast<qint16>(qBound(0, int{volume}, MaxVolume));
+    setScaledVolume(m_volume);
 }
 
 void TRealAudio::onPhase(MpvPlayer::Phase phase) {

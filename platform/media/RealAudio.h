@@ -18,7 +18,9 @@ public:
     void DoStop();
     // Non-zero while stopping is possible.
     qint16 CanStop() const;
+    // On the controls' scale, 0 to MaxVolume.
     void SetVolume(qint16 volume);
+    qint16 GetVolume() const { return m_volume; }
     int GetPlayState() const { return m_state; }
 
 signals:
@@ -28,5 +30,6 @@ private:
     void onPhase(MpvPlayer::Phase phase);
 
     QString m_source;
+    qint16 m_volume = 50;
     int m_state = Stopped;
 };

@@ -1,8 +1,10 @@
 #include "WindowsMediaPlayer.h"
 
+#include <stdexcept>
+
 TWindowsMediaPlayer::TWindowsMediaPlayer(const MpvPlayer::Options& options, QWidget* parent)
     : PlayerWidget(options, parent) {
-    player().setVolume(m_volume);
+    setScaledVolume(m_volume);
     connect(&player(), &MpvPlayer::phaseChanged, this, &TWindowsMediaPlayer::onPhase);
     connect(&player(), &MpvPlayer::opened, this, [this] { setOpenState(wmposMediaOpen); });
     connect(&player(), &MpvPlayer::failed, this, [this] {
@@ -18,8 +20,18 @@ void TWindowsMediaPlayer::setURL(const QString& address) {
 }
 
 void TWindowsMediaPlayer::setVolume(int volume) {
-    m_volume = qBound(0, volume, 100);
-    player().setVolume(m_volume);
+    m_volume = qBound(0, volume, MaxVolume);
+    setScaledVolume(m_volume);
+}
+
+void TWindowsMediaPlayer::setFullScreen(bool on) {
+    if (!on) {
+        leaveFullScreen();
+        return;
+    }
+    if (m_playState != wmppsPlaying)
+        throw std::runtime_error("Full screen is only possible while a channel plays");
+    enterFullScreen();
 }
 
 void TWindowsMediaPlayer::controlsPlay() {

@@ -31,8 +31,12 @@ public:
     void setURL(const QString& address);
     QString URL() const { return m_url; }
     void setAutoStart(bool on) { m_autoStart = on; }
+    // On the controls' scale, 0 to MaxVolume.
     void setVolume(int volume);
     int volume() const { return m_volume; }
+    // Throws std::runtime_error when no channel is playing.
+    void setFullScreen(bool on);
+    bool fullScreen() const { return isFullScreenShown(); }
 
     void controlsPlay();
     void controlsStop();

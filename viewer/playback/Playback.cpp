@@ -1,27 +1,196 @@
-// Playing, stopping and moving between channels; volume and full screen.
-// Not implemented yet: each handler is bound and does nothing.
+// Playing and stopping the selected station, the status line from the
+// players' states, and the station information labels.
+#include "FillPanel.h"
+#include "PicturePanel.h"
+#include "PlayerChoice.h"
+#include "RealAudio.h"
+#include "StationEntries.h"
+#include "TAction.h"
+#include "TCIPYButton.h"
+#include "WebBrowser.h"
+#include "WindowsMediaPlayer.h"
+#include "uGlobals.h"
 #include "uMain.h"
+#include "uWebBrowserWrapper.h"
 
-void TfrmMain::actPlayExecute() {}
+#include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTreeWidget>
 
-void TfrmMain::actPlayUpdate() {}
+namespace {
 
-void TfrmMain::actStopExecute() {}
+const QString NoChannelPlaying = QStringLiteral("No channel currently playing");
+const QString LoadingChannel = QStringLiteral("Please wait, loading channel...");
 
-void TfrmMain::actStopUpdate() {}
+// A player call whose failure ends only its own step, without a message.
+template <typename Step> void Guarded(Step step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
 
-void TfrmMain::tvStationsClick() {}
+} // namespace
 
-void TfrmMain::tvStationsDblClick() {}
+TItem* TfrmMain::SelectedStation() const {
+    switch (Notebook->currentIndex()) {
+    case 0:
+    case 1: {
+        const QTreeWidget* tree = Notebook->currentIndex() == 0 ? tvStations : channelsCountry;
+        const QTreeWidgetItem* node = tree->selectedItems().value(0);
+        return node && node->parent() ? RecordOf(node) : nullptr;
+    }
+    case 2:
+        return RecordOf(lsvFavorites->selectedItems().value(0));
+    default:
+        return nullptr;
+    }
+}
 
-void TfrmMain::Button5Click() {}
+void TfrmMain::actPlayExecute() {
+    PlayRequested = true;
+    btnFullScreen->hide();
+    Guarded([this] {
+        WebBrowser->Navigate(QStringLiteral("about:blank"));
+        if (MediaPlayer)
+            MediaPlayer->controlsStop();
+        if (RealPlayer)
+            RealPlayer->DoStop();
+    });
+    const TItem* station = SelectedStation();
+    if (!station)
+        return; // the Play button with no station selected: nothing to read
+    const QString text = station->URL;
+    try {
+        PlayerKind = PlayerKindFor(text);
+        if (PlayerKind == PlayerWeb) {
+            pnlControls->hide();
+            WebBrowser->setVisible(true);
+            WebBrowser->raise();
+            TWebBrowserWrapper(*WebBrowser).LoadFromString(text);
+            return;
+        }
+        FormResize();
+        pnlControls->show();
+        if (PlayerKind == PlayerReal && RealPlayer) {
+            Guarded([this, &text] {
+                RealPlayer->raise();
+                RealPlayer->SetSource(text);
+                RealPlayer->DoPlay();
+                RealPlayer->setGeometry(pnlPlayer->rect());
+                RealPlayer->show();
+                connect(RealPlayer.get(), &TRealAudio::OnPlayStateChange, this,
+                        &TfrmMain::RealPlayStateChange, Qt::UniqueConnection);
+            });
+        } else if (PlayerKind == PlayerWmp && MediaPlayer) {
+            Guarded([this, &text] {
+                btnFullScreen->show();
+                MediaPlayer->show();
+                MediaPlayer->raise();
+                connect(MediaPlayer.get(), &TWindowsMediaPlayer::PlayStateChange, this,
+                        &TfrmMain::WmpPlayStateChange, Qt::UniqueConnection);
+                MediaPlayer->setURL(text);
+                MediaPlayer->controlsPlay();
+            });
+        }
+        panelStatus->raise();
+    } catch (const std::exception& error) {
+        ShowError(QString::fromStdString(error.what()));
+    }
+}
 
-void TfrmMain::Button6Click() {}
+void TfrmMain::actPlayUpdate() {
+    actPlay->setEnabled(SelectedStation() != nullptr);
+    if (!actPlay->enabled())
+        PlayRequested = false;
+}
 
-void TfrmMain::Button3Click() {}
+void TfrmMain::actStopExecute() {
+    StopRequested = true;
+    switch (PlayerKind) {
+    case PlayerReal:
+        if (RealPlayer)
+            Guarded([this] { RealPlayer->DoStop(); });
+        break;
+    case PlayerWmp:
+        if (MediaPlayer)
+            MediaPlayer->controlsStop();
+        break;
+    case PlayerWeb:
+        WebBrowser->Stop();
+        break;
+    default:
+        break;
+    }
+}
 
-void TfrmMain::btnVolumeClick() {}
+void TfrmMain::actStopUpdate() {
+    switch (PlayerKind) {
+    case PlayerReal:
+        if (RealPlayer)
+            Guarded([this] { actStop->setEnabled(RealPlayer->CanStop() != 0); });
+        break;
+    case PlayerWmp: {
+        if (!MediaPlayer)
+            break;
+        const bool active = IsActiveMediaState(MediaPlayer->playState());
+        actStop->setEnabled(active);
+        if (active || !PlayRequested)
+            break;
+        PlayRequested = false;
+        if (StopRequested)
+            StopRequested = false;
+        else
+            ShowMessage(
+                QStringLiteral("This channel is currently not available, please try again later"));
+        break;
+    }
+    case PlayerWeb:
+        actStop->setEnabled(true);
+        break;
+    default:
+        actStop->setEnabled(false);
+        break;
+    }
+}
 
-void TfrmMain::btnFullScreenClick() {}
+void TfrmMain::tvStationsClick() {
+    const TItem* station = SelectedStation();
+    if (!station)
+        return;
+    lblName->setText(station->Name);
+    lblCategory->setText(station->CategoryName);
+    lblComment->setText(station->Comment);
+    lblBitrate->setText(station->Bitrate);
+}
 
-void TfrmMain::trbVolume1Change() {}
+void TfrmMain::tvStationsDblClick() {
+    if (SelectedStation())
+        actPlayExecute();
+}
+
+void TfrmMain::WmpPlayStateChange(int NewState) {
+    switch (NewState) {
+    case TWindowsMediaPlayer::wmppsBuffering:
+        lblStatus->setText(LoadingChannel);
+        break;
+    case TWindowsMediaPlayer::wmppsPlaying: {
+        FormResize(); // the picture takes the area's size
+        const TItem* station = SelectedStation();
+        lblStatus->setText(station ? station->Name : QStringLiteral("Channel is playing..."));
+        break;
+    }
+    case TWindowsMediaPlayer::wmppsStopped:
+        FormResize();
+        lblStatus->setText(NoChannelPlaying);
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmMain::RealPlayStateChange(int NewState) {
+    if (NewState == TRealAudio::Playing)
+        lblStatus->setText(LoadingChannel);
+}

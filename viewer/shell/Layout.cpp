@@ -279,6 +279,8 @@ void TfrmMain::buildBottomBar(QWidget* parent) {
                                 {116, 2, 58, 50}, pnlControls);
     btnVolume = glyphButton("btnVolume", "Turn sound on and off", "glyph-volume-on.svg",
                             {184, 2, 58, 51}, pnlControls);
+    VolumeImageList = {GlyphButtonPictures(btnVolume->size(), art("glyph-volume-on.svg")).down,
+                       GlyphButtonPictures(btnVolume->size(), art("glyph-volume-off.svg")).down};
     trbVolume1 = named(new QSlider(Qt::Horizontal, pnlControls), QStringLiteral("trbVolume1"));
     trbVolume1->setAccessibleName(QStringLiteral("Volume"));
     trbVolume1->setRange(0, 100);
@@ -308,14 +310,16 @@ void TfrmMain::connectControls() {
     onClick(btnCloseSmall, &TfrmMain::actViewStationInformationExecute);
     onClick(btnNowPlaying, &TfrmMain::btnNowPlayingClick);
     onClick(btnOnDemand, &TfrmMain::btnOnDemandClick);
-    onClick(Button5, &TfrmMain::Button5Click);
-    onClick(Button6, &TfrmMain::Button6Click);
+    onClick(Button5, &TfrmMain::Button2Click);
+    onClick(Button6, &TfrmMain::Button1Click);
     onClick(btnPlay, &TfrmMain::actPlayExecute);
     onClick(btnStop, &TfrmMain::actStopExecute);
     onClick(btnRecordShow, &TfrmMain::btnRecordShowClick);
     onClick(btnVolume, &TfrmMain::btnVolumeClick);
     onClick(btnFullScreen, &TfrmMain::btnFullScreenClick);
-    connect(trbVolume1, &QSlider::valueChanged, this, &TfrmMain::trbVolume1Change);
+    // Every change the user makes (drag, keys, wheel, a click on the track);
+    // values set by code come with the signals blocked.
+    connect(trbVolume1, &QSlider::valueChanged, this, &TfrmMain::trbVolume1ChangedValue);
     new ClickFilter(GIF, [this] { GIFClick(); });
 
     for (QTreeWidget* tree : {tvStations, channelsCountry}) {

@@ -18,6 +18,11 @@ void TCIPYButton::setPictures(ButtonPictures pictures) {
     update();
 }
 
+void TCIPYButton::setDownPicture(QPixmap picture) {
+    m_pictures.down = std::move(picture);
+    update();
+}
+
 void TCIPYButton::paintEvent(QPaintEvent*) {
     const QPixmap* picture = &m_pictures.normal;
     if (!isEnabled())

@@ -22,6 +22,9 @@ public:
     TCIPYButton(const QString& name, const QString& hint, QWidget* parent);
 
     void setPictures(ButtonPictures pictures);
+    // Replaces only the picture shown while the button stays down.
+    void setDownPicture(QPixmap picture);
+    const QPixmap& downPicture() const { return m_pictures.down; }
     void setStaysDown(bool down) { setChecked(down); }
     bool staysDown() const { return isChecked(); }
 

@@ -10,10 +10,21 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+// The pictures live in a static library: they are registered by hand, once,
+// by whatever makes a window first (the program or a test).
+static void InitViewerResources() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(viewer);
+        return true;
+    }();
+    (void)registered;
+}
+
 TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     : QWidget(parent), ADOConnection(QStringLiteral("ADOConnection")),
       tblCategories(ADOConnection, QStringLiteral("categories")),
       tblStations(ADOConnection, QStringLiteral("stations")), m_services(services) {
+    InitViewerResources();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Orvanta"));
     setWindowIcon(QIcon(QStringLiteral(":/images/orvanta.svg")));

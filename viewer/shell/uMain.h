@@ -87,18 +87,23 @@ public:
     void mnuLinksClick();
 
     // Playback and navigation.
+    // The record of the selected station; none for a genre or country row
+    // or when nothing is selected.
+    TItem* SelectedStation() const;
     void actPlayExecute();
     void actPlayUpdate();
     void actStopExecute();
     void actStopUpdate();
     void tvStationsClick();
     void tvStationsDblClick();
-    void Button5Click();
-    void Button6Click();
-    void Button3Click();
+    void WmpPlayStateChange(int NewState);
+    void RealPlayStateChange(int NewState);
+    void Button1Click(); // next channel
+    void Button2Click(); // previous channel
+    void Button3Click(); // a channel by chance; no control runs it
+    void trbVolume1ChangedValue(int value);
     void btnVolumeClick();
     void btnFullScreenClick();
-    void trbVolume1Change();
 
     // Editing and maintenance.
     void actAddStationExecute();
@@ -138,6 +143,8 @@ public:
     bool DatabaseChanged = false;
     int IniVersion = 1;
     int PlayerKind = PlayerNone;
+    bool PlayRequested = false;
+    bool StopRequested = false;
     bool Recording = false;
     bool ScheduledRecording = false;
     QDateTime LastScheduledStart;
@@ -240,6 +247,8 @@ public:
 
     // The five pictures of the list entries.
     QList<QIcon> imglistIcons;
+    // The mute button's down picture: 0 sound on, 1 sound off.
+    QList<QPixmap> VolumeImageList;
     QSystemTrayIcon* CoolTrayIcon = nullptr;
     TfmSplash* fmSplash = nullptr;
 
@@ -276,6 +285,9 @@ private:
     void showListPage(TCIPYButton* pressed, int page);
     // The on-demand panel in place of the player area, or back.
     void showOnDemand(bool onDemand);
+    // Plays what the Next or Previous command has selected.
+    void playSelection();
+    void selectNode(QTreeWidgetItem* node);
     QString iniPath(const QString& fileName) const;
 
     ViewerServices m_services;
