@@ -91,6 +91,26 @@ private slots:
         player->controlsStop();
     }
 
+    void volumeScaleReachesThePlayer() {
+        // The start volume is half loud, the top of the scale full, and the
+        // scale rises all the way (above 500 it is full still).
+        const QList<std::pair<int, double>> anchors{
+            {0, 0.0}, {50, 50.0}, {500, 100.0}, {900, 100.0}};
+        for (const auto& [volume, loudness] : anchors)
+            QCOMPARE(PlayerWidget::LoudnessFor(volume), loudness);
+        QVERIFY(PlayerWidget::LoudnessFor(5) > 0);
+        QVERIFY(PlayerWidget::LoudnessFor(250) < PlayerWidget::LoudnessFor(400));
+
+        auto media = m_factory.CreateMediaPlayer(&m_panel);
+        QCOMPARE(media->loudness(), 50.0); // created at 50
+        media->setVolume(700);
+        QCOMPARE(media->volume(), 500);
+        QCOMPARE(media->loudness(), 100.0);
+        auto real = m_factory.CreateRealPlayer(&m_panel);
+        real->SetVolume(0);
+        QCOMPARE(real->loudness(), 0.0);
+    }
+
     void realPlayerStates() {
         auto player = m_factory.CreateRealPlayer(&m_panel);
         QSignalSpy spy(player.get(), &TRealAudio::OnPlayStateChange);

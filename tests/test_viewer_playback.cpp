@@ -54,6 +54,11 @@ QWidget* frontOf(QWidget* panel) {
     return front;
 }
 
+// libmpv keeps its volume in single precision.
+bool nearly(double a, double b) {
+    return qAbs(a - b) < 0.001;
+}
+
 bool samePicture(const QPixmap& a, const QPixmap& b) {
     return a.toImage() == b.toImage();
 }
@@ -398,7 +403,7 @@ private slots:
         QVERIFY(!window.btnVolume->staysDown());
         QVERIFY(samePicture(window.btnVolume->downPicture(), window.VolumeImageList[0]));
         QCOMPARE(window.MediaPlayer->volume(), 250);
-        QCOMPARE(window.MediaPlayer->loudness(), 50.0);
+        QVERIFY(nearly(window.MediaPlayer->loudness(), PlayerWidget::LoudnessFor(250)));
 
         window.btnVolume->click();
         QVERIFY(muted());
@@ -408,12 +413,12 @@ private slots:
         QVERIFY(!window.btnVolume->staysDown());
         QCOMPARE(window.trbVolume1->value(), 80);
         QCOMPARE(window.MediaPlayer->volume(), 400);
-        QCOMPARE(window.MediaPlayer->loudness(), 80.0);
+        QVERIFY(nearly(window.MediaPlayer->loudness(), PlayerWidget::LoudnessFor(400)));
 
         playStation(window, "Real");
         window.trbVolume1->setValue(20);
         QCOMPARE(window.RealPlayer->GetVolume(), 100);
-        QCOMPARE(window.RealPlayer->loudness(), 20.0);
+        QVERIFY(nearly(window.RealPlayer->loudness(), PlayerWidget::LoudnessFor(100)));
         QCOMPARE(window.MediaPlayer->volume(), 400); // only the player serving
 
         playStation(window, "Page");

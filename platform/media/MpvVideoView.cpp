@@ -17,7 +17,11 @@ void* procAddress(void*, const char* name) {
 } // namespace
 
 MpvVideoView::MpvVideoView(MpvPlayer& player, QWidget* parent)
-    : QOpenGLWidget(parent), m_player(player) {}
+    : QOpenGLWidget(parent), m_player(player) {
+    // A new address or a stop clears the picture of the one before, also
+    // when no new frame follows (sound only).
+    connect(&player, &MpvPlayer::phaseChanged, this, qOverload<>(&QWidget::update));
+}
 
 MpvVideoView::~MpvVideoView() {
     freeRenderContext();

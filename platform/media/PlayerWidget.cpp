@@ -3,7 +3,9 @@
 #include "MpvVideoView.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
 
 PlayerWidget::PlayerWidget(const MpvPlayer::Options& options, QWidget* parent)
     : QWidget(parent), m_player(new MpvPlayer(options, this)) {
@@ -26,8 +28,15 @@ PlayerWidget::~PlayerWidget() {
     delete m_player;
 }
 
+double PlayerWidget::LoudnessFor(int volume) {
+    // A power curve through (50, 50 %) and (500, 100 %).
+    static const double exponent = std::log(0.5) / std::log(0.1);
+    const double share = double(qBound(0, volume, MaxVolume)) / MaxVolume;
+    return 100.0 * std::pow(share, exponent);
+}
+
 void PlayerWidget::setScaledVolume(int volume) {
-    m_player->setVolume(100.0 * qBound(0, volume, MaxVolume) / MaxVolume);
+    m_player->setVolume(LoudnessFor(volume));
 }
 
 void PlayerWidget::enterFullScreen() {
@@ -44,8 +53,10 @@ void PlayerWidget::enterFullScreen() {
         for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size() && !m_siblingAbove; ++i)
             m_siblingAbove = qobject_cast<QWidget*>(siblings[i]);
     }
+    QScreen* screen = this->screen();
     setParent(nullptr, Qt::Window);
     setCursor(Qt::BlankCursor);
+    setGeometry(screen->geometry()); // also where no window manager does it
     showFullScreen();
     activateWindow();
     setFocus();
@@ -57,10 +68,10 @@ void PlayerWidget::leaveFullScreen() {
     m_fullScreen = false;
     unsetCursor();
     setParent(m_home, Qt::Widget);
-    setGeometry(m_homeGeometry);
     if (m_siblingAbove)
         stackUnder(m_siblingAbove);
     show();
+    setGeometry(m_homeGeometry);
 }
 
 void PlayerWidget::keyPressEvent(QKeyEvent* event) {

@@ -11,9 +11,11 @@
 class PlayerWidget : public QWidget {
     Q_OBJECT
 public:
-    // The controls' volume scale: 0 to 500 (five times the viewer's slider),
-    // loudness rising evenly to the player's full 100 %.
+    // The controls' volume scale: 0 to 500 (five times the viewer's slider).
     static constexpr int MaxVolume = 500;
+    // The loudness in percent for a volume on that scale: 0 is silent, the
+    // start volume 50 half loud, 500 full; the whole scale stays of use.
+    static double LoudnessFor(int volume);
 
     PlayerWidget(const MpvPlayer::Options& options, QWidget* parent);
     ~PlayerWidget() override;
