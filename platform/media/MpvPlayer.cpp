@@ -105,10 +105,14 @@ void MpvPlayer::play() {
 }
 
 void MpvPlayer::stop() {
+    // A call into libmpv waits for its core; skip it when nothing is open.
+    const bool open = m_entry >= 0;
     m_entry = -1;
     m_loadPending = false;
-    const char* args[] = {"stop", nullptr};
-    mpv_command(m_mpv, args);
+    if (open) {
+        const char* args[] = {"stop", nullptr};
+        mpv_command(m_mpv, args);
+    }
     if (m_phase != Phase::Idle)
         setPhase(Phase::Stopped);
 }

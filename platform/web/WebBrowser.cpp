@@ -23,6 +23,7 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QWidget(parent), m_view(new QWebEngi
 
 void TWebBrowser::Navigate(const QString& address, int flags) {
     m_lastFlags = flags;
+    m_blank = address.trimmed().compare(QLatin1String("about:blank"), Qt::CaseInsensitive) == 0;
     m_readyState = READYSTATE_LOADING;
     QWebEngineHttpRequest request(QUrl::fromUserInput(address.trimmed()));
     if (flags & navNoReadFromCache)
@@ -36,6 +37,7 @@ void TWebBrowser::Stop() {
 
 void TWebBrowser::LoadDocument(const QString& html) {
     m_lastFlags = 0;
+    m_blank = false;
     m_readyState = READYSTATE_LOADING;
     m_view->setHtml(html, QUrl(QStringLiteral("about:blank")));
 }

@@ -27,6 +27,10 @@ public:
     // Replaces the current document with the HTML text.
     void LoadDocument(const QString& html);
 
+    // True while the browser is on "about:blank", where navigating there
+    // again changes nothing.
+    bool ShowsBlankPage() const { return m_blank; }
+
     int lastNavigateFlags() const { return m_lastFlags; }
     QString currentAddress() const;
     QWebEngineView* view() const { return m_view; }
@@ -39,4 +43,5 @@ private:
     int m_readyState = READYSTATE_UNINITIALIZED;
     int m_lastFlags = 0;
     bool m_hasDocument = false;
+    bool m_blank = false;
 };

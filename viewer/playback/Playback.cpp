@@ -52,7 +52,8 @@ void TfrmMain::actPlayExecute() {
     PlayRequested = true;
     btnFullScreen->hide();
     Guarded([this] {
-        WebBrowser->Navigate(QStringLiteral("about:blank"));
+        if (!WebBrowser->ShowsBlankPage())
+            WebBrowser->Navigate(QStringLiteral("about:blank"));
         if (MediaPlayer)
             MediaPlayer->controlsStop();
         if (RealPlayer)
