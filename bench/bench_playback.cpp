@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
         FloorPlayer floorPlayer(false);
         FloorPlayer sameOptions(true);
         std::printf("medians of %d rounds, taken in turns; libmpv with its defaults, and with "
-                    "the viewer's options\n",
+                    "the viewer's options; goal: ratio at most 1.2\n",
                     kRounds);
         std::printf("%-5s %10s %10s %8s %10s %8s\n", "", "viewer ms", "libmpv ms", "ratio",
                     "same opts", "ratio");
