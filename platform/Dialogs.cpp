@@ -23,6 +23,14 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
 int showBox(const QString& title, const QString& text, Dialogs::Icon icon,
             QMessageBox::StandardButtons buttons) {
     QMessageBox box(boxIcon(icon), title, text, buttons, QApplication::activeWindow());
+    // The box's own look, so the skin of the window it opens over cannot
+    // leave its text unreadable.
+    box.setStyleSheet(QStringLiteral(
+        "QMessageBox { background: rgb(14, 69, 110); }"
+        "QLabel { color: white; }"
+        "QPushButton { color: white; background: rgb(8, 40, 64); border: 1px solid "
+        "  rgb(128, 255, 255); border-radius: 3px; padding: 3px 12px; min-width: 60px; }"
+        "QPushButton:hover, QPushButton:focus { background: rgb(20, 90, 140); }"));
     return box.exec();
 }
 

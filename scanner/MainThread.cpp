@@ -55,7 +55,7 @@ void TMainThreadForm::buildLayout() {
     setFixedSize(849, 137);
     CentreOnScreen(this);
     setStyleSheet(QStringLiteral(
-        "#MainThreadForm, QMessageBox { background: rgb(14, 69, 110); }"
+        "#MainThreadForm { background: rgb(14, 69, 110); }"
         "QLabel { color: white; }"
         "#panelStatus { background: black; border: 1px solid rgb(128, 255, 255); }"
         "#Label4, #l1 { font-weight: bold; }"
