@@ -10,9 +10,9 @@
 namespace {
 
 // Every row of the tree in tree order that has rows under it.
-QList<QTreeWidgetItem*> RowsWithChildren(const QTreeWidget& tree) {
+QList<QTreeWidgetItem*> RowsWithChildren(QTreeWidget* tree) {
     QList<QTreeWidgetItem*> rows;
-    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tree)); *it; ++it) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         if ((*it)->childCount() > 0)
             rows << *it;
     }
@@ -24,13 +24,13 @@ int SelectedRow(const QListWidget& list) {
     return entry ? list.row(entry) : -1;
 }
 
-} // namespace
-
-void TfrmMain::selectNode(QTreeWidgetItem* node) {
+void SelectNode(QTreeWidgetItem* node) {
     QTreeWidget* tree = node->treeWidget();
     tree->setCurrentItem(node);
     tree->scrollToItem(node); // opens its group, so the user sees where it is
 }
+
+} // namespace
 
 void TfrmMain::playSelection() {
     tvStationsClick();
@@ -48,9 +48,9 @@ void TfrmMain::Button1Click() {
             node = NextChannelStep(node);
             if (!node)
                 return; // the selection stays where the steps left it
-            selectNode(node);
+            SelectNode(node);
         } while (!SelectedStation());
-        selectNode(node);
+        SelectNode(node);
         playSelection();
         return;
     }
@@ -69,7 +69,7 @@ void TfrmMain::Button2Click() {
         if (!node)
             return;
         if (QTreeWidgetItem* previous = TreePredecessor(node))
-            selectNode(previous);
+            SelectNode(previous);
         playSelection();
         return;
     }
@@ -83,9 +83,9 @@ void TfrmMain::Button2Click() {
 void TfrmMain::Button3Click() {
     // A uniform draw among the groups, which is what drawing among all rows
     // until one has rows under it comes to, but it ends on any tree.
-    const QList<QTreeWidgetItem*> groups = RowsWithChildren(*tvStations);
+    const QList<QTreeWidgetItem*> groups = RowsWithChildren(tvStations);
     if (groups.isEmpty())
         return;
-    selectNode(groups[QRandomGenerator::global()->bounded(groups.size())]->child(0));
+    SelectNode(groups[QRandomGenerator::global()->bounded(groups.size())]->child(0));
     playSelection();
 }

@@ -45,11 +45,13 @@ void TfrmMain::btnFullScreenClick() {
     if (PlayerKind != PlayerWmp)
         return;
     try {
-        if (!MediaPlayer)
-            throw std::runtime_error("no media player");
-        MediaPlayer->setFullScreen(true);
+        if (MediaPlayer) {
+            MediaPlayer->setFullScreen(true);
+            return;
+        }
     } catch (const std::exception&) {
-        ShowMessage(QStringLiteral("Cannot go to full screen mode at the moment, please use this "
-                                   "function when the channel is playing."));
+        // refused: not playing now
     }
+    ShowMessage(QStringLiteral("Cannot go to full screen mode at the moment, please use this "
+                               "function when the channel is playing."));
 }

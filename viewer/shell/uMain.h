@@ -287,7 +287,6 @@ private:
     void showOnDemand(bool onDemand);
     // Plays what the Next or Previous command has selected.
     void playSelection();
-    void selectNode(QTreeWidgetItem* node);
     QString iniPath(const QString& fileName) const;
 
     ViewerServices m_services;
