@@ -262,7 +262,6 @@ int main(int argc, char** argv) {
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Orvanta"));
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses any other
-    Q_INIT_RESOURCE(viewer);
     app.setErrorHandler(
         [](const QString& text) { std::fprintf(stderr, "viewer error: %s\n", qPrintable(text)); });
     try {

@@ -19,9 +19,15 @@ QList<QTreeWidgetItem*> RowsWithChildren(QTreeWidget* tree) {
     return rows;
 }
 
-int SelectedRow(const QListWidget& list) {
+// Selects the row `step` rows away from the selected one (the first row
+// for a step forward from nothing); false when that row does not exist.
+bool StepInList(QListWidget& list, int step) {
     const QListWidgetItem* entry = list.selectedItems().value(0);
-    return entry ? list.row(entry) : -1;
+    const int target = (entry ? list.row(entry) : -1) + step;
+    if (target < 0 || target >= list.count())
+        return false;
+    list.setCurrentRow(target);
+    return true;
 }
 
 void SelectNode(QTreeWidgetItem* node) {
@@ -38,9 +44,7 @@ void TfrmMain::playSelection() {
 }
 
 void TfrmMain::Button1Click() {
-    const int page = Notebook->currentIndex();
-    if (page == 0 || page == 1) {
-        const QTreeWidget* tree = page == 0 ? tvStations : channelsCountry;
+    if (const QTreeWidget* tree = shownTree()) {
         QTreeWidgetItem* node = tree->selectedItems().value(0);
         if (!node)
             return;
@@ -54,17 +58,12 @@ void TfrmMain::Button1Click() {
         playSelection();
         return;
     }
-    const int row = SelectedRow(*lsvFavorites);
-    if (row >= lsvFavorites->count() - 1)
-        return;
-    lsvFavorites->setCurrentRow(row + 1);
-    playSelection();
+    if (StepInList(*lsvFavorites, 1))
+        playSelection();
 }
 
 void TfrmMain::Button2Click() {
-    const int page = Notebook->currentIndex();
-    if (page == 0 || page == 1) {
-        const QTreeWidget* tree = page == 0 ? tvStations : channelsCountry;
+    if (const QTreeWidget* tree = shownTree()) {
         QTreeWidgetItem* node = tree->selectedItems().value(0);
         if (!node)
             return;
@@ -73,11 +72,8 @@ void TfrmMain::Button2Click() {
         playSelection();
         return;
     }
-    const int row = SelectedRow(*lsvFavorites);
-    if (row <= 0)
-        return;
-    lsvFavorites->setCurrentRow(row - 1);
-    playSelection();
+    if (StepInList(*lsvFavorites, -1))
+        playSelection();
 }
 
 void TfrmMain::Button3Click() {

@@ -33,19 +33,25 @@ template <typename Step> void Guarded(Step step) {
 
 } // namespace
 
-TItem* TfrmMain::SelectedStation() const {
+QTreeWidget* TfrmMain::shownTree() const {
     switch (Notebook->currentIndex()) {
     case 0:
-    case 1: {
-        const QTreeWidget* tree = Notebook->currentIndex() == 0 ? tvStations : channelsCountry;
-        const QTreeWidgetItem* node = tree->selectedItems().value(0);
-        return node && node->parent() ? RecordOf(node) : nullptr;
-    }
-    case 2:
-        return RecordOf(lsvFavorites->selectedItems().value(0));
+        return tvStations;
+    case 1:
+        return channelsCountry;
     default:
         return nullptr;
     }
+}
+
+TItem* TfrmMain::SelectedStation() const {
+    if (const QTreeWidget* tree = shownTree()) {
+        const QTreeWidgetItem* node = tree->selectedItems().value(0);
+        return node && node->parent() ? RecordOf(node) : nullptr; // group rows are no station
+    }
+    if (Notebook->currentIndex() == 2)
+        return RecordOf(lsvFavorites->selectedItems().value(0));
+    return nullptr;
 }
 
 void TfrmMain::actPlayExecute() {

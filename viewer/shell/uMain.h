@@ -285,6 +285,8 @@ private:
     void showListPage(TCIPYButton* pressed, int page);
     // The on-demand panel in place of the player area, or back.
     void showOnDemand(bool onDemand);
+    // The tree of the list page shown; none on the Favourites page.
+    QTreeWidget* shownTree() const;
     // Plays what the Next or Previous command has selected.
     void playSelection();
     QString iniPath(const QString& fileName) const;
