@@ -51,8 +51,12 @@ public:
     explicit FloorPlayer(bool viewerOptions) : m_mpv(mpv_create()) {
         QList<QByteArray> options{"vo=null", "ao=null", "idle=yes", "terminal=no"};
         if (viewerOptions)
-            options << "ytdl=no" << "osc=no" << "input-default-bindings=no"
-                    << "load-stats-overlay=no" << "load-osd-console=no" << "load-auto-profiles=no";
+            options << "ytdl=no"
+                    << "osc=no"
+                    << "input-default-bindings=no"
+                    << "load-stats-overlay=no"
+                    << "load-osd-console=no"
+                    << "load-auto-profiles=no";
         for (const QByteArray& pair : options) {
             const qsizetype equals = pair.indexOf('=');
             mpv_set_option_string(m_mpv, pair.left(equals).constData(),
@@ -74,12 +78,11 @@ double ViewerMilliseconds(TfrmMain& window) {
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
-    const auto playing =
-        QObject::connect(window.MediaPlayer.get(), &TWindowsMediaPlayer::PlayStateChange, &wait,
-                         [&wait](int state) {
-                             if (state == TWindowsMediaPlayer::wmppsPlaying)
-                                 wait.quit();
-                         });
+    const auto playing = QObject::connect(
+        window.MediaPlayer.get(), &TWindowsMediaPlayer::PlayStateChange, &wait, [&wait](int state) {
+            if (state == TWindowsMediaPlayer::wmppsPlaying)
+                wait.quit();
+        });
     window.actPlayExecute();
     if (window.MediaPlayer->playState() != TWindowsMediaPlayer::wmppsPlaying) {
         limit.start(kWaitLimitMs);
@@ -101,11 +104,7 @@ void SelectStation(TfrmMain& window, const QString& name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir config;
-    SetTestEnvironment(config);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    Application app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    TestApplication app(argc, argv);
 
     testsupport::StreamServer server(QStringLiteral(ORVANTA_TEST_MEDIA_DIR));
     if (!server.start()) {
@@ -124,9 +123,8 @@ int main(int argc, char** argv) {
                     kRounds);
         std::printf("%-5s %10s %10s %8s %10s %8s\n", "", "viewer ms", "libmpv ms", "ratio",
                     "same opts", "ratio");
-        for (const auto& [name, address] :
-             {std::pair{QStringLiteral("Tone"), server.goodMp3Url()},
-              std::pair{QStringLiteral("Clip"), server.wmvUrl()}}) {
+        for (const auto& [name, address] : {std::pair{QStringLiteral("Tone"), server.goodMp3Url()},
+                                            std::pair{QStringLiteral("Clip"), server.wmvUrl()}}) {
             SelectStation(window, name);
             // The first plays load the decoders of both.
             ViewerMilliseconds(window);

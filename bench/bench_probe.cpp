@@ -331,10 +331,9 @@ int run() {
 
 int main(int argc, char** argv) {
     QTemporaryDir config;
-    QTemporaryDir runtime; // as a desktop session has: the probe's Qt asks for it
+    QTemporaryDir runtime;
     SetTestEnvironment(config);
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    SetRuntimeFolder(runtime);
     QCoreApplication app(argc, argv);
     try {
         return run();

@@ -397,12 +397,9 @@ int run(int perKind) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir config;
-    QTemporaryDir runtime; // as a desktop session has: the probe's Qt asks for it
-    SetTestEnvironment(config);
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    Application app(argc, argv);
+    TestApplication app(argc, argv);
+    QTemporaryDir runtime;
+    SetRuntimeFolder(runtime);
     const int addresses = argc > 1 ? std::atoi(argv[1]) : kDefaultAddresses;
     if (addresses < 3 || addresses % 3 != 0) {
         std::fprintf(stderr, "usage: bench_scan [addresses, a multiple of 3; %d by default]\n",

@@ -256,12 +256,8 @@ int run() {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir config;
-    SetTestEnvironment(config);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    Application app(argc, argv);
+    TestApplication app(argc, argv);
     Application::setApplicationName(QStringLiteral("Orvanta"));
-    std::setlocale(LC_NUMERIC, "C"); // libmpv refuses any other
     app.setErrorHandler(
         [](const QString& text) { std::fprintf(stderr, "viewer error: %s\n", qPrintable(text)); });
     try {

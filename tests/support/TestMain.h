@@ -2,6 +2,7 @@
 
 #include "Application.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
@@ -20,13 +21,34 @@ inline void SetTestEnvironment(const QTemporaryDir& config) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
 }
 
+// Gives the programs a runtime folder, as a desktop session has (the probe's
+// Qt asks for one), unless there is one already.
+inline void SetRuntimeFolder(const QTemporaryDir& runtime) {
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+}
+
+// The test environment, made before the application exists.
+struct TestConfigFolder {
+    TestConfigFolder() {
+        SetTestEnvironment(config);
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // for the web view
+    }
+    QTemporaryDir config;
+};
+
+// The application of a test or benchmark: headless, with a config folder of
+// its own, ready for the web view and the players.
+class TestApplication : private TestConfigFolder, public Application {
+public:
+    TestApplication(int& argc, char** argv) : Application(argc, argv) {
+        std::setlocale(LC_NUMERIC, "C"); // libmpv refuses any other
+    }
+};
+
 #define ORVANTA_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char** argv) {                                                              \
-        QTemporaryDir config;                                                                      \
-        SetTestEnvironment(config);                                                                \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                \
-        Application app(argc, argv);                                                               \
-        std::setlocale(LC_NUMERIC, "C");                                                           \
+        TestApplication app(argc, argv);                                                           \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
