@@ -23,7 +23,7 @@ constexpr int kWaitLimitMs = 20000;
 
 // libmpv with null outputs: load, then block until the first frame is out.
 double FloorMilliseconds(mpv_handle* mpv, const QByteArray& address) {
-    const auto start = Clock::now();
+    const auto start = SteadyClock::now();
     const char* load[] = {"loadfile", address.constData(), "replace", nullptr};
     if (mpv_command(mpv, load) < 0)
         throw std::runtime_error("libmpv refused the address");
@@ -73,7 +73,7 @@ private:
 
 // The viewer's Play on the selected station until the player reports 3.
 double ViewerMilliseconds(TfrmMain& window) {
-    const auto start = Clock::now();
+    const auto start = SteadyClock::now();
     QEventLoop wait;
     QTimer limit;
     limit.setSingleShot(true);

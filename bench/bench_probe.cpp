@@ -55,7 +55,7 @@ public:
 };
 
 struct Run {
-    Clock::time_point start;
+    SteadyClock::time_point start;
     double exitMs = 0;     // from the start to the process's end
     double verdictMs = -1; // from the start to the verdict's file landing; -1 without one
     int exitCode = -1;
@@ -103,7 +103,7 @@ Run runTimed(const QString& program, const QStringList& arguments, const QString
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
-    const auto start = Clock::now();
+    const auto start = SteadyClock::now();
     const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0)

@@ -157,10 +157,10 @@ Calibration calibrate(const QString& folder) {
     writeStampingWrapper(wrapper, nothing, stamps);
     std::vector<double> bare, wrapped;
     for (int run = 0; run < kCalibrationRuns; ++run) {
-        auto start = Clock::now();
+        auto start = SteadyClock::now();
         RunAndWait(nothing, {QStringLiteral("x")}, kLimit);
         bare.push_back(millisecondsSince(start));
-        start = Clock::now();
+        start = SteadyClock::now();
         RunAndWait(wrapper, {QStringLiteral("x")}, kLimit);
         wrapped.push_back(millisecondsSince(start));
     }
@@ -194,7 +194,7 @@ Steps timeSteps(const QString& programFolder, const QString& folder, const QStri
         window.PBar->setRange(0, kCalibrationRuns);
         QCoreApplication::processEvents();
         for (int run = 0; run < kCalibrationRuns; ++run) {
-            const auto start = Clock::now();
+            const auto start = SteadyClock::now();
             QCoreApplication::processEvents();
             window.PBar->setValue(run);
             window.l1->setText(QStringLiteral("Station %1").arg(run));
@@ -205,7 +205,7 @@ Steps timeSteps(const QString& programFolder, const QString& folder, const QStri
     }
     PerUserStore values;
     for (int run = 0; run < kCalibrationRuns; ++run) {
-        const auto start = Clock::now();
+        const auto start = SteadyClock::now();
         values.WriteString(kOrvantaKey, QStringLiteral("Valid"), QStringLiteral("No"));
         values.ReadString(kOrvantaKey, QStringLiteral("Valid"));
         store.push_back(millisecondsSince(start));
@@ -221,7 +221,7 @@ Steps timeSteps(const QString& programFolder, const QString& folder, const QStri
             for (int run = 0; run < kCalibrationRuns; ++run) {
                 update.addBindValue(QStringLiteral("1"));
                 update.addBindValue(addresses.value(run % addresses.size()));
-                const auto start = Clock::now();
+                const auto start = SteadyClock::now();
                 if (!update.exec())
                     throw std::runtime_error("the marking update failed");
                 mark.push_back(millisecondsSince(start));
@@ -298,14 +298,14 @@ int run(int perKind) {
             throw std::runtime_error("the scanner says: " + dialogs.boxes[0].text.toStdString());
         window.show();
         QCoreApplication::processEvents();
-        const auto start = Clock::now();
+        const auto start = SteadyClock::now();
         window.btnStartClick();
         scanMs = millisecondsSince(start);
         halted = window.Halted;
         listed = window.PBar->maximum();
         asked = dialogs.boxes.size() == 1 && dialogs.boxes[0].title == QLatin1String("Finished") &&
                 !window.isVisible();
-        const auto writing = Clock::now();
+        const auto writing = SteadyClock::now();
         window.FormDestroy();
         writeBackMs = millisecondsSince(writing);
     }

@@ -26,8 +26,8 @@ constexpr qint64 kResidentSlackKiB = 1024;
 constexpr int kLimitMs = 60000;
 constexpr int kEndLimitMs = 30000;
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+double secondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
 }
 
 // A "Vm...:" line of /proc/<pid>/status in KiB; -1 once the process is gone.
@@ -102,7 +102,7 @@ int run() {
     viewer.setProcessEnvironment(environment);
     viewer.setProcessChannelMode(QProcess::ForwardedChannels);
     viewer.setProgram(programFolder + QStringLiteral("orvanta"));
-    const auto start = Clock::now();
+    const auto start = SteadyClock::now();
     viewer.start();
     if (!viewer.waitForStarted())
         throw std::runtime_error("cannot start the viewer: " + viewer.errorString().toStdString());
@@ -137,7 +137,7 @@ int run() {
         enginePeaks += std::max<qint64>(0, statusKiB(helper, "VmHWM:"));
     const bool opened = QFileInfo(workingCopy).size() == shape.plainBytes;
 
-    const auto stopping = Clock::now();
+    const auto stopping = SteadyClock::now();
     viewer.terminate();
     const bool ended = viewer.waitForFinished(kEndLimitMs);
     if (!ended) {

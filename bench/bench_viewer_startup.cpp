@@ -62,7 +62,7 @@ bool waitFor(const std::function<bool()>& done) {
 // what no start-up can go below.
 double readEveryStation(const QString& datPath, const QString& workingCopy, int& rows) {
     const QString name = QStringLiteral("floor");
-    const auto start = Clock::now();
+    const auto start = SteadyClock::now();
     DecryptToFile(datPath, workingCopy, ConfiguredCryptKey());
     qint64 valid = 0;
     rows = 0;
@@ -110,7 +110,7 @@ public:
         StartFigures figures;
         const ViewerServices services{dialogs, shell, m_players, m_programFolder,
                                       m_temp.path() + '/'};
-        const auto begin = Clock::now();
+        const auto begin = SteadyClock::now();
         window = std::make_unique<TfrmMain>(services);
         figures.construction = millisecondsSince(begin);
         window->show();
@@ -169,7 +169,7 @@ void checkLoaded(const Viewer& viewer, const LargeChannelDatabase& shape) {
 }
 
 template <typename Run> double timed(Run run) {
-    const auto start = Clock::now();
+    const auto start = SteadyClock::now();
     run();
     return millisecondsSince(start);
 }

@@ -1,6 +1,9 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -20,17 +23,20 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The boxes' own look, so the skin of the window they open over cannot leave
+// their text unreadable.
+const QString BoxStyle = QStringLiteral(
+    "QMessageBox, QInputDialog { background: rgb(14, 69, 110); }"
+    "QLabel { color: white; }"
+    "QLineEdit { color: black; background: white; }"
+    "QPushButton { color: white; background: rgb(8, 40, 64); border: 1px solid "
+    "  rgb(128, 255, 255); border-radius: 3px; padding: 3px 12px; min-width: 60px; }"
+    "QPushButton:hover, QPushButton:focus { background: rgb(20, 90, 140); }");
+
 int showBox(const QString& title, const QString& text, Dialogs::Icon icon,
             QMessageBox::StandardButtons buttons) {
     QMessageBox box(boxIcon(icon), title, text, buttons, QApplication::activeWindow());
-    // The box's own look, so the skin of the window it opens over cannot
-    // leave its text unreadable.
-    box.setStyleSheet(QStringLiteral(
-        "QMessageBox { background: rgb(14, 69, 110); }"
-        "QLabel { color: white; }"
-        "QPushButton { color: white; background: rgb(8, 40, 64); border: 1px solid "
-        "  rgb(128, 255, 255); border-radius: 3px; padding: 3px 12px; min-width: 60px; }"
-        "QPushButton:hover, QPushButton:focus { background: rgb(20, 90, 140); }"));
+    box.setStyleSheet(BoxStyle);
     return box.exec();
 }
 
@@ -49,6 +55,27 @@ bool WidgetDialogs::confirm(const QString& title, const QString& text, Icon icon
     return showBox(title, text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool WidgetDialogs::input(const QString& caption, const QString& prompt, QString& text) {
+    QInputDialog box(QApplication::activeWindow());
+    box.setStyleSheet(BoxStyle);
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setTextValue(text);
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    text = box.textValue();
+    return true;
+}
+
+int WidgetDialogs::showModal(QDialog& dialog) {
+    return dialog.exec();
+}
+
+QString WidgetDialogs::chooseFolder(QWidget* parent, const QString& caption,
+                                    const QString& start) {
+    return QFileDialog::getExistingDirectory(parent, caption, start);
+}
+
 void UnattendedDialogs::message(const QString& title, const QString& text, Icon) {
     writeUnattended(title, text, "OK");
 }
@@ -56,6 +83,22 @@ void UnattendedDialogs::message(const QString& title, const QString& text, Icon)
 bool UnattendedDialogs::confirm(const QString& title, const QString& text, Icon) {
     writeUnattended(title, text, "No");
     return false;
+}
+
+bool UnattendedDialogs::input(const QString& caption, const QString& prompt, QString&) {
+    writeUnattended(caption, prompt, "Cancel");
+    return false;
+}
+
+int UnattendedDialogs::showModal(QDialog& dialog) {
+    writeUnattended(dialog.windowTitle(), QStringLiteral("(window)"), "Cancel");
+    dialog.reject();
+    return dialog.result();
+}
+
+QString UnattendedDialogs::chooseFolder(QWidget*, const QString& caption, const QString&) {
+    writeUnattended(caption, QStringLiteral("(folder)"), "Cancel");
+    return {};
 }
 
 Dialogs& DefaultDialogs() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 // Everything that asks or tells the user something goes through this, so
@@ -16,6 +17,14 @@ public:
     virtual void message(const QString& title, const QString& text, Icon icon) = 0;
     // A Yes/No box; true for Yes.
     virtual bool confirm(const QString& title, const QString& text, Icon icon) = 0;
+    // A box with a prompt and an editable text; false on Cancel, and then
+    // `text` is left as it was.
+    virtual bool input(const QString& caption, const QString& prompt, QString& text) = 0;
+    // Shows one of the program's own windows modally; its result.
+    virtual int showModal(QDialog& dialog) = 0;
+    // The platform's folder chooser; empty when the user cancels.
+    virtual QString chooseFolder(QWidget* parent, const QString& caption,
+                                 const QString& start) = 0;
 };
 
 // Modal message boxes on the screen.
@@ -23,14 +32,20 @@ class WidgetDialogs : public Dialogs {
 public:
     void message(const QString& title, const QString& text, Icon icon) override;
     bool confirm(const QString& title, const QString& text, Icon icon) override;
+    bool input(const QString& caption, const QString& prompt, QString& text) override;
+    int showModal(QDialog& dialog) override;
+    QString chooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
 };
 
 // For runs without anyone at the screen (ORVANTA_UNATTENDED=1): each box is
-// written to standard error and answered with OK or No.
+// written to standard error and answered with OK, No or Cancel.
 class UnattendedDialogs : public Dialogs {
 public:
     void message(const QString& title, const QString& text, Icon icon) override;
     bool confirm(const QString& title, const QString& text, Icon icon) override;
+    bool input(const QString& caption, const QString& prompt, QString& text) override;
+    int showModal(QDialog& dialog) override;
+    QString chooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
 };
 
 // The real boxes, or the unattended ones when ORVANTA_UNATTENDED is set.

@@ -2,10 +2,13 @@
 
 #include "Dialogs.h"
 
+#include <QDialog>
 #include <QList>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
-// Answers the message boxes in place of a person and keeps what they said.
+// Answers the boxes and windows in place of a person and keeps what they said.
 class ScriptedDialogs : public Dialogs {
 public:
     struct Box {
@@ -13,6 +16,8 @@ public:
         QString text;
         Icon icon;
     };
+    // Fills a modal window as a person would and returns how it closes.
+    using ModalScript = std::function<int(QDialog&)>;
 
     void message(const QString& title, const QString& text, Icon icon) override {
         boxes << Box{title, text, icon};
@@ -20,6 +25,28 @@ public:
     bool confirm(const QString& title, const QString& text, Icon icon) override {
         boxes << Box{title, text, icon};
         return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    bool input(const QString& caption, const QString& prompt, QString& text) override {
+        boxes << Box{caption, prompt, Icon::None};
+        inputShown << text;
+        const std::optional<QString> answer = inputs.isEmpty() ? std::nullopt : inputs.takeFirst();
+        if (answer)
+            text = *answer;
+        return answer.has_value();
+    }
+    // With no script left the window is closed by its title bar.
+    int showModal(QDialog& dialog) override {
+        modalTitles << dialog.windowTitle();
+        if (modals.isEmpty()) {
+            dialog.reject();
+            return dialog.result();
+        }
+        const int result = modals.takeFirst()(dialog);
+        dialog.setResult(result);
+        return result;
+    }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override {
+        return folders.isEmpty() ? QString() : folders.takeFirst();
     }
 
     QStringList texts() const {
@@ -30,5 +57,10 @@ public:
     }
 
     QList<Box> boxes;
-    QList<bool> answers; // for confirm(), first to last; No when empty
+    QList<bool> answers;                   // for confirm(), first to last; No when empty
+    QList<std::optional<QString>> inputs;  // for input(); nullopt or none left is Cancel
+    QStringList inputShown;                // the text each input box opened with
+    QList<ModalScript> modals;             // for showModal(), first to last
+    QStringList modalTitles;               // the title of each window shown
+    QStringList folders;                   // for chooseFolder(); Cancel when empty
 };

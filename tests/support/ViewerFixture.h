@@ -4,6 +4,7 @@
 #include "PlayerFactory.h"
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
+#include "SettableClock.h"
 #include "uMain.h"
 
 #include <QTemporaryDir>
@@ -25,7 +26,8 @@ public:
 
     // Starts the viewer and shows its window, as the program entry does.
     TfrmMain& start() {
-        const ViewerServices services{dialogs, shell, *m_players, programFolder(), tempFolder()};
+        const ViewerServices services{dialogs,         shell,        *m_players,
+                                      programFolder(), tempFolder(), &clock};
         m_window = std::make_unique<TfrmMain>(services);
         m_window->show();
         return *m_window;
@@ -45,6 +47,7 @@ public:
 
     ScriptedDialogs dialogs;
     RecordingShell shell;
+    SettableClock clock;
 
 private:
     QTemporaryDir m_program;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class Clock;
 class Dialogs;
 class PlayerFactory;
 class Shell;
@@ -14,4 +15,5 @@ struct ViewerServices {
     PlayerFactory& players;
     QString programFolder; // ends with a separator
     QString tempFolder;    // ends with a separator
+    Clock* clock = nullptr; // the system clock when none is given
 };
