@@ -24,14 +24,44 @@ void Table::Open() {
 
 void Table::Close() {
     m_active = false;
-    m_appending = false;
+    m_mode = Mode::Browse;
+}
+
+void Table::requireActive() const {
+    if (!m_active)
+        throw DatabaseError(QStringLiteral("Table %1 is not active").arg(m_table));
 }
 
 void Table::Append() {
-    if (!m_active)
-        throw DatabaseError(QStringLiteral("Table %1 is not active").arg(m_table));
+    requireActive();
     m_row = QSqlRecord();
-    m_appending = true;
+    m_mode = Mode::Insert;
+}
+
+bool Table::Edit(const QString& keyColumn, const QVariant& key) {
+    requireActive();
+    m_mode = Mode::Browse;
+    const QString name = columnName(keyColumn);
+    QSqlQuery query(m_connection.database());
+    if (!query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(m_table, name)))
+        throw DatabaseError(query.lastError());
+    query.addBindValue(key);
+    if (!query.exec())
+        throw DatabaseError(query.lastError());
+    if (!query.next())
+        return false;
+    m_current = query.record();
+    m_row = QSqlRecord();
+    m_keyColumn = name;
+    m_key = key;
+    m_mode = Mode::Edit;
+    return true;
+}
+
+QVariant Table::FieldByName(const QString& column) const {
+    if (m_mode != Mode::Edit)
+        throw DatabaseError(QStringLiteral("Table %1 is not in edit mode").arg(m_table));
+    return m_current.value(columnName(column));
 }
 
 QString Table::columnName(const QString& column) const {
@@ -42,8 +72,8 @@ QString Table::columnName(const QString& column) const {
 }
 
 void Table::SetField(const QString& column, const QVariant& value) {
-    if (!m_appending)
-        throw DatabaseError(QStringLiteral("Table %1 is not in insert mode").arg(m_table));
+    if (m_mode == Mode::Browse)
+        throw DatabaseError(QStringLiteral("Table %1 is not in insert or edit mode").arg(m_table));
     const QString name = columnName(column);
     const int existing = m_row.indexOf(name);
     if (existing >= 0) {
@@ -56,8 +86,18 @@ void Table::SetField(const QString& column, const QVariant& value) {
 }
 
 qint64 Table::Post() {
-    if (!m_appending)
-        throw DatabaseError(QStringLiteral("Table %1 is not in insert mode").arg(m_table));
+    switch (m_mode) {
+    case Mode::Insert:
+        return postInsert();
+    case Mode::Edit:
+        return postEdit();
+    case Mode::Browse:
+        break;
+    }
+    throw DatabaseError(QStringLiteral("Table %1 is not in insert or edit mode").arg(m_table));
+}
+
+qint64 Table::postInsert() {
     QStringList names;
     QStringList marks;
     for (int i = 0; i < m_row.count(); ++i) {
@@ -75,6 +115,27 @@ qint64 Table::Post() {
         query.addBindValue(m_row.value(i));
     if (!query.exec())
         throw DatabaseError(query.lastError());
-    m_appending = false;
+    m_mode = Mode::Browse;
     return query.lastInsertId().toLongLong();
+}
+
+qint64 Table::postEdit() {
+    if (m_row.isEmpty()) {
+        m_mode = Mode::Browse;
+        return m_key.toLongLong();
+    }
+    QStringList assignments;
+    for (int i = 0; i < m_row.count(); ++i)
+        assignments << m_row.fieldName(i) + QStringLiteral(" = ?");
+    QSqlQuery query(m_connection.database());
+    if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                           .arg(m_table, assignments.join(','), m_keyColumn)))
+        throw DatabaseError(query.lastError());
+    for (int i = 0; i < m_row.count(); ++i)
+        query.addBindValue(m_row.value(i));
+    query.addBindValue(m_key);
+    if (!query.exec())
+        throw DatabaseError(query.lastError());
+    m_mode = Mode::Browse;
+    return m_key.toLongLong();
 }

@@ -8,7 +8,9 @@
 #include "Table.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <functional>
 #include <stdexcept>
@@ -102,6 +104,25 @@ QMap<QString, QString> ReadStationMarks(const QString& datPath) {
     while (query.next())
         result.insert(query.value(0).toString(), query.value(1).toString());
     return result;
+}
+
+QStringList QueryEncipheredDatabase(const QString& datPath, const QString& sql) {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("query.mdb"));
+    DecryptToFile(datPath, plain, ConfiguredCryptKey());
+    QStringList rows;
+    Connection connection(QStringLiteral("query"));
+    connection.open(plain);
+    QSqlQuery query(connection.database());
+    if (!query.exec(sql))
+        throw std::runtime_error(query.lastError().text().toStdString());
+    while (query.next()) {
+        QStringList columns;
+        for (int i = 0; i < query.record().count(); ++i)
+            columns << query.value(i).toString();
+        rows << columns.join('|');
+    }
+    return rows;
 }
 
 QByteArray ReadWholeFile(const QString& path) {

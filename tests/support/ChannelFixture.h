@@ -19,6 +19,9 @@ void MakeEncipheredDatabaseFromSql(const QString& datPath, const QStringList& st
 
 // A statement that inserts a station under genre 1, with no country.
 QString StationInsert(const QString& name, const QString& address, const QString& mark = {});
+// The rows `sql` gives on an enciphered database, each as its columns
+// joined with "|".
+QStringList QueryEncipheredDatabase(const QString& datPath, const QString& sql);
 // The s_language mark of every station of an enciphered database, by name.
 QMap<QString, QString> ReadStationMarks(const QString& datPath);
 

@@ -57,10 +57,10 @@ public:
     }
 
     QList<Box> boxes;
-    QList<bool> answers;                   // for confirm(), first to last; No when empty
-    QList<std::optional<QString>> inputs;  // for input(); nullopt or none left is Cancel
-    QStringList inputShown;                // the text each input box opened with
-    QList<ModalScript> modals;             // for showModal(), first to last
-    QStringList modalTitles;               // the title of each window shown
-    QStringList folders;                   // for chooseFolder(); Cancel when empty
+    QList<bool> answers;                  // for confirm(), first to last; No when empty
+    QList<std::optional<QString>> inputs; // for input(); nullopt or none left is Cancel
+    QStringList inputShown;               // the text each input box opened with
+    QList<ModalScript> modals;            // for showModal(), first to last
+    QStringList modalTitles;              // the title of each window shown
+    QStringList folders;                  // for chooseFolder(); Cancel when empty
 };

@@ -1,35 +1,92 @@
-// Editing stations, genres, countries and favourites; database upkeep.
-// Not implemented yet: each handler is bound and does nothing.
+// Adding, editing and deleting stations through the Edit Station dialog.
+#include "Dialogs.h"
+#include "Sql.h"
+#include "StationEntries.h"
+#include "StationForm.h"
+#include "TAction.h"
+#include "uEditStation.h"
+#include "uGlobals.h"
 #include "uMain.h"
 
-void TfrmMain::actAddStationExecute() {}
+#include <QComboBox>
+#include <QStackedWidget>
+#include <QTreeWidget>
 
-void TfrmMain::actEditStationExecute() {}
+void TfrmMain::actAddStationExecute() {
+    if (tvStations->topLevelItemCount() == 0) {
+        ShowInfo(QStringLiteral("Add a station category first."));
+        return;
+    }
+    TfrmEditStation dialog(ADOConnection, this);
+    dialog.setWindowTitle(QStringLiteral("Add New Channel"));
+    if (m_services.dialogs.showModal(dialog) != TfrmEditStation::mrRetry)
+        return;
+    const StationFields fields = FieldsOf(dialog);
+    const QDateTime now = QDateTime::currentDateTime();
+    const bool toCountry = dialog.cbCategory->currentIndex() > 0;
+    const bool toCategory = dialog.cbCateg->currentIndex() > 0;
+    if (toCountry) {
+        AppendStation(tblStations, fields, dialog.chosenCountryId(), 0, now);
+        DatabaseChanged = true;
+    }
+    if (toCategory) {
+        AppendStation(tblStations, fields, 0, dialog.chosenCategoryId(), now);
+        DatabaseChanged = true;
+    }
+    if (!toCountry && !toCategory) {
+        ShowMessage(QStringLiteral(
+            "You must select either a country, either a category, or both, to insert a new "
+            "channel! You currently did not select anything."));
+        return;
+    }
+    LoadStations(true);
+}
 
-void TfrmMain::actEditStationUpdate() {}
+void TfrmMain::actEditStationUpdate() {
+    const QTreeWidgetItem* node = tvStations->selectedItems().value(0);
+    actEditStation->setEnabled(node && node->parent());
+}
 
-void TfrmMain::actDeleteStationExecute() {}
+void TfrmMain::actEditStationExecute() {
+    const TItem* station = SelectedStation();
+    if (!station || !tblStations.Edit(QStringLiteral("s_id"), station->StationID))
+        return;
+    TfrmEditStation dialog(ADOConnection, this);
+    dialog.selectCountry(tblStations.FieldByName(QStringLiteral("c_id")).toInt());
+    const auto column = [this](const char* name) {
+        return tblStations.FieldByName(QLatin1String(name));
+    };
+    ShowFields(dialog, {column("s_name").toString(), column("s_url").toString(),
+                        column("s_website").toString(), column("s_comment").toString(),
+                        column("s_bitrate").toString(), column("s_format").toInt(),
+                        column("s_language").toString()});
+    dialog.setWindowTitle(QStringLiteral("Edit Station"));
+    if (m_services.dialogs.showModal(dialog) != TfrmEditStation::mrRetry) {
+        tblStations.Cancel();
+        return;
+    }
+    PostStationEdit(tblStations, FieldsOf(dialog), qMax(0, dialog.chosenCountryId()));
+    DatabaseChanged = true;
+    LoadStations(true);
+}
 
-void TfrmMain::actDeleteStationUpdate() {}
+void TfrmMain::actDeleteStationUpdate() {
+    if (const QTreeWidget* tree = shownTree()) {
+        const QTreeWidgetItem* node = tree->selectedItems().value(0);
+        actDeleteStation->setEnabled(node && node->parent());
+    }
+}
 
-void TfrmMain::actAddCategoryExecute() {}
-
-void TfrmMain::actEditCategoryExecute() {}
-
-void TfrmMain::actEditCategoryUpdate() {}
-
-void TfrmMain::actDeleteCategoryExecute() {}
-
-void TfrmMain::actDeleteCategoryUpdate() {}
-
-void TfrmMain::actFavoriteExecute() {}
-
-void TfrmMain::actFavoriteUpdate() {}
-
-void TfrmMain::actDeleteFavoriteExecute() {}
-
-void TfrmMain::actDeleteFavoriteUpdate() {}
-
-void TfrmMain::Deleteduplicaterecords1Click() {}
-
-void TfrmMain::Deletestations1Click() {}
+void TfrmMain::actDeleteStationExecute() {
+    if (!AskConfirm(QStringLiteral("Are you sure you want to delete this station?")))
+        return;
+    const QTreeWidget* tree = shownTree();
+    QTreeWidgetItem* node = tree ? tree->selectedItems().value(0) : nullptr;
+    const TItem* station = node && node->parent() ? RecordOf(node) : nullptr;
+    if (!station)
+        return;
+    RunSql(ADOConnection.database(), QStringLiteral("delete from stations where s_id = ?"),
+           {station->StationID});
+    DatabaseChanged = true;
+    delete node;
+}

@@ -1,6 +1,7 @@
 #include "ChannelLists.h"
 
 #include "DatabaseError.h"
+#include "Sql.h"
 #include "StationRowReader.h"
 
 #include <QHash>
@@ -10,21 +11,13 @@
 
 namespace {
 
-QSqlQuery runQuery(const QSqlDatabase& db, const QString& sql) {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(sql))
-        throw DatabaseError(query.lastError());
-    return query;
-}
-
 // Reads the genre or country rows as roots, each carrying only its id.
 // Returns the position of the first root of each id, as a search from the
 // top would find it.
 QHash<int, size_t> readRoots(const QSqlDatabase& db, ChannelLists& lists,
                              std::vector<ChannelLists::Node>& tree, const QString& sql,
                              const char* idColumn, const char* nameColumn, qint32 TItem::*idField) {
-    QSqlQuery query = runQuery(db, sql);
+    QSqlQuery query = RunSql(db, sql);
     const int id = query.record().indexOf(QLatin1String(idColumn));
     const int name = query.record().indexOf(QLatin1String(nameColumn));
     if (id < 0 || name < 0)
@@ -54,7 +47,7 @@ void FillChannelLists(const QSqlDatabase& db, ChannelLists& lists,
         readRoots(db, lists, lists.countryTree, "select * from categories order by c_name", "c_id",
                   "c_name", &TItem::CountryID);
 
-    QSqlQuery query = runQuery(db, "select * from stations where s_language<>'1' order by s_name");
+    QSqlQuery query = RunSql(db, "select * from stations where s_language<>'1' order by s_name");
     std::optional<StationRowReader> reader;
     int count = 0;
     while (query.next()) {

@@ -1,5 +1,6 @@
 // Filling the three channel lists and switching between their pages.
 #include "ChannelLists.h"
+#include "FramePacer.h"
 #include "StationEntries.h"
 #include "TCIPYButton.h"
 #include "uGlobals.h"
@@ -7,15 +8,12 @@
 #include "uMain.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <memory>
 
 namespace {
-
-constexpr int kProgressFrameMs = 20;
 
 QIcon pictureOf(const QList<QIcon>& pictures, int index) {
     return index >= 0 && index < pictures.size() ? pictures[index] : QIcon();
@@ -71,17 +69,12 @@ void TfrmMain::LoadStations(bool ShowProgress) {
     }
     QString failure;
     try {
-        // Events go through after every station; the count is redrawn at most
-        // every frame, which is all an eye can follow and spares a repaint
-        // per station.
-        QElapsedTimer sinceShown;
+        FramePacer frames;
         FillChannelLists(ADOConnection.database(), lists, [&](int count) {
             if (!progress)
                 return;
-            if (!sinceShown.isValid() || sinceShown.elapsed() >= kProgressFrameMs) {
+            if (frames.due())
                 progress->ShowCount(count);
-                sinceShown.start();
-            }
             QCoreApplication::processEvents();
         });
         RemoveEmptyRoots(lists.categoryTree);

@@ -287,6 +287,9 @@ private:
     void showOnDemand(bool onDemand);
     // The tree of the list page shown; none on the Favourites page.
     QTreeWidget* shownTree() const;
+    // The country the category commands act on: the selected root of the
+    // Country list, while that list is shown; none otherwise.
+    QTreeWidgetItem* countryTarget() const;
     // Plays what the Next or Previous command has selected.
     void playSelection();
     QString iniPath(const QString& fileName) const;

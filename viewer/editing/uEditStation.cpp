@@ -1,0 +1,142 @@
+#include "uEditStation.h"
+
+#include "Connection.h"
+#include "Sql.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename Control>
+Control* named(QWidget* parent, const char* name, const QString& accessibleName) {
+    auto* control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setAccessibleName(accessibleName);
+    return control;
+}
+
+// Clears `box` and lists the placeholder and then every row of `sql`, keeping
+// each row's id at the same position of `ids`.
+void fillChoices(const Connection& connection, QComboBox* box, QStringList& ids, const QString& sql,
+                 const char* idColumn, const char* nameColumn) {
+    box->clear();
+    ids.clear();
+    box->addItem(QLatin1String(kDoNotAdd));
+    ids << QStringLiteral("-1");
+    QSqlQuery query = RunSql(connection.database(), sql);
+    const int id = query.record().indexOf(QLatin1String(idColumn));
+    const int name = query.record().indexOf(QLatin1String(nameColumn));
+    while (query.next()) {
+        box->addItem(query.value(name).toString());
+        ids << QString::number(query.value(id).toLongLong());
+    }
+    box->setCurrentIndex(0);
+}
+
+int chosenId(const QComboBox* box, const QStringList& ids) {
+    return ids.value(box->currentIndex(), QStringLiteral("-1")).toInt();
+}
+
+} // namespace
+
+TfrmEditStation::TfrmEditStation(const Connection& connection, QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("frmEditStation"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* heading = new QLabel(tr("Enter Channel Information"), this);
+    heading->setObjectName(QStringLiteral("lblHeading"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+
+    cbCategory = named<QComboBox>(this, "cbCategory", tr("Country:"));
+    cbCateg = named<QComboBox>(this, "cbCateg", tr("Category:"));
+    txtName = named<QLineEdit>(this, "txtName", tr("Name:"));
+    txtURL = named<QLineEdit>(this, "txtURL", tr("URL:"));
+    txtComment = named<QLineEdit>(this, "txtComment", tr("Comment:"));
+    txtBitrate = named<QLineEdit>(this, "txtBitrate", tr("Bitrate:"));
+    txtWebsite = named<QLineEdit>(this, "txtWebsite", tr("Website"));
+    cbFormat = named<QComboBox>(this, "cbFormat", tr("Format"));
+    txtLanguage = named<QLineEdit>(this, "txtLanguage", tr("Language"));
+    cbFormat->addItems({tr("Windows Media Player"), tr("Real Audio")});
+    for (QWidget* hidden : {static_cast<QWidget*>(txtWebsite), static_cast<QWidget*>(cbFormat),
+                            static_cast<QWidget*>(txtLanguage)})
+        hidden->hide();
+
+    auto* bitrate = new QHBoxLayout;
+    bitrate->addWidget(txtBitrate);
+    bitrate->addWidget(new QLabel(tr("Kbps"), this));
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Country:"), cbCategory);
+    form->addRow(tr("Category:"), cbCateg);
+    form->addRow(tr("Name:"), txtName);
+    form->addRow(tr("URL:"), txtURL);
+    form->addRow(tr("Comment:"), txtComment);
+    form->addRow(tr("Bitrate:"), bitrate);
+
+    cmdOK = named<QPushButton>(this, "cmdOK", tr("OK"));
+    cmdOK->setText(tr("OK"));
+    cmdOK->setDefault(true);
+    cmdCancel = named<QPushButton>(this, "cmdCancel", tr("Cancel"));
+    cmdCancel->setText(tr("Cancel"));
+    connect(cmdOK, &QPushButton::clicked, this, &TfrmEditStation::cmdOKClick);
+    connect(cmdCancel, &QPushButton::clicked, this, &TfrmEditStation::cmdCancelClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    txtURL->setMinimumWidth(320);
+
+    FormCreate(connection);
+}
+
+void TfrmEditStation::FormCreate(const Connection& connection) {
+    cbFormat->setCurrentIndex(0);
+    fillChoices(connection, cbCategory, CountryIDs,
+                QStringLiteral("select * from categories order by c_name"), "c_id", "c_name");
+    fillChoices(connection, cbCateg, CategoryIDs,
+                QStringLiteral("select * from real_categories order by rc_name"), "rc_id",
+                "rc_name");
+}
+
+int TfrmEditStation::chosenCountryId() const {
+    return chosenId(cbCategory, CountryIDs);
+}
+
+int TfrmEditStation::chosenCategoryId() const {
+    return chosenId(cbCateg, CategoryIDs);
+}
+
+bool TfrmEditStation::selectCountry(int id) {
+    const int position = int(CountryIDs.indexOf(QString::number(id)));
+    if (position < 0)
+        return false;
+    cbCategory->setCurrentIndex(position);
+    return true;
+}
+
+void TfrmEditStation::cmdOKClick() {
+    done(mrRetry);
+}
+
+void TfrmEditStation::cmdCancelClick() {
+    done(mrIgnore);
+}
+
+void TfrmEditStation::reject() {
+    done(mrCancel);
+}
