@@ -1,0 +1,75 @@
+#include "AsfFile.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+// GUIDs as stored in the file.
+constexpr char kHeaderObject[] = "\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C";
+constexpr char kFileProperties[] =
+    "\xA1\xDC\xAB\x8C\x47\xA9\xCF\x11\x8E\xE4\x00\xC0\x0C\x20\x53\x65";
+constexpr qsizetype kGuidSize = 16;
+constexpr qsizetype kObjectHeaderSize = kGuidSize + 8;
+constexpr qsizetype kHeaderObjectSize = kObjectHeaderSize + 6;
+
+// Fields of the file properties object, from its start.
+constexpr qsizetype kFileSize = 40;
+constexpr qsizetype kPacketCount = 56;
+constexpr qsizetype kPlayDuration = 64; // 100 ns units, preroll included
+constexpr qsizetype kSendDuration = 72; // 100 ns units
+constexpr qsizetype kPreroll = 80;      // milliseconds
+constexpr qsizetype kFlags = 88;
+constexpr qsizetype kFilePropertiesSize = 104;
+constexpr quint32 kBroadcastFlag = 1;
+
+bool IsGuid(const QByteArray& data, qsizetype at, const char* guid) {
+    return data.size() >= at + kGuidSize && data.mid(at, kGuidSize) == QByteArray(guid, kGuidSize);
+}
+
+quint64 Read64(const QByteArray& data, qsizetype at) {
+    return qFromLittleEndian<quint64>(data.constData() + at);
+}
+
+bool Write64(QFile& file, qint64 at, quint64 value) {
+    const quint64 little = qToLittleEndian(value);
+    return file.seek(at) &&
+           file.write(reinterpret_cast<const char*>(&little), sizeof little) == sizeof little;
+}
+
+} // namespace
+
+std::optional<quint64> FinishAsf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return std::nullopt;
+    QByteArray data = file.read(kHeaderObjectSize);
+    if (!IsGuid(data, 0, kHeaderObject))
+        return std::nullopt;
+    const quint64 headerSize = Read64(data, kGuidSize);
+    if (headerSize < kHeaderObjectSize || headerSize > 1 << 20)
+        return std::nullopt;
+    data += file.read(static_cast<qint64>(headerSize) - kHeaderObjectSize);
+    for (qsizetype at = kHeaderObjectSize; at + kObjectHeaderSize <= data.size();) {
+        const quint64 size = Read64(data, at + kGuidSize);
+        if (size < kObjectHeaderSize || size > quint64(data.size() - at))
+            return std::nullopt;
+        if (IsGuid(data, at, kFileProperties) && size >= kFilePropertiesSize) {
+            const quint32 flags = qFromLittleEndian<quint32>(data.constData() + at + kFlags);
+            const quint64 play = Read64(data, at + kPlayDuration);
+            const quint64 send = Read64(data, at + kSendDuration);
+            const quint64 preroll = Read64(data, at + kPreroll);
+            // Broadcast files leave these fields invalid on purpose.
+            if (!(flags & kBroadcastFlag)) {
+                // The muxer's own mark: both durations alike, the preroll in neither.
+                if (preroll > 0 && play == send && send > 0)
+                    Write64(file, at + kPlayDuration, play + preroll * 10000);
+                if (Read64(data, at + kFileSize) != quint64(file.size()))
+                    Write64(file, at + kFileSize, quint64(file.size()));
+            }
+            return Read64(data, at + kPacketCount);
+        }
+        at += static_cast<qsizetype>(size);
+    }
+    return std::nullopt;
+}

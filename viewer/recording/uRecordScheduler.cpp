@@ -1,0 +1,216 @@
+#include "uRecordScheduler.h"
+
+#include "Dialogs.h"
+#include "IniFile.h"
+#include "LocaleFormats.h"
+#include "RecordSchedule.h"
+#include "RecordingStore.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDateKey = QStringLiteral("RecordDate_Text");
+
+template <typename Control>
+Control* named(QWidget* parent, const char* name, const QString& caption) {
+    auto* control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setAccessibleName(caption);
+    return control;
+}
+
+template <typename Control>
+Control* captioned(QWidget* parent, const char* name, const QString& text) {
+    auto* control = named<Control>(parent, name, text);
+    control->setText(text);
+    return control;
+}
+
+// A field of two-digit groups; blanks where nothing is typed.
+QLineEdit* masked(QWidget* parent, const char* name, const QString& caption, const QString& mask,
+                  const QString& text) {
+    auto* edit = named<QLineEdit>(parent, name, caption);
+    edit->setInputMask(mask);
+    edit->setText(text);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(mask) + 16);
+    return edit;
+}
+
+} // namespace
+
+TfrmRecordScheduler::TfrmRecordScheduler(QString iniPath, QWidget* owner, QLocale locale)
+    : QDialog(owner), m_iniPath(std::move(iniPath)), m_locale(std::move(locale)) {
+    setObjectName(QStringLiteral("frmRecordScheduler"));
+    setWindowTitle(QStringLiteral("Record Scheduler"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* heading =
+        captioned<QLabel>(this, "lblHeading", QStringLiteral("Configure Recording Schedule"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    auto* explanation = captioned<QLabel>(
+        this, "lblExplanation",
+        QStringLiteral("The scheduler will automatically record your currently playing channel "
+                       "at the time interval you specify, using the recording settings "
+                       "configured."));
+    explanation->setWordWrap(true);
+    explanation->setFixedWidth(380);
+
+    chkEnableScheduler = captioned<QCheckBox>(this, "chkEnableScheduler",
+                                              QStringLiteral("Enable scheduled recordings"));
+    auto* startOn = captioned<QLabel>(this, "lblStartOn", QStringLiteral("Start recording on:"));
+    radioEachDay = captioned<QRadioButton>(this, "radioEachDay", QStringLiteral("each day"));
+    radioOnlyOn = named<QRadioButton>(this, "radioOnlyOn", QStringLiteral("only on"));
+    RecordDate = named<QDateEdit>(this, "RecordDate", QStringLiteral("only on"));
+    RecordDate->setLocale(m_locale);
+    RecordDate->setDisplayFormat(RecordingDateFormat(m_locale));
+    RecordDate->setCalendarPopup(true);
+    RecordDate->setDate(QDate(2008, 3, 22));
+    auto* days = new QButtonGroup(this);
+    days->setObjectName(QStringLiteral("dayGroup"));
+    days->addButton(radioEachDay);
+    days->addButton(radioOnlyOn);
+    radioEachDay->setChecked(true);
+
+    auto* at = captioned<QLabel>(this, "lblAt", QStringLiteral("at:"));
+    editTimeStart =
+        masked(this, "editTimeStart", at->text(), QStringLiteral("99:99"), QStringLiteral("00:00"));
+    at->setBuddy(editTimeStart);
+    auto* recordFor = captioned<QLabel>(this, "lblRecordFor", QStringLiteral("and record for:"));
+    editHoursEnd = masked(this, "editHoursEnd", QStringLiteral("hours, "), QStringLiteral("99"),
+                          QStringLiteral("01"));
+    auto* hours = captioned<QLabel>(this, "lblHours", QStringLiteral("hours, "));
+    editMinutesEnd = masked(this, "editMinutesEnd", QStringLiteral("minutes and"),
+                            QStringLiteral("99"), QStringLiteral("00"));
+    auto* minutes = captioned<QLabel>(this, "lblMinutes", QStringLiteral("minutes and"));
+    editSecondsEnd = masked(this, "editSecondsEnd", QStringLiteral("seconds"), QStringLiteral("99"),
+                            QStringLiteral("00"));
+    auto* seconds = captioned<QLabel>(this, "lblSeconds", QStringLiteral("seconds"));
+    recordFor->setBuddy(editHoursEnd);
+
+    cmdOK = captioned<QPushButton>(this, "cmdOK", QStringLiteral("OK"));
+    cmdOK->setDefault(true);
+    cmdCancel = captioned<QPushButton>(this, "cmdCancel", QStringLiteral("Cancel"));
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* when = new QGridLayout;
+    when->addWidget(startOn, 0, 0);
+    when->addWidget(radioEachDay, 0, 1, 1, 2);
+    when->addWidget(radioOnlyOn, 1, 1);
+    when->addWidget(RecordDate, 1, 2);
+    when->addWidget(at, 2, 0);
+    when->addWidget(editTimeStart, 2, 1, 1, 2, Qt::AlignLeft);
+    when->setColumnStretch(3, 1);
+    auto* length = new QHBoxLayout;
+    for (QWidget* part : std::initializer_list<QWidget*>{
+             recordFor, editHoursEnd, hours, editMinutesEnd, minutes, editSecondsEnd, seconds})
+        length->addWidget(part);
+    length->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(explanation);
+    layout->addSpacing(8);
+    layout->addWidget(chkEnableScheduler);
+    layout->addLayout(when);
+    layout->addLayout(length);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString TfrmRecordScheduler::DateText() const {
+    return m_locale.toString(RecordDate->date(), RecordingDateFormat(m_locale));
+}
+
+void TfrmRecordScheduler::LoadSettings() {
+    const IniFile ini(m_iniPath);
+    LoadChecked(ini, chkEnableScheduler);
+    LoadChecked(ini, radioEachDay);
+    LoadChecked(ini, radioOnlyOn);
+    // A date edit cannot hold an unreadable text, so such a date leaves it
+    // as it is, like a missing one.
+    const QDate date =
+        m_locale.toDate(StoredText(ini, kDateKey, QString()), RecordingDateFormat(m_locale));
+    if (date.isValid())
+        RecordDate->setDate(date);
+    for (QLineEdit* text : {editTimeStart, editHoursEnd, editMinutesEnd, editSecondsEnd})
+        LoadText(ini, text);
+}
+
+void TfrmRecordScheduler::SaveSettings() const {
+    IniFile ini(m_iniPath);
+    SaveChecked(ini, chkEnableScheduler);
+    SaveChecked(ini, radioEachDay);
+    SaveChecked(ini, radioOnlyOn);
+    StoreText(ini, kDateKey, DateText());
+    for (const QLineEdit* text : {editTimeStart, editHoursEnd, editMinutesEnd, editSecondsEnd})
+        SaveText(ini, text);
+}
+
+void TfrmRecordScheduler::CorrectEntries() {
+    editTimeStart->setText(CorrectedStartTime(editTimeStart->text()));
+    editSecondsEnd->setText(CorrectedMinutesOrSeconds(editSecondsEnd->text()));
+    editMinutesEnd->setText(CorrectedMinutesOrSeconds(editMinutesEnd->text()));
+}
+
+void TfrmRecordScheduler::Configure(Dialogs& dialogs) {
+    const int result = dialogs.showModal(*this);
+    try {
+        if (result == QDialog::Accepted) {
+            CorrectEntries();
+            SaveSettings();
+        }
+    } catch (...) {
+        LoadSettings();
+        throw;
+    }
+    LoadSettings();
+}
+
+bool TfrmRecordScheduler::SchedulerEnabled() const {
+    return chkEnableScheduler->isChecked();
+}
+
+qint64 TfrmRecordScheduler::DurationMs() const {
+    return RecordingDurationMs(editHoursEnd->text(), editMinutesEnd->text(),
+                               editSecondsEnd->text());
+}
+
+bool TfrmRecordScheduler::EachDay() const {
+    return radioEachDay->isChecked();
+}
+
+bool TfrmRecordScheduler::OnlyOn() const {
+    return radioOnlyOn->isChecked();
+}
+
+QDate TfrmRecordScheduler::ScheduledDate(const QDate& today) const {
+    return ReadScheduleDate(DateText(), m_locale, today);
+}
+
+QTime TfrmRecordScheduler::StartTime() const {
+    return StartTimeOrMidnight(editTimeStart->text());
+}
+
+bool TfrmRecordScheduler::IsDue(const QDateTime& now, const QDateTime& lastScheduledStart,
+                                bool recording) const {
+    return IsRecordingDue(now, lastScheduledStart, recording, EachDay(), OnlyOn(),
+                          ScheduledDate(now.date()), StartTime());
+}

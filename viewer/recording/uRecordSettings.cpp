@@ -1,0 +1,212 @@
+#include "uRecordSettings.h"
+
+#include "Dialogs.h"
+#include "FolderText.h"
+#include "IniFile.h"
+#include "RecordingStore.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kFolderPrompt = QStringLiteral("Please select destination folder for recordings:");
+
+template <typename Control>
+Control* named(QWidget* parent, const char* name, const QString& caption) {
+    auto* control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setAccessibleName(caption);
+    return control;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text) {
+    auto* result = named<QLabel>(parent, name, text);
+    result->setText(text);
+    return result;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text) {
+    auto* result = named<QPushButton>(parent, name, text);
+    result->setText(text);
+    return result;
+}
+
+QRadioButton* radio(QWidget* parent, const char* name, const QString& text) {
+    auto* result = named<QRadioButton>(parent, name, text);
+    result->setText(text);
+    return result;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, const QString& caption, const QString& text) {
+    auto* result = named<QLineEdit>(parent, name, caption);
+    result->setText(text);
+    return result;
+}
+
+} // namespace
+
+TfrmRecordSettings::TfrmRecordSettings(QString iniPath, QString programFolder, QWidget* owner,
+                                       QLocale locale)
+    : QDialog(owner), m_iniPath(std::move(iniPath)), m_programFolder(std::move(programFolder)),
+      m_locale(std::move(locale)) {
+    setObjectName(QStringLiteral("frmRecordSettings"));
+    setWindowTitle(QStringLiteral("Record Settings"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* heading = label(this, "lblHeading", QStringLiteral("Change Recording Settings"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+
+    auto* folderPrompt = label(this, "lblDestFolder", kFolderPrompt);
+    DestFolder = edit(this, "DestFolder", kFolderPrompt, QString());
+    DestFolder->setMinimumWidth(360);
+    folderPrompt->setBuddy(DestFolder);
+    cmdBrowse = button(this, "cmdBrowse", QStringLiteral("..."));
+    cmdBrowse->setAutoDefault(false);
+    cmdBrowse->setFixedWidth(cmdBrowse->fontMetrics().horizontalAdvance(cmdBrowse->text()) + 24);
+
+    auto* namingPrompt = label(
+        this, "lblNaming", QStringLiteral("Please select how to name files with the recordings:"));
+    const QString sameCaption = QStringLiteral("Always save the recording to the same video file");
+    const QString progressiveCaption =
+        QStringLiteral("Create progressive filenames (e.g. file001.asf, file002.asf, etc.)");
+    const QString dateTimeCaption =
+        QStringLiteral("Based on current date and time (e.g. AVI 10-03-2008 at 22-45.asf, etc.)");
+    radioSameFile = radio(this, "radioSameFile", sameCaption);
+    FixedEdit = edit(this, "FixedEdit", sameCaption, QStringLiteral("Recording.asf"));
+    radioProgressive = radio(this, "radioProgressive", progressiveCaption);
+    ProgressiveEdit =
+        edit(this, "ProgressiveEdit", progressiveCaption, QStringLiteral("Recording %NUMBER%.asf"));
+    radioDateTime = radio(this, "radioDateTime", dateTimeCaption);
+    DateTimeEdit = edit(this, "DateTimeEdit", dateTimeCaption,
+                        QStringLiteral("Recording from %DATE% at %TIME%.asf"));
+    auto* naming = new QButtonGroup(this);
+    naming->setObjectName(QStringLiteral("namingGroup"));
+    for (QRadioButton* way : {radioSameFile, radioProgressive, radioDateTime})
+        naming->addButton(way);
+    radioSameFile->setChecked(true);
+
+    cmdOK = button(this, "cmdOK", QStringLiteral("OK"));
+    cmdOK->setDefault(true);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"));
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdBrowse, &QPushButton::clicked, this, &TfrmRecordSettings::cmdBrowseClick);
+    connect(DestFolder, &QLineEdit::textChanged, this, &TfrmRecordSettings::DestFolderChange);
+
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(DestFolder);
+    folderRow->addWidget(cmdBrowse);
+    auto* ways = new QGridLayout;
+    ways->setColumnMinimumWidth(0, 20);
+    int row = 0;
+    for (const auto& [way, name] :
+         {std::pair{radioSameFile, FixedEdit}, std::pair{radioProgressive, ProgressiveEdit},
+          std::pair{radioDateTime, DateTimeEdit}}) {
+        ways->addWidget(way, row++, 0, 1, 2);
+        ways->addWidget(name, row++, 1);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addSpacing(8);
+    layout->addWidget(folderPrompt);
+    layout->addLayout(folderRow);
+    layout->addSpacing(8);
+    layout->addWidget(namingPrompt);
+    layout->addLayout(ways);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Without this a recording before the first opening would ignore the
+    // stored settings and, with no folder, go to the root folder.
+    FormShow();
+}
+
+void TfrmRecordSettings::LoadSettings() {
+    const IniFile ini(m_iniPath);
+    for (QLineEdit* text : {DestFolder, FixedEdit, ProgressiveEdit, DateTimeEdit})
+        LoadText(ini, text);
+    for (QRadioButton* way : {radioSameFile, radioProgressive, radioDateTime})
+        LoadChecked(ini, way);
+}
+
+void TfrmRecordSettings::SaveSettings() const {
+    IniFile ini(m_iniPath);
+    for (const QLineEdit* text : {DestFolder, FixedEdit, ProgressiveEdit, DateTimeEdit})
+        SaveText(ini, text);
+    for (const QRadioButton* way : {radioSameFile, radioProgressive, radioDateTime})
+        SaveChecked(ini, way);
+}
+
+QString TfrmRecordSettings::ProgramFolderText() const {
+    QString folder = m_programFolder;
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+void TfrmRecordSettings::FormShow() {
+    LoadSettings();
+    if (DestFolder->text().trimmed().isEmpty())
+        DestFolder->setText(ProgramFolderText());
+}
+
+void TfrmRecordSettings::DestFolderChange() {
+    const QString tidy = TidyFolderText(DestFolder->text());
+    if (tidy != DestFolder->text())
+        DestFolder->setText(tidy);
+}
+
+void TfrmRecordSettings::cmdBrowseClick() {
+    Dialogs& dialogs = m_dialogs ? *m_dialogs : DefaultDialogs();
+    const QString chosen = dialogs.chooseFolder(this, kFolderPrompt, DestFolder->text());
+    if (!chosen.isEmpty())
+        DestFolder->setText(chosen);
+}
+
+void TfrmRecordSettings::Configure(Dialogs& dialogs) {
+    m_dialogs = &dialogs;
+    FormShow();
+    const int result = dialogs.showModal(*this);
+    try {
+        if (result == QDialog::Accepted)
+            SaveSettings();
+    } catch (...) {
+        LoadSettings();
+        throw;
+    }
+    LoadSettings();
+}
+
+RecordingNaming TfrmRecordSettings::Naming() const {
+    RecordingNaming naming;
+    naming.sameFile = radioSameFile->isChecked();
+    naming.fixedName = FixedEdit->text();
+    naming.progressive = radioProgressive->isChecked();
+    naming.progressivePattern = ProgressiveEdit->text();
+    naming.dateTime = radioDateTime->isChecked();
+    naming.dateTimePattern = DateTimeEdit->text();
+    return naming;
+}
+
+QString TfrmRecordSettings::RecordingPath(const QDateTime& now) const {
+    // Emptied and stored by the user: the program folder, as when showing.
+    const QString folder =
+        DestFolder->text().trimmed().isEmpty() ? ProgramFolderText() : DestFolder->text();
+    return MakeRecordingFileName(folder + QLatin1Char('/'), Naming(), now,
+                                 RecordingStampOf(m_locale));
+}
