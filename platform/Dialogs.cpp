@@ -25,13 +25,13 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
 
 // The boxes' own look, so the skin of the window they open over cannot leave
 // their text unreadable.
-const QString BoxStyle = QStringLiteral(
-    "QMessageBox, QInputDialog { background: rgb(14, 69, 110); }"
-    "QLabel { color: white; }"
-    "QLineEdit { color: black; background: white; }"
-    "QPushButton { color: white; background: rgb(8, 40, 64); border: 1px solid "
-    "  rgb(128, 255, 255); border-radius: 3px; padding: 3px 12px; min-width: 60px; }"
-    "QPushButton:hover, QPushButton:focus { background: rgb(20, 90, 140); }");
+const QString BoxStyle =
+    QStringLiteral("QMessageBox, QInputDialog { background: rgb(14, 69, 110); }"
+                   "QLabel { color: white; }"
+                   "QLineEdit { color: black; background: white; }"
+                   "QPushButton { color: white; background: rgb(8, 40, 64); border: 1px solid "
+                   "  rgb(128, 255, 255); border-radius: 3px; padding: 3px 12px; min-width: 60px; }"
+                   "QPushButton:hover, QPushButton:focus { background: rgb(20, 90, 140); }");
 
 int showBox(const QString& title, const QString& text, Dialogs::Icon icon,
             QMessageBox::StandardButtons buttons) {
@@ -71,8 +71,7 @@ int WidgetDialogs::showModal(QDialog& dialog) {
     return dialog.exec();
 }
 
-QString WidgetDialogs::chooseFolder(QWidget* parent, const QString& caption,
-                                    const QString& start) {
+QString WidgetDialogs::chooseFolder(QWidget* parent, const QString& caption, const QString& start) {
     return QFileDialog::getExistingDirectory(parent, caption, start);
 }
 

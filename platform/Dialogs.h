@@ -23,8 +23,7 @@ public:
     // Shows one of the program's own windows modally; its result.
     virtual int showModal(QDialog& dialog) = 0;
     // The platform's folder chooser; empty when the user cancels.
-    virtual QString chooseFolder(QWidget* parent, const QString& caption,
-                                 const QString& start) = 0;
+    virtual QString chooseFolder(QWidget* parent, const QString& caption, const QString& start) = 0;
 };
 
 // Modal message boxes on the screen.

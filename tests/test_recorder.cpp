@@ -1,12 +1,10 @@
+#include "MediaProbe.h"
 #include "RecorderChain.h"
 #include "StreamServer.h"
 #include "TestMain.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,38 +14,6 @@
 namespace {
 
 const QString kRecorder = QStringLiteral(ORVANTA_PROGRAM_DIR "/Plugins/vlc");
-
-// What ffprobe makes of a recording.
-struct Probed {
-    QString format;
-    int audioStreams = 0;
-    double duration = 0;
-};
-
-Probed Probe(const QString& path) {
-    QProcess ffprobe;
-    ffprobe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
-                  {"-v", "error", "-show_format", "-show_streams", "-of", "json", path});
-    if (!ffprobe.waitForFinished(20000) || ffprobe.exitCode() != 0)
-        return {};
-    const QJsonObject json = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
-    Probed probed;
-    const QJsonObject format = json.value("format").toObject();
-    probed.format = format.value("format_name").toString();
-    probed.duration = format.value("duration").toString().toDouble();
-    for (const QJsonValue& stream : json.value("streams").toArray())
-        probed.audioStreams += stream.toObject().value("codec_type").toString() == "audio";
-    return probed;
-}
-
-// True when ffmpeg decodes the whole file without a single error.
-bool DecodesCleanly(const QString& path) {
-    QProcess ffmpeg;
-    ffmpeg.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
-                 {"-nostdin", "-v", "error", "-i", path, "-f", "null", "-"});
-    return ffmpeg.waitForFinished(20000) && ffmpeg.exitCode() == 0 &&
-           ffmpeg.readAllStandardError().trimmed().isEmpty();
-}
 
 void StartRecorder(QProcess& recorder, const QString& address, const QString& path) {
     recorder.start(kRecorder, {address, QStringLiteral("--sout=") + RecordingChain(path)});

@@ -502,6 +502,22 @@ private slots:
         QCOMPARE(window.DestFolder->text(), "/srv/rec");
     }
 
+    // A person typing a folder keeps every key they press until they are done.
+    void typedFolderIsTidiedWhenTypingEnds() {
+        SettingsFolder folder;
+        TfrmRecordSettings window(folder.iniPath(), kProgramFolder, nullptr, kUs);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.DestFolder->clear();
+        window.DestFolder->setFocus();
+        QVERIFY(window.DestFolder->hasFocus());
+        QTest::keyClicks(window.DestFolder, "/srv/my rec/");
+        QCOMPARE(window.DestFolder->text(), "/srv/my rec/");
+        QTest::keyClick(window.DestFolder, Qt::Key_Return);
+        QCOMPARE(window.DestFolder->text(), "/srv/my rec");
+    }
+
     void recordingPathFollowsTheControls() {
         SettingsFolder folder;
         QTemporaryDir recordings;

@@ -7,6 +7,8 @@
 #include "SettableClock.h"
 #include "uMain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -23,6 +25,12 @@ public:
     QString tempFolder() const { return m_temp.path() + '/'; }
     QString datPath() const { return programFolder() + "Orvanta.dat"; }
     QString workingCopy() const { return tempFolder() + "Data.mdb"; }
+
+    // Puts the recorder program where the viewer looks for it.
+    void installRecorder(const QString& recorder) {
+        QDir(programFolder()).mkpath(QStringLiteral("Plugins"));
+        QFile::link(recorder, programFolder() + QStringLiteral("Plugins/vlc"));
+    }
 
     // Starts the viewer and shows its window, as the program entry does.
     TfrmMain& start() {

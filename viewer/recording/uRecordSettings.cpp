@@ -100,7 +100,14 @@ TfrmRecordSettings::TfrmRecordSettings(QString iniPath, QString programFolder, Q
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdBrowse, &QPushButton::clicked, this, &TfrmRecordSettings::cmdBrowseClick);
-    connect(DestFolder, &QLineEdit::textChanged, this, &TfrmRecordSettings::DestFolderChange);
+    // Text set by the window is tidied at once; typed text once the typing
+    // is done, or a blank or separator typed at the end would vanish under
+    // the fingers.
+    connect(DestFolder, &QLineEdit::textChanged, this, [this] {
+        if (!DestFolder->hasFocus())
+            DestFolderChange();
+    });
+    connect(DestFolder, &QLineEdit::editingFinished, this, &TfrmRecordSettings::DestFolderChange);
 
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(DestFolder);
@@ -183,8 +190,10 @@ void TfrmRecordSettings::Configure(Dialogs& dialogs) {
     FormShow();
     const int result = dialogs.showModal(*this);
     try {
-        if (result == QDialog::Accepted)
+        if (result == QDialog::Accepted) {
+            DestFolderChange();
             SaveSettings();
+        }
     } catch (...) {
         LoadSettings();
         throw;

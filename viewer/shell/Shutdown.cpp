@@ -9,6 +9,9 @@
 #include <QThread>
 
 void TfrmMain::FormCloseQuery() {
+    // A recording is finished properly, so its file is whole.
+    if (Recording)
+        StopRecording1Click();
     if (MediaPlayer)
         MediaPlayer->controlsStop();
     if (RealPlayer)

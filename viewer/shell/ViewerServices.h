@@ -13,7 +13,7 @@ struct ViewerServices {
     Dialogs& dialogs;
     Shell& shell;
     PlayerFactory& players;
-    QString programFolder; // ends with a separator
-    QString tempFolder;    // ends with a separator
+    QString programFolder;  // ends with a separator
+    QString tempFolder;     // ends with a separator
     Clock* clock = nullptr; // the system clock when none is given
 };

@@ -1,5 +1,6 @@
 #include "uMain.h"
 
+#include "Clock.h"
 #include "RealAudio.h"
 #include "WindowPlacement.h"
 #include "WindowsMediaPlayer.h"
@@ -37,6 +38,7 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     buildMenus();
     connectControls();
     buildTrayIcon();
+    buildRecording();
     resize(950, 600);
     CentreOnScreen(this);
     try {
@@ -50,6 +52,13 @@ TfrmMain::~TfrmMain() {
     // The players go before the panel that holds them.
     MediaPlayer.reset();
     RealPlayer.reset();
+}
+
+const Clock& TfrmMain::clock() const {
+    static const SystemClock system;
+    if (m_services.clock)
+        return *m_services.clock;
+    return system;
 }
 
 void TfrmMain::buildTrayIcon() {

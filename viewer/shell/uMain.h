@@ -14,6 +14,11 @@
 #include <memory>
 
 class Anchor;
+class Clock;
+class RecorderProcess;
+class TfrmRecordScheduler;
+class TfrmRecordSettings;
+class QTimer;
 class FillPanel;
 class PicturePanel;
 class QLabel;
@@ -130,6 +135,11 @@ public:
     void btnRecordShowClick();
     void ConfigureSettings1Click();
     void RecordScheduler1Click();
+    void ScheduleTimerTimer();
+    void RecordTimerTimer();
+    // Starts the recorder program with `arguments`; false, after saying why,
+    // when it cannot be started.
+    bool StartRecorder(const QStringList& arguments);
 
     // Imports.
     void Parse1txt1Click();
@@ -219,6 +229,14 @@ public:
     TCIPYButton* btnFullScreen = nullptr;
     QWidget* ExternalPanel = nullptr;
 
+    // Recording: the two windows live for the whole run; the recorder
+    // process is kept while it records.
+    TfrmRecordSettings* frmRecordSettings = nullptr;
+    TfrmRecordScheduler* frmRecordScheduler = nullptr;
+    QTimer* ScheduleTimer = nullptr;
+    QTimer* RecordTimer = nullptr;
+    RecorderProcess* Recorder = nullptr;
+
     // Actions.
     TAction* actExit = nullptr;
     TAction* actAddStation = nullptr;
@@ -273,6 +291,14 @@ private:
     void buildMenus();
     void connectControls();
     void buildTrayIcon();
+    void buildRecording();
+    // Back to not recording: status line, button and timers.
+    void endRecording();
+    void recorderEnded(int exitCode, const QString& reason);
+    // What the status line names while recording.
+    QString recordingName() const;
+    // Where times are compared: the system clock unless one was given.
+    const Clock& clock() const;
     void FormCreate();
     void FormShow();
     void FormCloseQuery();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// What ffprobe makes of a media file; an empty format when it cannot read it.
+struct Probed {
+    QString format;
+    int audioStreams = 0;
+    double duration = 0;
+};
+
+Probed Probe(const QString& path);
+
+// True when ffmpeg decodes the whole file without a single error.
+bool DecodesCleanly(const QString& path);

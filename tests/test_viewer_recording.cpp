@@ -1,0 +1,251 @@
+#include "MediaProbe.h"
+#include "StreamServer.h"
+#include "TCIPYButton.h"
+#include "TestMain.h"
+#include "ViewerFixture.h"
+#include "WindowsMediaPlayer.h"
+#include "uRecordScheduler.h"
+#include "uRecordSettings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+using testsupport::StreamServer;
+
+namespace {
+
+constexpr int kWait = 20000;
+const QString kRecorder = QStringLiteral(ORVANTA_PROGRAM_DIR "/Plugins/vlc");
+const QString kNotPlaying =
+    QStringLiteral("You cannot record a show until you open a channel and view it!");
+
+// Plays a station of the Category list until the media player says so.
+void play(TfrmMain& window, const QString& name) {
+    window.btnCategoryClick();
+    window.tvStations->setCurrentItem(
+        window.tvStations->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    window.tvStationsDblClick();
+    QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(),
+                              int(TWindowsMediaPlayer::wmppsPlaying), kWait);
+}
+
+void recordInto(TfrmMain& window, const QString& folder, QRadioButton* TfrmRecordSettings::*way) {
+    window.frmRecordSettings->DestFolder->setText(folder);
+    (window.frmRecordSettings->*way)->setChecked(true);
+}
+
+// A complete ASF file with sound of about `seconds`, start-up allowed for.
+void verifyRecording(const QString& path, double seconds) {
+    const Probed probed = Probe(path);
+    QCOMPARE(probed.format, "asf");
+    QCOMPARE(probed.audioStreams, 1);
+    QVERIFY2(probed.duration > seconds / 2 && probed.duration < seconds + 3,
+             qPrintable(QString::number(probed.duration)));
+    QVERIFY(DecodesCleanly(path));
+}
+
+// A person setting a daily schedule in the Record Scheduler window.
+ScriptedDialogs::ModalScript dailyAt(const QString& start, const QString& seconds) {
+    return [=](QDialog& window) {
+        auto& scheduler = static_cast<TfrmRecordScheduler&>(window);
+        scheduler.chkEnableScheduler->setChecked(true);
+        scheduler.radioEachDay->setChecked(true);
+        scheduler.editTimeStart->setText(start);
+        scheduler.editHoursEnd->setText("00");
+        scheduler.editMinutesEnd->setText("00");
+        scheduler.editSecondsEnd->setText(seconds);
+        scheduler.cmdOK->click();
+        return scheduler.result();
+    };
+}
+
+} // namespace
+
+class TestViewerRecording : public QObject {
+    Q_OBJECT
+
+    StreamServer m_server{QStringLiteral(ORVANTA_TEST_MEDIA_DIR)};
+    QTemporaryDir m_recordings;
+
+    QString folder(const QString& name) const {
+        const QString path = m_recordings.filePath(name);
+        QDir().mkpath(path);
+        return path;
+    }
+
+    // One live channel, and the recorder in the program folder.
+    void prepare(ViewerFixture& viewer, bool withRecorder = true) {
+        MakeEncipheredDatabase(viewer.datPath(), {"Live;;Radio;;" + m_server.liveUrl() + ";;UK"});
+        if (withRecorder)
+            viewer.installRecorder(kRecorder);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_server.start());
+        QVERIFY2(QFileInfo(kRecorder).isExecutable(), qPrintable(kRecorder));
+    }
+
+    void refusalsLeaveTheStateAlone() {
+        ViewerFixture viewer;
+        prepare(viewer);
+        TfrmMain& window = viewer.start();
+        window.RecordNow1Click();
+        window.StopRecording1Click();
+        QCOMPARE(viewer.dialogs.texts(),
+                 (QStringList{kNotPlaying, "You have not started to record yet. Start recording "
+                                           "a show, then use this command."}));
+        QVERIFY(!window.Recording);
+        QVERIFY(!window.btnRecordShow->isChecked());
+        viewer.stop();
+    }
+
+    // Two clicks on the record button, into a folder whose name has blanks
+    // and quotes, named by the progressive way.
+    void twoClicksRecordAWholeFile() {
+        ViewerFixture viewer;
+        prepare(viewer);
+        TfrmMain& window = viewer.start();
+        play(window, "Live");
+        const QString into = folder("my \"best\" show's");
+        recordInto(window, into, &TfrmRecordSettings::radioProgressive);
+        WriteWholeFile(into + "/Recording 00001.asf", "taken");
+
+        window.btnRecordShow->click();
+        QVERIFY(window.Recording);
+        QVERIFY(window.btnRecordShow->isChecked());
+        QCOMPARE(window.lblStatus->text(), "Live (Recording...)");
+        QVERIFY(!window.ScheduleTimer->isActive());
+        QVERIFY(!window.RecordTimer->isActive());
+        window.RecordNow1Click();
+        QCOMPARE(viewer.dialogs.texts(), QStringList{"You are already recording! Stop your "
+                                                     "current recording before making another "
+                                                     "one."});
+        window.StationsMenu->popup({0, 0});
+        window.StationsMenu->hide();
+        QVERIFY(window.StationsMenu->findChild<QMenu*>("Record1")->isEnabled());
+
+        QTest::qWait(3000);
+        window.btnRecordShow->click();
+        QVERIFY(!window.Recording);
+        QVERIFY(!window.btnRecordShow->isChecked());
+        QCOMPARE(window.lblStatus->text(), "Live");
+        verifyRecording(into + "/Recording 00002.asf", 3);
+        QCOMPARE(viewer.dialogs.boxes.size(), 1);
+        viewer.stop();
+    }
+
+    // The viewer never claims to record when nothing does.
+    void noRecordingStateWithoutARecorder_data() {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("into");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("recorder missing")
+            << false << QString() << "The recorder could not be started";
+        QTest::newRow("folder missing") << true << "/nonexistent/folder"
+                                        << "The recording has stopped: ";
+    }
+
+    void noRecordingStateWithoutARecorder() {
+        QFETCH(bool, installed);
+        QFETCH(QString, into);
+        QFETCH(QString, message);
+        ViewerFixture viewer;
+        prepare(viewer, installed);
+        TfrmMain& window = viewer.start();
+        play(window, "Live");
+        recordInto(window, into.isEmpty() ? folder("unused") : into,
+                   &TfrmRecordSettings::radioSameFile);
+        window.RecordNow1Click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.Recording, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(viewer.dialogs.boxes.size(), 1, kWait);
+        QVERIFY2(viewer.dialogs.texts()[0].startsWith(message),
+                 qPrintable(viewer.dialogs.texts()[0]));
+        QVERIFY(!window.btnRecordShow->isChecked());
+        QCOMPARE(window.lblStatus->text(), "Live");
+        viewer.stop();
+    }
+
+    void closingTheViewerFinishesTheRecording() {
+        ViewerFixture viewer;
+        prepare(viewer);
+        TfrmMain& window = viewer.start();
+        play(window, "Live");
+        const QString into = folder("closing");
+        recordInto(window, into, &TfrmRecordSettings::radioSameFile);
+        window.RecordNow1Click();
+        QVERIFY(window.Recording);
+        QTest::qWait(3000);
+        viewer.stop();
+        verifyRecording(into + "/Recording.asf", 3);
+    }
+
+    // A daily schedule, tried at set moments of a settable clock: it starts
+    // at its time, stops after its duration, and waits a day before the next.
+    void scheduleRecordsAndStopsByItself() {
+        ViewerFixture viewer;
+        prepare(viewer);
+        TfrmMain& window = viewer.start();
+        play(window, "Live");
+        const QString into = folder("scheduled");
+        recordInto(window, into, &TfrmRecordSettings::radioSameFile);
+
+        viewer.clock.at = QDateTime(QDate(2008, 3, 22), QTime(19, 0));
+        viewer.dialogs.modals << dailyAt("20:00", "03");
+        window.RecordScheduler1Click();
+        QVERIFY(window.ScheduleTimer->isActive());
+        QCOMPARE(window.RecordTimer->interval(), 3000);
+
+        viewer.clock.at = QDateTime(QDate(2008, 3, 22), QTime(19, 59, 59));
+        window.ScheduleTimerTimer();
+        QVERIFY(!window.Recording);
+        viewer.clock.at = QDateTime(QDate(2008, 3, 22), QTime(20, 0));
+        window.ScheduleTimerTimer();
+        QVERIFY(window.Recording && window.ScheduledRecording);
+        QCOMPARE(window.LastScheduledStart, viewer.clock.at);
+        QVERIFY(window.RecordTimer->isActive());
+        QVERIFY(!window.ScheduleTimer->isActive());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!window.Recording, kWait);
+        QVERIFY(!window.ScheduledRecording);
+        QVERIFY(window.ScheduleTimer->isActive());
+        QVERIFY(!window.RecordTimer->isActive());
+        verifyRecording(into + "/Recording.asf", 3);
+
+        viewer.clock.at = QDateTime(QDate(2008, 3, 22), QTime(23, 0));
+        window.ScheduleTimerTimer();
+        QVERIFY(!window.Recording);
+        QVERIFY(viewer.dialogs.boxes.isEmpty());
+        viewer.stop();
+    }
+
+    // A scheduled start with nothing playing says why once, and leaves no
+    // mark that a later start by hand would inherit.
+    void refusedScheduledStartLeavesNoMark() {
+        ViewerFixture viewer;
+        prepare(viewer);
+        TfrmMain& window = viewer.start();
+        viewer.dialogs.modals << dailyAt("00:00", "10");
+        window.RecordScheduler1Click();
+        window.ScheduleTimerTimer();
+        window.ScheduleTimerTimer();
+        QCOMPARE(viewer.dialogs.texts(), QStringList{kNotPlaying});
+        QVERIFY(!window.ScheduledRecording);
+        QCOMPARE(window.LastScheduledStart, viewer.clock.at);
+
+        window.frmRecordScheduler->chkEnableScheduler->setChecked(false);
+        viewer.dialogs.modals << [](QDialog&) { return int(QDialog::Rejected); };
+        window.RecordScheduler1Click(); // Cancel: the stored schedule, still on
+        QVERIFY(window.ScheduleTimer->isActive());
+        viewer.stop();
+    }
+};
+
+ORVANTA_TEST_MAIN(TestViewerRecording)
+#include "test_viewer_recording.moc"
