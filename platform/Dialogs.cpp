@@ -23,20 +23,10 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-// The boxes' own look, so the skin of the window they open over cannot leave
-// their text unreadable.
-const QString BoxStyle =
-    QStringLiteral("QMessageBox, QInputDialog { background: rgb(14, 69, 110); }"
-                   "QLabel { color: white; }"
-                   "QLineEdit { color: black; background: white; }"
-                   "QPushButton { color: white; background: rgb(8, 40, 64); border: 1px solid "
-                   "  rgb(128, 255, 255); border-radius: 3px; padding: 3px 12px; min-width: 60px; }"
-                   "QPushButton:hover, QPushButton:focus { background: rgb(20, 90, 140); }");
-
 int showBox(const QString& title, const QString& text, Dialogs::Icon icon,
             QMessageBox::StandardButtons buttons) {
     QMessageBox box(boxIcon(icon), title, text, buttons, QApplication::activeWindow());
-    box.setStyleSheet(BoxStyle);
+    box.setStyleSheet(DialogStyleSheet());
     return box.exec();
 }
 
@@ -46,6 +36,22 @@ void writeUnattended(const QString& title, const QString& text, const char* answ
 }
 
 } // namespace
+
+const QString& DialogStyleSheet() {
+    static const QString look = QStringLiteral(
+        "QDialog, QMessageBox, QInputDialog { background: rgb(14, 69, 110); }"
+        "QLabel, QRadioButton, QCheckBox { color: white; background: transparent; }"
+        "QRadioButton::indicator, QCheckBox::indicator { width: 11px; height: 11px; "
+        "  border: 1px solid rgb(128, 255, 255); background: white; }"
+        "QRadioButton::indicator { border-radius: 6px; }"
+        "QRadioButton::indicator:checked, QCheckBox::indicator:checked { "
+        "  background: rgb(20, 160, 220); border: 2px solid white; }"
+        "QLineEdit, QComboBox, QDateEdit { color: black; background: white; }"
+        "QPushButton { color: white; background: rgb(8, 40, 64); border: 1px solid "
+        "  rgb(128, 255, 255); border-radius: 3px; padding: 3px 12px; min-width: 60px; }"
+        "QPushButton:hover, QPushButton:focus { background: rgb(20, 90, 140); }");
+    return look;
+}
 
 void WidgetDialogs::message(const QString& title, const QString& text, Icon icon) {
     showBox(title, text, icon, QMessageBox::Ok);
@@ -57,7 +63,7 @@ bool WidgetDialogs::confirm(const QString& title, const QString& text, Icon icon
 
 bool WidgetDialogs::input(const QString& caption, const QString& prompt, QString& text) {
     QInputDialog box(QApplication::activeWindow());
-    box.setStyleSheet(BoxStyle);
+    box.setStyleSheet(DialogStyleSheet());
     box.setWindowTitle(caption);
     box.setLabelText(prompt);
     box.setTextValue(text);

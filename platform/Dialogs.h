@@ -26,6 +26,10 @@ public:
     virtual QString chooseFolder(QWidget* parent, const QString& caption, const QString& start) = 0;
 };
 
+// The look of the boxes and of the programs' own windows, so the skin of the
+// window they open over cannot leave their text unreadable.
+const QString& DialogStyleSheet();
+
 // Modal message boxes on the screen.
 class WidgetDialogs : public Dialogs {
 public:

@@ -1,6 +1,7 @@
 #include "uEditStation.h"
 
 #include "Connection.h"
+#include "Dialogs.h"
 #include "Sql.h"
 
 #include <QComboBox>
@@ -49,6 +50,7 @@ int chosenId(const QComboBox* box, const QStringList& ids) {
 TfrmEditStation::TfrmEditStation(const Connection& connection, QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmEditStation"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setStyleSheet(DialogStyleSheet());
 
     auto* heading = new QLabel(tr("Enter Channel Information"), this);
     heading->setObjectName(QStringLiteral("lblHeading"));

@@ -53,6 +53,7 @@ TfrmRecordScheduler::TfrmRecordScheduler(QString iniPath, QWidget* owner, QLocal
     setObjectName(QStringLiteral("frmRecordScheduler"));
     setWindowTitle(QStringLiteral("Record Scheduler"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setStyleSheet(DialogStyleSheet());
 
     auto* heading =
         captioned<QLabel>(this, "lblHeading", QStringLiteral("Configure Recording Schedule"));

@@ -59,6 +59,7 @@ TfrmRecordSettings::TfrmRecordSettings(QString iniPath, QString programFolder, Q
     setObjectName(QStringLiteral("frmRecordSettings"));
     setWindowTitle(QStringLiteral("Record Settings"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setStyleSheet(DialogStyleSheet());
 
     auto* heading = label(this, "lblHeading", QStringLiteral("Change Recording Settings"));
     QFont bold = heading->font();
