@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "DuplicateStations.h"
+#include "ListText.h"
 #include "Sql.h"
 #include "StationEntries.h"
 #include "TAction.h"
@@ -39,25 +40,6 @@ QStringList rows(const TfrmMain& window, const QString& sql) {
             columns << query.value(i).toString();
         result << columns.join('|');
     }
-    return result;
-}
-
-QStringList describe(const QTreeWidget* tree) {
-    QStringList result;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* root = tree->topLevelItem(i);
-        QStringList children;
-        for (int j = 0; j < root->childCount(); ++j)
-            children << root->child(j)->text(0);
-        result << root->text(0) + '[' + children.join(',') + ']';
-    }
-    return result;
-}
-
-QStringList describe(const QListWidget* list) {
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i)
-        result << list->item(i)->text();
     return result;
 }
 

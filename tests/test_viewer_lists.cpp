@@ -1,5 +1,6 @@
 #include "ChannelLists.h"
 #include "Connection.h"
+#include "ListText.h"
 #include "StationEntries.h"
 #include "StreamServer.h"
 #include "TCIPYButton.h"
@@ -60,25 +61,6 @@ QStringList describe(const std::vector<ChannelLists::Node>& tree) {
             children << child.text;
         result << node.entry.text + '[' + children.join(',') + ']';
     }
-    return result;
-}
-
-QStringList describe(const QTreeWidget* tree) {
-    QStringList result;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* root = tree->topLevelItem(i);
-        QStringList children;
-        for (int j = 0; j < root->childCount(); ++j)
-            children << root->child(j)->text(0);
-        result << root->text(0) + '[' + children.join(',') + ']';
-    }
-    return result;
-}
-
-QStringList describe(const QListWidget* list) {
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i)
-        result << list->item(i)->text();
     return result;
 }
 

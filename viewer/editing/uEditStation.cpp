@@ -1,6 +1,7 @@
 #include "uEditStation.h"
 
 #include "Connection.h"
+#include "DialogParts.h"
 #include "Dialogs.h"
 #include "Sql.h"
 
@@ -14,14 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename Control>
-Control* named(QWidget* parent, const char* name, const QString& accessibleName) {
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setAccessibleName(accessibleName);
-    return control;
-}
 
 // Clears `box` and lists the placeholder and then every row of `sql`, keeping
 // each row's id at the same position of `ids`.
@@ -58,15 +51,15 @@ TfrmEditStation::TfrmEditStation(const Connection& connection, QWidget* owner) :
     bold.setBold(true);
     heading->setFont(bold);
 
-    cbCategory = named<QComboBox>(this, "cbCategory", tr("Country:"));
-    cbCateg = named<QComboBox>(this, "cbCateg", tr("Category:"));
-    txtName = named<QLineEdit>(this, "txtName", tr("Name:"));
-    txtURL = named<QLineEdit>(this, "txtURL", tr("URL:"));
-    txtComment = named<QLineEdit>(this, "txtComment", tr("Comment:"));
-    txtBitrate = named<QLineEdit>(this, "txtBitrate", tr("Bitrate:"));
-    txtWebsite = named<QLineEdit>(this, "txtWebsite", tr("Website"));
-    cbFormat = named<QComboBox>(this, "cbFormat", tr("Format"));
-    txtLanguage = named<QLineEdit>(this, "txtLanguage", tr("Language"));
+    cbCategory = NamedControl<QComboBox>(this, "cbCategory", tr("Country:"));
+    cbCateg = NamedControl<QComboBox>(this, "cbCateg", tr("Category:"));
+    txtName = NamedControl<QLineEdit>(this, "txtName", tr("Name:"));
+    txtURL = NamedControl<QLineEdit>(this, "txtURL", tr("URL:"));
+    txtComment = NamedControl<QLineEdit>(this, "txtComment", tr("Comment:"));
+    txtBitrate = NamedControl<QLineEdit>(this, "txtBitrate", tr("Bitrate:"));
+    txtWebsite = NamedControl<QLineEdit>(this, "txtWebsite", tr("Website"));
+    cbFormat = NamedControl<QComboBox>(this, "cbFormat", tr("Format"));
+    txtLanguage = NamedControl<QLineEdit>(this, "txtLanguage", tr("Language"));
     cbFormat->addItems({tr("Windows Media Player"), tr("Real Audio")});
     for (QWidget* hidden : {static_cast<QWidget*>(txtWebsite), static_cast<QWidget*>(cbFormat),
                             static_cast<QWidget*>(txtLanguage)})
@@ -84,22 +77,16 @@ TfrmEditStation::TfrmEditStation(const Connection& connection, QWidget* owner) :
     form->addRow(tr("Comment:"), txtComment);
     form->addRow(tr("Bitrate:"), bitrate);
 
-    cmdOK = named<QPushButton>(this, "cmdOK", tr("OK"));
-    cmdOK->setText(tr("OK"));
+    cmdOK = CaptionedControl<QPushButton>(this, "cmdOK", tr("OK"));
     cmdOK->setDefault(true);
-    cmdCancel = named<QPushButton>(this, "cmdCancel", tr("Cancel"));
-    cmdCancel->setText(tr("Cancel"));
+    cmdCancel = CaptionedControl<QPushButton>(this, "cmdCancel", tr("Cancel"));
     connect(cmdOK, &QPushButton::clicked, this, &TfrmEditStation::cmdOKClick);
     connect(cmdCancel, &QPushButton::clicked, this, &TfrmEditStation::cmdCancelClick);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow(cmdOK, cmdCancel));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     txtURL->setMinimumWidth(320);
 

@@ -59,3 +59,16 @@ void LoadText(const IniFile& ini, QLineEdit* edit) {
 void LoadChecked(const IniFile& ini, QAbstractButton* button) {
     button->setChecked(StoredChecked(ini, CheckedKey(button), button->isChecked()));
 }
+
+void StoreOrRestore(bool accepted, const std::function<void()>& store,
+                    const std::function<void()>& restore) {
+    if (accepted) {
+        try {
+            store();
+        } catch (...) {
+            restore();
+            throw;
+        }
+    }
+    restore();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class IniFile;
 class QAbstractButton;
@@ -29,3 +30,9 @@ void SaveChecked(IniFile& ini, const QAbstractButton* button);
 // A missing key leaves the control as it is.
 void LoadText(const IniFile& ini, QLineEdit* edit);
 void LoadChecked(const IniFile& ini, QAbstractButton* button);
+
+// After a recording window closes: `store` its values when it closed with OK,
+// then `restore` the stored ones either way, also when storing failed (the
+// error is passed on).
+void StoreOrRestore(bool accepted, const std::function<void()>& store,
+                    const std::function<void()>& restore);

@@ -1,5 +1,6 @@
 #include "uRecordScheduler.h"
 
+#include "DialogParts.h"
 #include "Dialogs.h"
 #include "IniFile.h"
 #include "LocaleFormats.h"
@@ -21,25 +22,10 @@ namespace {
 
 const QString kDateKey = QStringLiteral("RecordDate_Text");
 
-template <typename Control>
-Control* named(QWidget* parent, const char* name, const QString& caption) {
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setAccessibleName(caption);
-    return control;
-}
-
-template <typename Control>
-Control* captioned(QWidget* parent, const char* name, const QString& text) {
-    auto* control = named<Control>(parent, name, text);
-    control->setText(text);
-    return control;
-}
-
 // A field of two-digit groups; blanks where nothing is typed.
 QLineEdit* masked(QWidget* parent, const char* name, const QString& caption, const QString& mask,
                   const QString& text) {
-    auto* edit = named<QLineEdit>(parent, name, caption);
+    auto* edit = NamedControl<QLineEdit>(parent, name, caption);
     edit->setInputMask(mask);
     edit->setText(text);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(mask) + 16);
@@ -55,12 +41,12 @@ TfrmRecordScheduler::TfrmRecordScheduler(QString iniPath, QWidget* owner, QLocal
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setStyleSheet(DialogStyleSheet());
 
-    auto* heading =
-        captioned<QLabel>(this, "lblHeading", QStringLiteral("Configure Recording Schedule"));
+    auto* heading = CaptionedControl<QLabel>(this, "lblHeading",
+                                             QStringLiteral("Configure Recording Schedule"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    auto* explanation = captioned<QLabel>(
+    auto* explanation = CaptionedControl<QLabel>(
         this, "lblExplanation",
         QStringLiteral("The scheduler will automatically record your currently playing channel "
                        "at the time interval you specify, using the recording settings "
@@ -68,12 +54,13 @@ TfrmRecordScheduler::TfrmRecordScheduler(QString iniPath, QWidget* owner, QLocal
     explanation->setWordWrap(true);
     explanation->setFixedWidth(380);
 
-    chkEnableScheduler = captioned<QCheckBox>(this, "chkEnableScheduler",
-                                              QStringLiteral("Enable scheduled recordings"));
-    auto* startOn = captioned<QLabel>(this, "lblStartOn", QStringLiteral("Start recording on:"));
-    radioEachDay = captioned<QRadioButton>(this, "radioEachDay", QStringLiteral("each day"));
-    radioOnlyOn = named<QRadioButton>(this, "radioOnlyOn", QStringLiteral("only on"));
-    RecordDate = named<QDateEdit>(this, "RecordDate", QStringLiteral("only on"));
+    chkEnableScheduler = CaptionedControl<QCheckBox>(this, "chkEnableScheduler",
+                                                     QStringLiteral("Enable scheduled recordings"));
+    auto* startOn =
+        CaptionedControl<QLabel>(this, "lblStartOn", QStringLiteral("Start recording on:"));
+    radioEachDay = CaptionedControl<QRadioButton>(this, "radioEachDay", QStringLiteral("each day"));
+    radioOnlyOn = NamedControl<QRadioButton>(this, "radioOnlyOn", QStringLiteral("only on"));
+    RecordDate = NamedControl<QDateEdit>(this, "RecordDate", QStringLiteral("only on"));
     RecordDate->setLocale(m_locale);
     RecordDate->setDisplayFormat(RecordingDateFormat(m_locale));
     RecordDate->setCalendarPopup(true);
@@ -84,25 +71,26 @@ TfrmRecordScheduler::TfrmRecordScheduler(QString iniPath, QWidget* owner, QLocal
     days->addButton(radioOnlyOn);
     radioEachDay->setChecked(true);
 
-    auto* at = captioned<QLabel>(this, "lblAt", QStringLiteral("at:"));
+    auto* at = CaptionedControl<QLabel>(this, "lblAt", QStringLiteral("at:"));
     editTimeStart =
         masked(this, "editTimeStart", at->text(), QStringLiteral("99:99"), QStringLiteral("00:00"));
     at->setBuddy(editTimeStart);
-    auto* recordFor = captioned<QLabel>(this, "lblRecordFor", QStringLiteral("and record for:"));
+    auto* recordFor =
+        CaptionedControl<QLabel>(this, "lblRecordFor", QStringLiteral("and record for:"));
     editHoursEnd = masked(this, "editHoursEnd", QStringLiteral("hours, "), QStringLiteral("99"),
                           QStringLiteral("01"));
-    auto* hours = captioned<QLabel>(this, "lblHours", QStringLiteral("hours, "));
+    auto* hours = CaptionedControl<QLabel>(this, "lblHours", QStringLiteral("hours, "));
     editMinutesEnd = masked(this, "editMinutesEnd", QStringLiteral("minutes and"),
                             QStringLiteral("99"), QStringLiteral("00"));
-    auto* minutes = captioned<QLabel>(this, "lblMinutes", QStringLiteral("minutes and"));
+    auto* minutes = CaptionedControl<QLabel>(this, "lblMinutes", QStringLiteral("minutes and"));
     editSecondsEnd = masked(this, "editSecondsEnd", QStringLiteral("seconds"), QStringLiteral("99"),
                             QStringLiteral("00"));
-    auto* seconds = captioned<QLabel>(this, "lblSeconds", QStringLiteral("seconds"));
+    auto* seconds = CaptionedControl<QLabel>(this, "lblSeconds", QStringLiteral("seconds"));
     recordFor->setBuddy(editHoursEnd);
 
-    cmdOK = captioned<QPushButton>(this, "cmdOK", QStringLiteral("OK"));
+    cmdOK = CaptionedControl<QPushButton>(this, "cmdOK", QStringLiteral("OK"));
     cmdOK->setDefault(true);
-    cmdCancel = captioned<QPushButton>(this, "cmdCancel", QStringLiteral("Cancel"));
+    cmdCancel = CaptionedControl<QPushButton>(this, "cmdCancel", QStringLiteral("Cancel"));
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -119,10 +107,6 @@ TfrmRecordScheduler::TfrmRecordScheduler(QString iniPath, QWidget* owner, QLocal
              recordFor, editHoursEnd, hours, editMinutesEnd, minutes, editSecondsEnd, seconds})
         length->addWidget(part);
     length->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
@@ -132,7 +116,7 @@ TfrmRecordScheduler::TfrmRecordScheduler(QString iniPath, QWidget* owner, QLocal
     layout->addLayout(when);
     layout->addLayout(length);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow(cmdOK, cmdCancel));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -172,17 +156,13 @@ void TfrmRecordScheduler::CorrectEntries() {
 }
 
 void TfrmRecordScheduler::Configure(Dialogs& dialogs) {
-    const int result = dialogs.showModal(*this);
-    try {
-        if (result == QDialog::Accepted) {
+    StoreOrRestore(
+        dialogs.showModal(*this) == QDialog::Accepted,
+        [this] {
             CorrectEntries();
             SaveSettings();
-        }
-    } catch (...) {
-        LoadSettings();
-        throw;
-    }
-    LoadSettings();
+        },
+        [this] { LoadSettings(); });
 }
 
 bool TfrmRecordScheduler::SchedulerEnabled() const {

@@ -1,5 +1,6 @@
 #include "uRecordSettings.h"
 
+#include "DialogParts.h"
 #include "Dialogs.h"
 #include "FolderText.h"
 #include "IniFile.h"
@@ -18,34 +19,8 @@ namespace {
 
 const QString kFolderPrompt = QStringLiteral("Please select destination folder for recordings:");
 
-template <typename Control>
-Control* named(QWidget* parent, const char* name, const QString& caption) {
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setAccessibleName(caption);
-    return control;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text) {
-    auto* result = named<QLabel>(parent, name, text);
-    result->setText(text);
-    return result;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-    auto* result = named<QPushButton>(parent, name, text);
-    result->setText(text);
-    return result;
-}
-
-QRadioButton* radio(QWidget* parent, const char* name, const QString& text) {
-    auto* result = named<QRadioButton>(parent, name, text);
-    result->setText(text);
-    return result;
-}
-
 QLineEdit* edit(QWidget* parent, const char* name, const QString& caption, const QString& text) {
-    auto* result = named<QLineEdit>(parent, name, caption);
+    auto* result = NamedControl<QLineEdit>(parent, name, caption);
     result->setText(text);
     return result;
 }
@@ -61,32 +36,33 @@ TfrmRecordSettings::TfrmRecordSettings(QString iniPath, QString programFolder, Q
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setStyleSheet(DialogStyleSheet());
 
-    auto* heading = label(this, "lblHeading", QStringLiteral("Change Recording Settings"));
+    auto* heading =
+        CaptionedControl<QLabel>(this, "lblHeading", QStringLiteral("Change Recording Settings"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
 
-    auto* folderPrompt = label(this, "lblDestFolder", kFolderPrompt);
+    auto* folderPrompt = CaptionedControl<QLabel>(this, "lblDestFolder", kFolderPrompt);
     DestFolder = edit(this, "DestFolder", kFolderPrompt, QString());
     DestFolder->setMinimumWidth(360);
     folderPrompt->setBuddy(DestFolder);
-    cmdBrowse = button(this, "cmdBrowse", QStringLiteral("..."));
+    cmdBrowse = CaptionedControl<QPushButton>(this, "cmdBrowse", QStringLiteral("..."));
     cmdBrowse->setAutoDefault(false);
     cmdBrowse->setFixedWidth(cmdBrowse->fontMetrics().horizontalAdvance(cmdBrowse->text()) + 24);
 
-    auto* namingPrompt = label(
+    auto* namingPrompt = CaptionedControl<QLabel>(
         this, "lblNaming", QStringLiteral("Please select how to name files with the recordings:"));
     const QString sameCaption = QStringLiteral("Always save the recording to the same video file");
     const QString progressiveCaption =
         QStringLiteral("Create progressive filenames (e.g. file001.asf, file002.asf, etc.)");
     const QString dateTimeCaption =
         QStringLiteral("Based on current date and time (e.g. AVI 10-03-2008 at 22-45.asf, etc.)");
-    radioSameFile = radio(this, "radioSameFile", sameCaption);
+    radioSameFile = CaptionedControl<QRadioButton>(this, "radioSameFile", sameCaption);
     FixedEdit = edit(this, "FixedEdit", sameCaption, QStringLiteral("Recording.asf"));
-    radioProgressive = radio(this, "radioProgressive", progressiveCaption);
+    radioProgressive = CaptionedControl<QRadioButton>(this, "radioProgressive", progressiveCaption);
     ProgressiveEdit =
         edit(this, "ProgressiveEdit", progressiveCaption, QStringLiteral("Recording %NUMBER%.asf"));
-    radioDateTime = radio(this, "radioDateTime", dateTimeCaption);
+    radioDateTime = CaptionedControl<QRadioButton>(this, "radioDateTime", dateTimeCaption);
     DateTimeEdit = edit(this, "DateTimeEdit", dateTimeCaption,
                         QStringLiteral("Recording from %DATE% at %TIME%.asf"));
     auto* naming = new QButtonGroup(this);
@@ -95,9 +71,9 @@ TfrmRecordSettings::TfrmRecordSettings(QString iniPath, QString programFolder, Q
         naming->addButton(way);
     radioSameFile->setChecked(true);
 
-    cmdOK = button(this, "cmdOK", QStringLiteral("OK"));
+    cmdOK = CaptionedControl<QPushButton>(this, "cmdOK", QStringLiteral("OK"));
     cmdOK->setDefault(true);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"));
+    cmdCancel = CaptionedControl<QPushButton>(this, "cmdCancel", QStringLiteral("Cancel"));
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdBrowse, &QPushButton::clicked, this, &TfrmRecordSettings::cmdBrowseClick);
@@ -122,10 +98,6 @@ TfrmRecordSettings::TfrmRecordSettings(QString iniPath, QString programFolder, Q
         ways->addWidget(way, row++, 0, 1, 2);
         ways->addWidget(name, row++, 1);
     }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
@@ -136,7 +108,7 @@ TfrmRecordSettings::TfrmRecordSettings(QString iniPath, QString programFolder, Q
     layout->addWidget(namingPrompt);
     layout->addLayout(ways);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow(cmdOK, cmdCancel));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Without this a recording before the first opening would ignore the
@@ -189,17 +161,13 @@ void TfrmRecordSettings::cmdBrowseClick() {
 void TfrmRecordSettings::Configure(Dialogs& dialogs) {
     m_dialogs = &dialogs;
     FormShow();
-    const int result = dialogs.showModal(*this);
-    try {
-        if (result == QDialog::Accepted) {
+    StoreOrRestore(
+        dialogs.showModal(*this) == QDialog::Accepted,
+        [this] {
             DestFolderChange();
             SaveSettings();
-        }
-    } catch (...) {
-        LoadSettings();
-        throw;
-    }
-    LoadSettings();
+        },
+        [this] { LoadSettings(); });
 }
 
 RecordingNaming TfrmRecordSettings::Naming() const {
