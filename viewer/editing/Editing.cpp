@@ -9,7 +9,6 @@
 #include "uMain.h"
 
 #include <QComboBox>
-#include <QStackedWidget>
 #include <QTreeWidget>
 
 void TfrmMain::actAddStationExecute() {
@@ -71,18 +70,15 @@ void TfrmMain::actEditStationExecute() {
 }
 
 void TfrmMain::actDeleteStationUpdate() {
-    if (const QTreeWidget* tree = shownTree()) {
-        const QTreeWidgetItem* node = tree->selectedItems().value(0);
-        actDeleteStation->setEnabled(node && node->parent());
-    }
+    if (shownTree()) // the Favourites page leaves the state as it was
+        actDeleteStation->setEnabled(selectedStationNode() != nullptr);
 }
 
 void TfrmMain::actDeleteStationExecute() {
     if (!AskConfirm(QStringLiteral("Are you sure you want to delete this station?")))
         return;
-    const QTreeWidget* tree = shownTree();
-    QTreeWidgetItem* node = tree ? tree->selectedItems().value(0) : nullptr;
-    const TItem* station = node && node->parent() ? RecordOf(node) : nullptr;
+    QTreeWidgetItem* node = selectedStationNode();
+    const TItem* station = RecordOf(node);
     if (!station)
         return;
     RunSql(ADOConnection.database(), QStringLiteral("delete from stations where s_id = ?"),

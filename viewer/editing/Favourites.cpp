@@ -5,22 +5,18 @@
 #include "uMain.h"
 
 #include <QListWidget>
-#include <QStackedWidget>
 #include <QTreeWidget>
 
 void TfrmMain::actFavoriteUpdate() {
-    const QTreeWidget* tree = shownTree();
-    if (!tree)
+    if (!shownTree())
         return; // the Favourites page leaves the state as it was
-    const QTreeWidgetItem* node = tree->selectedItems().value(0);
-    const TItem* station = node && node->parent() ? RecordOf(node) : nullptr;
+    const TItem* station = RecordOf(selectedStationNode());
     actFavorite->setEnabled(station && !station->Favorite);
 }
 
 void TfrmMain::actFavoriteExecute() {
-    const QTreeWidget* tree = shownTree();
-    const QTreeWidgetItem* node = tree ? tree->selectedItems().value(0) : nullptr;
-    TItem* station = node && node->parent() ? RecordOf(node) : nullptr;
+    const QTreeWidgetItem* node = selectedStationNode();
+    TItem* station = RecordOf(node);
     if (!station)
         return;
     RunSql(ADOConnection.database(),

@@ -44,11 +44,15 @@ QTreeWidget* TfrmMain::shownTree() const {
     }
 }
 
+QTreeWidgetItem* TfrmMain::selectedStationNode() const {
+    const QTreeWidget* tree = shownTree();
+    QTreeWidgetItem* node = tree ? tree->selectedItems().value(0) : nullptr;
+    return node && node->parent() ? node : nullptr; // group rows are no station
+}
+
 TItem* TfrmMain::SelectedStation() const {
-    if (const QTreeWidget* tree = shownTree()) {
-        const QTreeWidgetItem* node = tree->selectedItems().value(0);
-        return node && node->parent() ? RecordOf(node) : nullptr; // group rows are no station
-    }
+    if (shownTree())
+        return RecordOf(selectedStationNode());
     if (Notebook->currentIndex() == 2)
         return RecordOf(lsvFavorites->selectedItems().value(0));
     return nullptr;

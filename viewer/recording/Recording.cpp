@@ -110,6 +110,10 @@ void TfrmMain::endRecording() {
     Recording = false;
     ScheduledRecording = false;
     RecordTimer->stop();
+    armSchedule();
+}
+
+void TfrmMain::armSchedule() {
     if (frmRecordScheduler->SchedulerEnabled())
         ScheduleTimer->start();
     else
@@ -142,10 +146,7 @@ void TfrmMain::RecordScheduler1Click() {
     const qint64 duration = frmRecordScheduler->DurationMs();
     if (RecordTimer->interval() != duration)
         RecordTimer->setInterval(int(duration));
-    if (frmRecordScheduler->SchedulerEnabled())
-        ScheduleTimer->start();
-    else
-        ScheduleTimer->stop();
+    armSchedule();
 }
 
 void TfrmMain::ScheduleTimerTimer() {

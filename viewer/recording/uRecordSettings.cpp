@@ -132,13 +132,6 @@ void TfrmRecordSettings::SaveSettings() const {
         SaveChecked(ini, way);
 }
 
-QString TfrmRecordSettings::ProgramFolderText() const {
-    QString folder = m_programFolder;
-    if (folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    return folder;
-}
-
 void TfrmRecordSettings::FormShow() {
     LoadSettings();
     if (DestFolder->text().trimmed().isEmpty())
@@ -179,6 +172,10 @@ RecordingNaming TfrmRecordSettings::Naming() const {
     naming.dateTime = radioDateTime->isChecked();
     naming.dateTimePattern = DateTimeEdit->text();
     return naming;
+}
+
+QString TfrmRecordSettings::ProgramFolderText() const {
+    return TidyFolderText(m_programFolder);
 }
 
 QString TfrmRecordSettings::RecordingPath(const QDateTime& now) const {

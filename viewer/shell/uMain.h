@@ -294,6 +294,8 @@ private:
     void buildRecording();
     // Back to not recording: status line, button and timers.
     void endRecording();
+    // The schedule timer runs exactly while scheduled recordings are enabled.
+    void armSchedule();
     void recorderEnded(int exitCode, const QString& reason);
     // What the status line names while recording.
     QString recordingName() const;
@@ -313,6 +315,9 @@ private:
     void showOnDemand(bool onDemand);
     // The tree of the list page shown; none on the Favourites page.
     QTreeWidget* shownTree() const;
+    // The selected station entry of that tree; none for a group row, no
+    // selection or the Favourites page.
+    QTreeWidgetItem* selectedStationNode() const;
     // The country the category commands act on: the selected root of the
     // Country list, while that list is shown; none otherwise.
     QTreeWidgetItem* countryTarget() const;
