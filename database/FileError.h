@@ -6,7 +6,7 @@
 // A file that could not be read or written, with the system's reason.
 class FileError : public std::runtime_error {
 public:
-    enum Kind { CannotOpen, CannotCreate };
+    enum Kind { CannotOpen, CannotCreate, NotText };
 
     FileError(Kind kind, const QString& path, const QString& reason)
         : std::runtime_error(format(kind, path, reason).toStdString()), m_path(path) {}
@@ -15,9 +15,15 @@ public:
 
 private:
     static QString format(Kind kind, const QString& path, const QString& reason) {
-        const QString text = kind == CannotOpen ? QStringLiteral("Cannot open file \"%1\". %2")
-                                                : QStringLiteral("Cannot create file \"%1\". %2");
-        return text.arg(path, reason);
+        switch (kind) {
+        case CannotOpen:
+            return QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason);
+        case CannotCreate:
+            return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
+        case NotText:
+            break;
+        }
+        return QStringLiteral("File \"%1\" is not a text file. %2").arg(path, reason);
     }
 
     QString m_path;

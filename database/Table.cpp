@@ -23,6 +23,8 @@ void Table::Open() {
 }
 
 void Table::Close() {
+    m_insert.reset();
+    m_insertSql.clear();
     m_active = false;
     m_mode = Mode::Browse;
 }
@@ -108,15 +110,24 @@ qint64 Table::postInsert() {
                             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_table)
                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(m_table, names.join(','), marks.join(','));
-    QSqlQuery query(m_connection.database());
-    if (!query.prepare(sql))
-        throw DatabaseError(query.lastError());
+    // Rows appended one after another set the same columns: the statement is
+    // prepared once for them.
+    if (!m_insert || m_insertSql != sql) {
+        m_insert.emplace(m_connection.database());
+        m_insertSql.clear();
+        if (!m_insert->prepare(sql))
+            throw DatabaseError(m_insert->lastError());
+        m_insertSql = sql;
+    }
+    QSqlQuery& query = *m_insert;
     for (int i = 0; i < m_row.count(); ++i)
-        query.addBindValue(m_row.value(i));
+        query.bindValue(i, m_row.value(i));
     if (!query.exec())
         throw DatabaseError(query.lastError());
     m_mode = Mode::Browse;
-    return query.lastInsertId().toLongLong();
+    const qint64 id = query.lastInsertId().toLongLong();
+    query.finish();
+    return id;
 }
 
 qint64 Table::postEdit() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class Connection;
 
@@ -46,6 +48,8 @@ private:
     QSqlRecord m_current; // the edited row as read
     QString m_keyColumn;
     QVariant m_key;
+    std::optional<QSqlQuery> m_insert; // the last insert statement, prepared
+    QString m_insertSql;
     bool m_active = false;
     Mode m_mode = Mode::Browse;
 };

@@ -2,6 +2,7 @@
 
 #include "Paths.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QUrl>
 
@@ -42,4 +43,21 @@ QString Settings::bonusSoftwareUrl() const {
 
 QString Settings::updatesPageUrl() const {
     return value(QStringLiteral("Web/UpdatesPageUrl"), programPage("updates.htm"));
+}
+
+// A folder setting; an empty value counts as unset, so it never means "/".
+QString Settings::folderValue(const QString& key, const QString& defaultValue) {
+    QString folder = value(key, defaultValue);
+    if (folder.isEmpty())
+        folder = defaultValue;
+    return folder.endsWith('/') ? folder : folder + '/';
+}
+
+QString Settings::importFolder() {
+    return folderValue(QStringLiteral("Import/ImportFolder"),
+                       QDir::homePath() + QStringLiteral("/! TO ADD"));
+}
+
+QString Settings::pageFolder() {
+    return folderValue(QStringLiteral("Import/PageFolder"), QStringLiteral("SavedPages"));
 }

@@ -9,6 +9,9 @@
 //   [Database]  CipherKey        three 16-bit words, "0x6A3F,0x2B71,0xC5E9"
 //   [Web]       StartPageUrl, OnDemandPageUrl, PictureClickUrl,
 //               BonusSoftwareUrl, UpdatesPageUrl
+//   [Import]    ImportFolder     where the text lists are read, "~/! TO ADD"
+//               PageFolder       the folder of saved pages beside the program,
+//                                "SavedPages"
 class Settings {
 public:
     // The pages shipped in `programFolder` are the defaults of the addresses.
@@ -17,6 +20,9 @@ public:
     static QString filePath();
 
     static QString cipherKey();
+    // Both end with a separator.
+    static QString importFolder();
+    static QString pageFolder();
     QString startPageUrl() const;
     QString onDemandPageUrl() const;
     QString pictureClickUrl() const;
@@ -25,6 +31,7 @@ public:
 
 private:
     static QString value(const QString& key, const QString& defaultValue);
+    static QString folderValue(const QString& key, const QString& defaultValue);
     QString programPage(const QString& fileName) const;
 
     QString m_programFolder;

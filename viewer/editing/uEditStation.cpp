@@ -1,9 +1,9 @@
 #include "uEditStation.h"
 
+#include "ChoiceLists.h"
 #include "Connection.h"
 #include "DialogParts.h"
 #include "Dialogs.h"
-#include "Sql.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -11,25 +11,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QVBoxLayout>
 
 namespace {
 
-// Clears `box` and lists the placeholder and then every row of `sql`, keeping
-// each row's id at the same position of `ids`.
-void fillChoices(const Connection& connection, QComboBox* box, QStringList& ids, const QString& sql,
-                 const char* idColumn, const char* nameColumn) {
+// Clears `box` and lists the entries of `kind`, keeping each one's id at the
+// same position of `ids`.
+void fillChoices(const Connection& connection, QComboBox* box, QStringList& ids, ChoiceKind kind) {
     box->clear();
     ids.clear();
-    box->addItem(QLatin1String(kDoNotAdd));
-    ids << QStringLiteral("-1");
-    QSqlQuery query = RunSql(connection.database(), sql);
-    const int id = query.record().indexOf(QLatin1String(idColumn));
-    const int name = query.record().indexOf(QLatin1String(nameColumn));
-    while (query.next()) {
-        box->addItem(query.value(name).toString());
-        ids << QString::number(query.value(id).toLongLong());
+    for (const Choice& choice : ReadChoices(connection.database(), kind)) {
+        box->addItem(choice.name);
+        ids << QString::number(choice.id);
     }
     box->setCurrentIndex(0);
 }
@@ -95,11 +88,8 @@ TfrmEditStation::TfrmEditStation(const Connection& connection, QWidget* owner) :
 
 void TfrmEditStation::FormCreate(const Connection& connection) {
     cbFormat->setCurrentIndex(0);
-    fillChoices(connection, cbCategory, CountryIDs,
-                QStringLiteral("select * from categories order by c_name"), "c_id", "c_name");
-    fillChoices(connection, cbCateg, CategoryIDs,
-                QStringLiteral("select * from real_categories order by rc_name"), "rc_id",
-                "rc_name");
+    fillChoices(connection, cbCategory, CountryIDs, ChoiceKind::Countries);
+    fillChoices(connection, cbCateg, CategoryIDs, ChoiceKind::Genres);
 }
 
 int TfrmEditStation::chosenCountryId() const {

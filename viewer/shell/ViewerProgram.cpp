@@ -7,7 +7,9 @@
 #include "uGlobals.h"
 #include "uMain.h"
 
-int RunViewer(Application& app, const ViewerServices& services) {
+#include <QTimer>
+
+int RunViewer(Application& app, const ViewerServices& services, WindowCommand command) {
     DatabaseLock lock(services.programFolder, services.tempFolder);
     if (!lock.acquire()) {
         ShowMessage(DatabaseLock::busyMessage());
@@ -19,6 +21,8 @@ int RunViewer(Application& app, const ViewerServices& services) {
     QObject::connect(&frmMain, &TfrmMain::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     frmMain.show();
+    if (command)
+        QTimer::singleShot(0, &frmMain, [&frmMain, command] { (frmMain.*command)(); });
     const int result = app.exec();
     try {
         frmMain.FormDestroy();

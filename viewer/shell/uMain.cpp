@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "RealAudio.h"
+#include "RecurseDir.h"
 #include "WindowPlacement.h"
 #include "WindowsMediaPlayer.h"
 #include "uGlobals.h"
@@ -39,6 +40,8 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     connectControls();
     buildTrayIcon();
     buildRecording();
+    RecurseDir = std::make_unique<TRecurseDir>();
+    RecurseDir->OnFileFound = [this](const QString& fileName) { RecurseDirFileFound(fileName); };
     resize(950, 600);
     CentreOnScreen(this);
     try {

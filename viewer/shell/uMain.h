@@ -9,12 +9,16 @@
 #include <QDateTime>
 #include <QIcon>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 #include <deque>
 #include <memory>
 
 class Anchor;
+class ChannelImport;
 class Clock;
+class TRecurseDir;
+enum class DirectoryLayout;
 class RecorderProcess;
 class TfrmRecordScheduler;
 class TfrmRecordSettings;
@@ -141,13 +145,14 @@ public:
     // when it cannot be started.
     bool StartRecorder(const QStringList& arguments);
 
-    // Imports.
+    // Imports: developer commands that no visible item reaches.
     void Parse1txt1Click();
     void Parse1txt2Click();
     void Parse2htmlClick();
     void Parse2html2Click();
     void Parse3html1Click();
     void Parseadditional1Click();
+    void RecurseDirFileFound(const QString& fileName);
 
     // State shared by the subsystems.
     bool DatabaseChanged = false;
@@ -236,6 +241,9 @@ public:
     QTimer* ScheduleTimer = nullptr;
     QTimer* RecordTimer = nullptr;
     RecorderProcess* Recorder = nullptr;
+    // Imports: the folder search and the files it found, kept for one run.
+    std::unique_ptr<TRecurseDir> RecurseDir;
+    std::unique_ptr<QStringList> FoundFiles;
 
     // Actions.
     TAction* actExit = nullptr;
@@ -301,6 +309,14 @@ private:
     QString recordingName() const;
     // Where times are compared: the system clock unless one was given.
     const Clock& clock() const;
+    // The text list `fileName` of the import folder.
+    void importChannelList(const QString& fileName);
+    // A saved channel-directory page, at `path` from the working folder.
+    void importDirectoryPage(const QString& path, DirectoryLayout layout);
+    // Starts the folder search, FoundFiles made first where needed.
+    void searchPages(const QString& folder, const QString& mask);
+    // What an import stored reaches the database file at exit.
+    void markImported(const ChannelImport& import);
     void FormCreate();
     void FormShow();
     void FormCloseQuery();

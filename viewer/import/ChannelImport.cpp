@@ -1,0 +1,137 @@
+#include "ChannelImport.h"
+
+#include "ChannelLine.h"
+#include "Clock.h"
+#include "Connection.h"
+#include "DatabaseError.h"
+#include "FramePacer.h"
+#include "StationForm.h"
+
+namespace {
+
+QSqlQuery prepared(const Connection& connection, const QString& sql) {
+    QSqlQuery query(connection.database());
+    if (!query.prepare(sql))
+        throw DatabaseError(query.lastError());
+    return query;
+}
+
+void commit(QSqlDatabase db) {
+    if (!db.commit())
+        throw DatabaseError(db.lastError());
+}
+
+void begin(QSqlDatabase db) {
+    if (!db.transaction())
+        throw DatabaseError(db.lastError());
+}
+
+} // namespace
+
+ChannelImport::ChannelImport(const Connection& connection, Table& stations, const Clock& clock)
+    : m_connection(connection), m_stations(stations), m_clock(clock),
+      m_genres(connection, ChoiceKind::Genres), m_countries(connection, ChoiceKind::Countries),
+      m_underGenre(prepared(connection, QStringLiteral("select s_id from stations where s_url = ? "
+                                                       "and rc_id = ? limit 1"))),
+      m_underCountry(prepared(connection, QStringLiteral("select s_id from stations where s_url "
+                                                         "= ? and c_id = ? limit 1"))) {}
+
+QSqlDatabase ChannelImport::database() const {
+    return m_connection.database();
+}
+
+void ChannelImport::reloadLists() {
+    m_genres.reload();
+    m_countries.reload();
+}
+
+bool ChannelImport::filedAlready(QSqlQuery& test, const QString& address, int id) {
+    test.bindValue(0, address);
+    test.bindValue(1, id);
+    if (!test.exec())
+        throw DatabaseError(test.lastError());
+    const bool found = test.next();
+    test.finish();
+    return found;
+}
+
+void ChannelImport::ImportLine(const QString& line) {
+    const ChannelLine channel = SplitChannelLine(line);
+    if (!channel.genre.trimmed().isEmpty()) {
+        const std::optional<int> genre = m_genres.find(channel.genre);
+        // The placeholder stands for no genre: no row can be filed under it.
+        if (!genre || *genre == -1 || !filedAlready(m_underGenre, channel.address, *genre))
+            AddGenreStation(channel.name, channel.address, channel.genre);
+    }
+    if (!channel.country.trimmed().isEmpty()) {
+        const std::optional<int> country = m_countries.find(channel.country);
+        if (!country || *country == -1 || !filedAlready(m_underCountry, channel.address, *country))
+            AddCountryStation(channel.name, channel.address, channel.country);
+    }
+}
+
+int ChannelImport::idOf(ChoiceLookup& list, const QString& name) {
+    if (const std::optional<int> id = list.find(name))
+        return *id;
+    const int id = list.create(name);
+    m_wrote = true;
+    return id;
+}
+
+void ChannelImport::AddGenreStation(const QString& name, const QString& address,
+                                    const QString& genre) {
+    countStation();
+    InsertStation(name, address, 0, idOf(m_genres, genre));
+}
+
+void ChannelImport::AddCountryStation(const QString& name, const QString& address,
+                                      const QString& country) {
+    countStation();
+    InsertStation(name, address, idOf(m_countries, country), 0);
+}
+
+void ChannelImport::InsertStation(const QString& name, const QString& address, int countryId,
+                                  int genreId) {
+    StationFields fields;
+    fields.name = name;
+    fields.url = address;
+    AppendStation(m_stations, fields, countryId, genreId, m_clock.now());
+    m_wrote = true;
+}
+
+std::optional<int> ChannelImport::CountryId(const QString& country, bool create) {
+    if (create)
+        return idOf(m_countries, country);
+    return m_countries.find(country);
+}
+
+void ChannelImport::InsertPageStation(const StationFields& station, int countryId) {
+    AppendStation(m_stations, station, countryId, 0, m_clock.now());
+    m_wrote = true;
+}
+
+void ImportChannelList(ChannelImport& import, const QStringList& lines,
+                       const std::function<void(int position, const QString& line)>& pause) {
+    QSqlDatabase db = import.database();
+    FramePacer frames;
+    begin(db);
+    try {
+        for (int i = 0; i < int(lines.size()); ++i) {
+            if (frames.due()) {
+                // Others may write while events go through: outside our
+                // transaction, and seen by the look-ups afterwards.
+                commit(db);
+                pause(i, lines[i]);
+                import.reloadLists();
+                begin(db);
+            }
+            import.ImportLine(lines[i]);
+        }
+        commit(db);
+    } catch (...) {
+        db.commit();
+        throw;
+    }
+    if (!lines.isEmpty())
+        pause(int(lines.size()) - 1, lines.last());
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ChoiceLookup.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class Clock;
+class Connection;
+class Table;
+struct StationFields;
+
+// Adds imported stations, each filed under a genre or a country that is
+// found by name in the Edit Station dialog's lists, or created there, and
+// counts the stations added.
+class ChannelImport {
+public:
+    ChannelImport(const Connection& connection, Table& stations, const Clock& clock);
+
+    // One line of a text list, "name;;genre;;address;;country": a station
+    // under the genre and one under the country, where the field is not
+    // blank and the same address is not filed there already.
+    void ImportLine(const QString& line);
+    void AddGenreStation(const QString& name, const QString& address, const QString& genre);
+    void AddCountryStation(const QString& name, const QString& address, const QString& country);
+    void InsertStation(const QString& name, const QString& address, int countryId, int genreId);
+
+    // The id of a country, created when it is missing; none when it is
+    // missing and `create` is false.
+    std::optional<int> CountryId(const QString& country, bool create);
+    // A station of a saved page, under a country.
+    void InsertPageStation(const StationFields& station, int countryId);
+
+    // Counts AddGenreStation and AddCountryStation calls.
+    int count() const { return m_count; }
+    void countStation() { ++m_count; }
+    // Whether any row was stored.
+    bool wroteAnything() const { return m_wrote; }
+    // To be called when something else may have written to the lists.
+    void reloadLists();
+    QSqlDatabase database() const;
+
+private:
+    int idOf(ChoiceLookup& list, const QString& name);
+    bool filedAlready(QSqlQuery& test, const QString& address, int id);
+
+    const Connection& m_connection;
+    Table& m_stations;
+    const Clock& m_clock;
+    ChoiceLookup m_genres;
+    ChoiceLookup m_countries;
+    QSqlQuery m_underGenre;
+    QSqlQuery m_underCountry;
+    int m_count = 0;
+    bool m_wrote = false;
+};
+
+// Imports `lines` in file order. Once per frame what was stored is
+// committed and `pause` shows the line at that position and lets events
+// through; what was stored before an error stays stored.
+void ImportChannelList(ChannelImport& import, const QStringList& lines,
+                       const std::function<void(int position, const QString& line)>& pause);

@@ -1,0 +1,41 @@
+#include "ChoiceLookup.h"
+
+#include "Connection.h"
+#include "Table.h"
+
+ChoiceLookup::ChoiceLookup(const Connection& connection, ChoiceKind kind)
+    : m_connection(connection), m_kind(kind) {}
+
+void ChoiceLookup::load() {
+    m_ids.clear();
+    for (const Choice& choice : ReadChoices(m_connection.database(), m_kind))
+        remember(choice.name, choice.id);
+    m_loaded = true;
+}
+
+void ChoiceLookup::remember(const QString& name, int id) {
+    const QString key = name.toCaseFolded();
+    if (!m_ids.contains(key))
+        m_ids.insert(key, id);
+}
+
+std::optional<int> ChoiceLookup::find(const QString& name) {
+    if (!m_loaded)
+        load();
+    if (const auto found = m_ids.constFind(name.toCaseFolded()); found != m_ids.constEnd())
+        return *found;
+    return std::nullopt;
+}
+
+int ChoiceLookup::create(const QString& name) {
+    const bool countries = m_kind == ChoiceKind::Countries;
+    Table table(m_connection,
+                countries ? QStringLiteral("categories") : QStringLiteral("real_categories"));
+    table.Open();
+    table.Append();
+    table.SetField(countries ? QStringLiteral("c_name") : QStringLiteral("rc_name"), name);
+    const int id = int(table.Post());
+    if (m_loaded)
+        remember(name, id);
+    return id;
+}
