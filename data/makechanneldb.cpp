@@ -8,14 +8,13 @@
 #include "DatabaseError.h"
 #include "Schema.h"
 #include "Table.h"
+#include "TextLines.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <cstdio>
 
 namespace {
@@ -46,12 +45,7 @@ private:
 };
 
 int build(const QString& listPath, const QString& targetPath) {
-    QFile list(listPath);
-    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "Cannot read %s: %s\n", qPrintable(listPath),
-                     qPrintable(list.errorString()));
-        return 1;
-    }
+    const QStringList lines = ReadTextLines(listPath);
     QTemporaryDir work;
     const QString plainPath = work.filePath(QStringLiteral("Data.mdb"));
     QFile(plainPath).open(QIODevice::WriteOnly); // an empty file is an empty SQLite database
@@ -82,28 +76,26 @@ int build(const QString& listPath, const QString& targetPath) {
         stations.Post();
     };
 
-    int lines = 0;
-    QTextStream in(&list);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
+    int channels = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
         if (line.trimmed().isEmpty())
             continue;
         const ChannelLine channel = SplitChannelLine(line);
         if (channel.genre.trimmed().isEmpty() || channel.country.trimmed().isEmpty() ||
             channel.address.trimmed().isEmpty()) {
             std::fprintf(stderr, "%s:%d: a channel needs a genre, an address and a country\n",
-                         qPrintable(listPath), lines + 1);
+                         qPrintable(listPath), int(i + 1));
             return 1;
         }
         insert(channel, 0, genres.idOf(channel.genre));
         insert(channel, countries.idOf(channel.country), 0);
-        ++lines;
+        ++channels;
     }
     db.commit();
     connection.close();
     EncryptToFile(plainPath, targetPath, kDefaultCryptKey);
-    std::printf("%d channels written to %s\n", lines, qPrintable(targetPath));
+    std::printf("%d channels written to %s\n", channels, qPrintable(targetPath));
     return 0;
 }
 

@@ -31,18 +31,6 @@ const QStringList kRows{
     "(4, 'Lyon', 'http://127.0.0.1:9/lyon', 1, 0, 0, '')",
 };
 
-QStringList rows(const TfrmMain& window, const QString& sql) {
-    QSqlQuery query = RunSql(window.ADOConnection.database(), sql);
-    QStringList result;
-    while (query.next()) {
-        QStringList columns;
-        for (int i = 0; i < query.record().count(); ++i)
-            columns << query.value(i).toString();
-        result << columns.join('|');
-    }
-    return result;
-}
-
 QTreeWidgetItem* node(const QTreeWidget* tree, const QString& text) {
     const QList<QTreeWidgetItem*> found =
         tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
@@ -152,16 +140,16 @@ private slots:
 
         QVERIFY(window.actAddStation->executeFromMenu());
         QCOMPARE(viewer.dialogs.modalTitles, QStringList{"Add New Channel"});
-        QCOMPARE(rows(window, "select s_name, c_id, rc_id from stations where s_id > 4 "
-                              "order by s_id"),
+        QCOMPARE(QueryRows(window, "select s_name, c_id, rc_id from stations where s_id > 4 "
+                                   "order by s_id"),
                  added);
         QCOMPARE(viewer.dialogs.texts(), boxes);
         QCOMPARE(window.DatabaseChanged, !added.isEmpty());
         QCOMPARE(describe(window.tvStations), categoryTree);
         if (!added.isEmpty()) {
-            const QStringList details = rows(window, "select s_url, s_comment, s_bitrate, "
-                                                     "s_format, s_website, s_language from "
-                                                     "stations where s_id = 5");
+            const QStringList details = QueryRows(window, "select s_url, s_comment, s_bitrate, "
+                                                          "s_format, s_website, s_language from "
+                                                          "stations where s_id = 5");
             QCOMPARE(details, QStringList{added[0].section('|', 0, 0) + " address|comment|96|0||"});
         }
         viewer.stop();
@@ -210,8 +198,8 @@ private slots:
         QCOMPARE(viewer.dialogs.modalTitles, QStringList{"Edit Station"});
         QCOMPARE(seen, (QStringList{kDoNotAdd, "Real Audio", "Jazz One", "http://127.0.0.1:9/jazz",
                                     "64"}));
-        QCOMPARE(rows(window, "select s_name, c_id, rc_id, s_format, s_url from stations "
-                              "where s_id = 1"),
+        QCOMPARE(QueryRows(window, "select s_name, c_id, rc_id, s_format, s_url from stations "
+                                   "where s_id = 1"),
                  QStringList{kAwkward + "|0|1|1|http://127.0.0.1:9/jazz"});
         QCOMPARE(describe(window.tvStations), QStringList{"Jazz[" + kAwkward + "]"});
         QVERIFY(window.DatabaseChanged);
@@ -225,7 +213,7 @@ private slots:
                  (QStringList{"France[Lyon]", "Germany[Berlin,Paris Info]"}));
         select(window.channelsCountry, "Berlin");
         window.actEditStationExecute();
-        QCOMPARE(rows(window, "select s_name, c_id from stations where s_id = 3"),
+        QCOMPARE(QueryRows(window, "select s_name, c_id from stations where s_id = 3"),
                  QStringList{"Berlin|2"});
         viewer.stop();
     }
@@ -242,12 +230,12 @@ private slots:
         select(window.channelsCountry, "Lyon");
         viewer.dialogs.answers = {false, true};
         QVERIFY(window.actDeleteStation->executeFromMenu());
-        QCOMPARE(rows(window, "select count(*) from stations"), QStringList{"4"});
+        QCOMPARE(QueryRows(window, "select count(*) from stations"), QStringList{"4"});
         QVERIFY(!window.DatabaseChanged);
         QVERIFY(window.actDeleteStation->executeFromMenu());
         QCOMPARE(viewer.dialogs.texts(),
                  QStringList(2, "Are you sure you want to delete this station?"));
-        QCOMPARE(rows(window, "select s_name from stations where c_id = 1"),
+        QCOMPARE(QueryRows(window, "select s_name from stations where c_id = 1"),
                  QStringList{"Paris Info"});
         QCOMPARE(describe(window.channelsCountry),
                  (QStringList{"France[Paris Info]", "Germany[Berlin]"}));
@@ -268,7 +256,7 @@ private slots:
         QCOMPARE(viewer.dialogs.texts(),
                  QStringList(3, "Please enter a name for the new category"));
         QCOMPARE(viewer.dialogs.boxes[0].title, "New Category");
-        QCOMPARE(rows(window, "select c_name from categories order by c_id"),
+        QCOMPARE(QueryRows(window, "select c_name from categories order by c_id"),
                  (QStringList{"France", "Germany", kAwkward}));
         QVERIFY(window.DatabaseChanged);
         QCOMPARE(window.channelsCountry->topLevelItemCount(), 2);
@@ -294,13 +282,13 @@ private slots:
         viewer.dialogs.boxes.clear();
         viewer.dialogs.inputs = {std::nullopt, kAwkward + "2"};
         window.actEditCategoryExecute();
-        QCOMPARE(rows(window, "select c_name from categories where c_id = 2"),
+        QCOMPARE(QueryRows(window, "select c_name from categories where c_id = 2"),
                  QStringList{"Germany"});
         window.actEditCategoryExecute();
         QCOMPARE(viewer.dialogs.inputShown, (QStringList{"", "", "", "Germany", "Germany"}));
         QCOMPARE(viewer.dialogs.boxes[0].title, "Edit Category");
         QCOMPARE(viewer.dialogs.boxes[0].text, "Enter the new name of the category");
-        QCOMPARE(rows(window, "select c_name from categories where c_id = 2"),
+        QCOMPARE(QueryRows(window, "select c_name from categories where c_id = 2"),
                  QStringList{kAwkward + "2"});
         QCOMPARE(describe(window.channelsCountry),
                  (QStringList{"France[Lyon,Paris Info]", kAwkward + "2[Berlin]"}));
@@ -309,13 +297,13 @@ private slots:
         select(window.channelsCountry, "France");
         viewer.dialogs.answers = {false, true};
         window.actDeleteCategoryExecute();
-        QCOMPARE(rows(window, "select count(*) from categories"), QStringList{"3"});
+        QCOMPARE(QueryRows(window, "select count(*) from categories"), QStringList{"3"});
         window.actDeleteCategoryExecute();
         QCOMPARE(viewer.dialogs.texts().mid(2),
                  QStringList(2, "Are you sure you want to delete this category?"));
-        QCOMPARE(rows(window, "select c_name from categories order by c_id"),
+        QCOMPARE(QueryRows(window, "select c_name from categories order by c_id"),
                  (QStringList{kAwkward + "2", kAwkward}));
-        QCOMPARE(rows(window, "select s_name from stations order by s_id"),
+        QCOMPARE(QueryRows(window, "select s_name from stations order by s_id"),
                  (QStringList{"Jazz One", "Berlin"}));
         QCOMPARE(describe(window.channelsCountry), QStringList{kAwkward + "2[Berlin]"});
         viewer.stop();
@@ -338,8 +326,9 @@ private slots:
             error = failure.what();
         }
         QVERIFY2(error.contains("country kept"), qPrintable(error));
-        QCOMPARE(rows(window, "select count(*) from stations where c_id = 1"), QStringList{"0"});
-        QCOMPARE(rows(window, "select c_name from categories where c_id = 1"),
+        QCOMPARE(QueryRows(window, "select count(*) from stations where c_id = 1"),
+                 QStringList{"0"});
+        QCOMPARE(QueryRows(window, "select c_name from categories where c_id = 1"),
                  QStringList{"France"});
         QVERIFY(node(window.channelsCountry, "France"));
         QVERIFY(window.DatabaseChanged); // the stations are gone: that must be saved
@@ -364,7 +353,7 @@ private slots:
         QCOMPARE(describe(window.lsvFavorites), (QStringList{"Berlin", "Paris Info"}));
         QCOMPARE(RecordOf(window.lsvFavorites->item(1)),
                  RecordOf(node(window.channelsCountry, "Paris Info")));
-        QCOMPARE(rows(window, "select s_name from stations where s_favorite order by s_id"),
+        QCOMPARE(QueryRows(window, "select s_name from stations where s_favorite order by s_id"),
                  (QStringList{"Paris Info", "Berlin"}));
         QVERIFY(window.DatabaseChanged);
         window.actFavorite->update();
@@ -383,7 +372,7 @@ private slots:
         window.lsvFavorites->setCurrentRow(1);
         QVERIFY(window.actDeleteFavorite->executeFromMenu());
         QCOMPARE(describe(window.lsvFavorites), QStringList{"Berlin"});
-        QCOMPARE(rows(window, "select s_name from stations where s_favorite"),
+        QCOMPARE(QueryRows(window, "select s_name from stations where s_favorite"),
                  QStringList{"Berlin"});
         window.btnCountryClick();
         select(window.channelsCountry, "Paris Info");
@@ -443,7 +432,7 @@ private slots:
         QCOMPARE(viewer.dialogs.texts(),
                  (QStringList{"0\r\n\r\n1\r\n\r\nhttp://fail\r\n\r\n0\r\n\r\n1",
                               "1\r\n\r\n2\r\n\r\nhttp://fail\r\n\r\n0\r\n\r\n1"}));
-        QCOMPARE(rows(window, "select s_id from stations order by s_id"),
+        QCOMPARE(QueryRows(window, "select s_id from stations order by s_id"),
                  (QStringList{"1", "2", "3"}));
         QCOMPARE(window.lblStatus->text(), "3");
         QVERIFY(window.DatabaseChanged);
@@ -451,7 +440,7 @@ private slots:
 
         window.DatabaseChanged = false;
         window.Deletestations1Click();
-        QCOMPARE(rows(window, "select distinct rc_id from stations"), QStringList{"0"});
+        QCOMPARE(QueryRows(window, "select distinct rc_id from stations"), QStringList{"0"});
         QVERIFY(window.DatabaseChanged);
         viewer.stop();
     }

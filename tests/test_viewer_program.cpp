@@ -3,6 +3,7 @@
 #include "ChannelFixture.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <csignal>
@@ -26,7 +27,9 @@ public:
         return m_temp.path() + QString("/orvanta-%1/Data.mdb").arg(getuid());
     }
 
-    std::unique_ptr<QProcess> start() {
+    QString configFolder() const { return m_config.path() + "/Orvanta/"; }
+
+    std::unique_ptr<QProcess> start(const QStringList& arguments = {}) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ORVANTA_UNATTENDED", "1");
@@ -34,7 +37,7 @@ public:
         env.insert("XDG_RUNTIME_DIR", "");
         env.insert("TMPDIR", m_temp.path());
         process->setProcessEnvironment(env);
-        process->start(program() + "orvanta", {});
+        process->start(program() + "orvanta", arguments);
         process->waitForStarted();
         return process;
     }
@@ -103,6 +106,41 @@ private slots:
         QVERIFY(endGracefully(*process));
         QCOMPARE(process->exitCode(), 0);
         QVERIFY(!QFile::exists(viewer.datPath()));
+    }
+
+    void aDeveloperCommandRunsFromTheCommandLine() {
+        ViewerProgram viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        QTemporaryDir lists;
+        WriteWholeFile(lists.filePath("1.txt"), "Two;;Jazz;;http://127.0.0.1:9/two.mp3;;Spain\n");
+        QDir().mkpath(viewer.configFolder());
+        WriteWholeFile(viewer.configFolder() + "Orvanta.conf",
+                       "[Import]\nImportFolder=" + QFile::encodeName(lists.path()) + "\n");
+
+        auto process = viewer.start({"--run", "Parse1txt1Click"});
+        QString errors;
+        QTRY_VERIFY_WITH_TIMEOUT((errors += QString::fromLocal8Bit(process->readAllStandardError()))
+                                     .contains("2 stations added! -> OK"),
+                                 20000);
+        QVERIFY(endGracefully(*process));
+        QCOMPARE(process->exitCode(), 0);
+        QCOMPARE(QueryEncipheredDatabase(viewer.datPath(),
+                                         "select s.s_name, c.c_name, r.rc_name from stations s "
+                                         "left join categories c on c.c_id = s.c_id left join "
+                                         "real_categories r on r.rc_id = s.rc_id where s.s_name "
+                                         "= 'Two' order by s.s_id"),
+                 (QStringList{"Two||Jazz", "Two|Spain|"}));
+    }
+
+    void anUnknownCommandIsRefusedWithTheList() {
+        ViewerProgram viewer;
+        auto process = viewer.start({"--run", "Deleteeverything"});
+        QVERIFY(process->waitForFinished(20000));
+        QCOMPARE(process->exitCode(), 2);
+        const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
+        QVERIFY2(errors.contains("no developer command \"Deleteeverything\"") &&
+                     errors.contains("Parse1txt1Click, Parse1txt2Click, Parse2htmlClick"),
+                 qPrintable(errors));
     }
 };
 

@@ -110,10 +110,14 @@ QStringList QueryEncipheredDatabase(const QString& datPath, const QString& sql) 
     QTemporaryDir dir;
     const QString plain = dir.filePath(QStringLiteral("query.mdb"));
     DecryptToFile(datPath, plain, ConfiguredCryptKey());
-    QStringList rows;
     Connection connection(QStringLiteral("query"));
     connection.open(plain);
-    QSqlQuery query(connection.database());
+    return QueryRows(connection.database(), sql);
+}
+
+QStringList QueryRows(const QSqlDatabase& db, const QString& sql) {
+    QStringList rows;
+    QSqlQuery query(db);
     if (!query.exec(sql))
         throw std::runtime_error(query.lastError().text().toStdString());
     while (query.next()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,8 @@ QString StationInsert(const QString& name, const QString& address, const QString
 // The rows `sql` gives on an enciphered database, each as its columns
 // joined with "|".
 QStringList QueryEncipheredDatabase(const QString& datPath, const QString& sql);
+// The same on an open database.
+QStringList QueryRows(const QSqlDatabase& db, const QString& sql);
 // The s_language mark of every station of an enciphered database, by name.
 QMap<QString, QString> ReadStationMarks(const QString& datPath);
 

@@ -12,6 +12,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
+// The rows `sql` gives on the viewer's working copy, each as its columns
+// joined with "|".
+inline QStringList QueryRows(const TfrmMain& window, const QString& sql) {
+    return QueryRows(window.ADOConnection.database(), sql);
+}
+
 // A viewer on a program folder and a temporary folder of its own, with
 // scripted boxes and shell, and real players on null outputs.
 class ViewerFixture {
