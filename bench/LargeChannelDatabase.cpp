@@ -1,5 +1,6 @@
 #include "LargeChannelDatabase.h"
 
+#include "BenchRandom.h"
 #include "Crypt.h"
 #include "CryptKeySetting.h"
 #include "DatabaseError.h"
@@ -14,26 +15,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <array>
-#include <cstdint>
 #include <stdexcept>
 
 namespace {
-
-// Deterministic, so every run reads the same database.
-class Random {
-public:
-    std::uint32_t next() {
-        m_state = m_state * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<std::uint32_t>(m_state >> 33);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
-    template <typename T, std::size_t N> const T& pick(const std::array<T, N>& items) {
-        return items[static_cast<std::size_t>(below(int(N)))];
-    }
-
-private:
-    std::uint64_t m_state = 0x2545F4914F6CDD1Dull;
-};
 
 constexpr std::array<const char*, 24> kStyles{
     "Jazz",      "Rock",   "Pop",   "Blues",  "Soul",    "Country", "Folk",   "Reggae",
@@ -75,7 +59,7 @@ QString capitalised(QString word) {
 }
 
 // A name made of two or three syllables, unique among `taken`.
-QString inventedName(Random& random, QSet<QString>& taken) {
+QString inventedName(BenchRandom& random, QSet<QString>& taken) {
     for (;;) {
         QString name;
         const int syllables = 2 + random.below(2);
@@ -101,7 +85,7 @@ QStringList genreNames(int count) {
 }
 
 // "Nova Belcor 101.5 FM - hits around the clock (Valmor)", 30 to 60 characters.
-QString stationName(Random& random, const QStringList& cities) {
+QString stationName(BenchRandom& random, const QStringList& cities) {
     QString name =
         QStringLiteral("%1 %2 %3.%4 FM - %5 (%6)")
             .arg(QLatin1String(random.pick(kBrands)), cities[random.below(cities.size())])
@@ -113,7 +97,7 @@ QString stationName(Random& random, const QStringList& cities) {
     return name;
 }
 
-QString streamAddress(Random& random, const QString& name, int index) {
+QString streamAddress(BenchRandom& random, const QString& name, int index) {
     QString host = name.section(' ', 0, 1).toLower();
     host.replace(' ', '-');
     return QStringLiteral("http://stream%1.%2.example.net:%3/live/%4.%5")
@@ -135,7 +119,7 @@ void writePlain(const QString& path, LargeChannelDatabase& shape) {
         if (!db.transaction())
             throw DatabaseError(db.lastError());
 
-        Random random;
+        BenchRandom random(0x2545F4914F6CDD1Dull);
         QSqlQuery query(db);
         if (!query.prepare(QStringLiteral("insert into real_categories (rc_name) values (?)")))
             throw DatabaseError(query.lastError());

@@ -4,6 +4,7 @@
 // and redrawing the count once per frame, should stay within 5x of that
 // floor; the same command with a progress callback that does nothing shows
 // what the event handling adds.
+#include "BenchRandom.h"
 #include "Connection.h"
 #include "DatabaseError.h"
 #include "DuplicateStations.h"
@@ -11,20 +12,17 @@
 #include "Measure.h"
 #include "Schema.h"
 #include "Sql.h"
+#include "StatusWindow.h"
 #include "TestMain.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QFont>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
-#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
@@ -41,19 +39,6 @@ constexpr int kTriples = 2500;         // each adds two
 constexpr int kSharedAddresses = 1000; // same address filed under another list: no repeat
 constexpr int kRounds = 5;
 
-// Deterministic, so every run works on the same database.
-class Random {
-public:
-    std::uint32_t next() {
-        m_state = m_state * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<std::uint32_t>(m_state >> 33);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
-
-private:
-    std::uint64_t m_state = 0x9E3779B97F4A7C15ull;
-};
-
 struct Station {
     QString url;
     int country = 0;
@@ -62,7 +47,7 @@ struct Station {
 
 // The database compares s_url without regard to letter case, so half the
 // repeats are spelt in other cases to be sure the rule folds them too.
-QString otherCase(Random& random, const QString& url) {
+QString otherCase(BenchRandom& random, const QString& url) {
     switch (random.below(3)) {
     case 0:
         return url.toUpper();
@@ -87,7 +72,7 @@ struct Shape {
 // them; repeats and shared addresses are scattered through the ids, so the
 // lowest id of a group is no more often the original than a repeat.
 Shape writeDatabase(const QString& path) {
-    Random random;
+    BenchRandom random(0x9E3779B97F4A7C15ull);
     const int originals = kStations - kPairs - 2 * kTriples - kSharedAddresses;
     std::vector<Station> stations;
     stations.reserve(kStations);
@@ -212,32 +197,6 @@ Outcome onFreshCopy(const QString& source, const QString& copy,
     QFile::remove(copy);
     return outcome;
 }
-
-// Stands in for the window's status line: a bold label in a strip laid over
-// the window, shown, so each new text is laid out and painted.
-class StatusWindow {
-public:
-    StatusWindow() {
-        m_window.resize(640, 120);
-        m_strip.setGeometry(0, 0, 640, 33);
-        QFont bold = m_status.font();
-        bold.setBold(true);
-        m_status.setFont(bold);
-        auto* layout = new QHBoxLayout(&m_strip);
-        layout->setContentsMargins(8, 0, 8, 0);
-        layout->addWidget(&m_status, 1);
-        m_window.show();
-        if (!QTest::qWaitForWindowExposed(&m_window))
-            throw std::runtime_error("the status window was not exposed");
-    }
-
-    QLabel& status() { return m_status; }
-
-private:
-    QWidget m_window;
-    QWidget m_strip{&m_window};
-    QLabel m_status{QStringLiteral("No channel currently playing"), &m_strip};
-};
 
 struct Counts {
     int progressCalls = 0;

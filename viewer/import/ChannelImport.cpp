@@ -16,16 +16,6 @@ QSqlQuery prepared(const Connection& connection, const QString& sql) {
     return query;
 }
 
-void commit(QSqlDatabase db) {
-    if (!db.commit())
-        throw DatabaseError(db.lastError());
-}
-
-void begin(QSqlDatabase db) {
-    if (!db.transaction())
-        throw DatabaseError(db.lastError());
-}
-
 } // namespace
 
 ChannelImport::ChannelImport(const Connection& connection, Table& stations, const Clock& clock)
@@ -112,26 +102,26 @@ void ChannelImport::InsertPageStation(const StationFields& station, int countryI
 
 void ImportChannelList(ChannelImport& import, const QStringList& lines,
                        const std::function<void(int position, const QString& line)>& pause) {
+    // One transaction for the run: a commit per row would cost a journal
+    // write each. Commands run while events go through write into it too.
     QSqlDatabase db = import.database();
+    const bool ownTransaction = db.transaction();
     FramePacer frames;
-    begin(db);
     try {
         for (int i = 0; i < int(lines.size()); ++i) {
             if (frames.due()) {
-                // Others may write while events go through: outside our
-                // transaction, and seen by the look-ups afterwards.
-                commit(db);
                 pause(i, lines[i]);
-                import.reloadLists();
-                begin(db);
+                import.reloadLists(); // others may have written meanwhile
             }
             import.ImportLine(lines[i]);
         }
-        commit(db);
     } catch (...) {
-        db.commit();
+        if (ownTransaction)
+            db.commit(); // what was stored before the error stays
         throw;
     }
+    if (ownTransaction && !db.commit())
+        throw DatabaseError(db.lastError());
     if (!lines.isEmpty())
         pause(int(lines.size()) - 1, lines.last());
 }

@@ -57,8 +57,8 @@ private:
     bool m_wrote = false;
 };
 
-// Imports `lines` in file order. Once per frame what was stored is
-// committed and `pause` shows the line at that position and lets events
-// through; what was stored before an error stays stored.
+// Imports `lines` in file order, in one transaction. Once per frame, and
+// after the last line, `pause` shows the line at that position and lets
+// events through. What was stored before an error stays stored.
 void ImportChannelList(ChannelImport& import, const QStringList& lines,
                        const std::function<void(int position, const QString& line)>& pause);

@@ -1,0 +1,284 @@
+// "Parse 1.txt" on a generated list of 100,000 lines, beside the least the
+// job can cost: the same rows inserted with one prepared statement in one
+// transaction. The import as the window runs it (status line and events
+// once per frame, the duplicate tests, the genre and country look-ups)
+// should stay within 3x of that floor. For the look-ups as first described,
+// both lists read afresh for every line, the first lines are imported that
+// way too: their rows must come out the same.
+#include "BenchRandom.h"
+#include "ChannelImport.h"
+#include "Clock.h"
+#include "Connection.h"
+#include "DatabaseError.h"
+#include "Measure.h"
+#include "Schema.h"
+#include "Sql.h"
+#include "StatusWindow.h"
+#include "Table.h"
+#include "TestMain.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kLines = 100000;
+constexpr int kGenres = 200;
+constexpr int kCountries = 250;
+constexpr int kRereadLines = 5000; // imported with the lists read for every line
+constexpr int kRounds = 5;
+
+// Channels spread over the genres and countries, names in varied letter
+// case, one line in twenty a repeat of an earlier one, and a few without a
+// genre or a country.
+QStringList channelList() {
+    BenchRandom random(0x5DEECE66Dull);
+    QStringList lines;
+    lines.reserve(kLines);
+    for (int i = 0; i < kLines; ++i) {
+        if (i > 100 && random.below(20) == 0) {
+            lines << lines[random.below(i)];
+            continue;
+        }
+        QString genre = QStringLiteral("Genre %1").arg(random.below(kGenres));
+        QString country = QStringLiteral("Country %1").arg(random.below(kCountries));
+        if (random.below(10) == 0)
+            genre = genre.toUpper();
+        if (random.below(50) == 0)
+            genre.clear();
+        if (random.below(50) == 0)
+            country = QStringLiteral(" ");
+        lines << QStringLiteral("Station %1 FM;;%2;;http://stream%3.radio%4.example.net:8000/"
+                                "live/%1.mp3;;%5")
+                     .arg(i)
+                     .arg(genre)
+                     .arg(random.below(40))
+                     .arg(random.below(5000))
+                     .arg(country);
+    }
+    return lines;
+}
+
+void makeEmptyDatabase(const QString& path) {
+    QFile::remove(path);
+    QFile(path).open(QIODevice::WriteOnly); // an empty file is an empty SQLite database
+    Connection connection(QStringLiteral("bench-schema"));
+    connection.open(path);
+    QSqlDatabase db = connection.database();
+    CreateSchema(db);
+}
+
+QStringList rowsOf(const QSqlDatabase& db, const QString& sql) {
+    QSqlQuery query = RunSql(db, sql);
+    QStringList rows;
+    while (query.next()) {
+        QStringList columns;
+        for (int i = 0; i < query.record().count(); ++i)
+            columns << query.value(i).toString();
+        rows << columns.join('|');
+    }
+    return rows;
+}
+
+const QString kStationRows =
+    QStringLiteral("select s_name, c_id, rc_id, s_url, s_created from stations order by s_id");
+
+struct Outcome {
+    double ms = 0;
+    int added = 0;
+    QStringList stations; // without s_created, which differs by run
+};
+
+// Runs `work` on a new empty database, opened as the viewer opens its
+// working copy; only `work` is timed.
+Outcome onEmptyDatabase(const QString& path,
+                        const std::function<int(const Connection&, Table&)>& work) {
+    makeEmptyDatabase(path);
+    Outcome outcome;
+    {
+        Connection connection(QStringLiteral("bench-import"));
+        connection.open(path);
+        Table stations(connection, QStringLiteral("stations"));
+        stations.Open();
+        const auto start = SteadyClock::now();
+        outcome.added = work(connection, stations);
+        outcome.ms = millisecondsSince(start);
+        for (const QString& row : rowsOf(connection.database(), kStationRows))
+            outcome.stations << row.section('|', 0, 3);
+        stations.Close();
+    }
+    QFile::remove(path);
+    return outcome;
+}
+
+// As the window's handler runs it.
+int importAsTheWindow(const Connection& connection, Table& stations, const QStringList& lines,
+                      QLabel& status) {
+    const SystemClock clock;
+    ChannelImport import(connection, stations, clock);
+    ImportChannelList(import, lines, [&](int position, const QString& line) {
+        status.setText(QString::number(position) + QStringLiteral(" - ") + line);
+        QCoreApplication::processEvents();
+    });
+    return import.count();
+}
+
+// Both lists read from the database before each line's look-ups.
+int importRereading(const Connection& connection, Table& stations, const QStringList& lines) {
+    const SystemClock clock;
+    ChannelImport import(connection, stations, clock);
+    QSqlDatabase db = connection.database();
+    db.transaction();
+    for (const QString& line : lines) {
+        import.reloadLists();
+        import.ImportLine(line);
+    }
+    db.commit();
+    return import.count();
+}
+
+struct FloorRows {
+    QStringList genres;
+    QStringList countries;
+    QList<QStringList> stations; // name, c_id, rc_id, url, created
+};
+
+// The genres, countries and stations an import stored, to insert again.
+FloorRows readImported(const QString& path, const QStringList& lines, QLabel& status) {
+    makeEmptyDatabase(path);
+    FloorRows rows;
+    {
+        Connection connection(QStringLiteral("bench-floor-source"));
+        connection.open(path);
+        Table stations(connection, QStringLiteral("stations"));
+        stations.Open();
+        importAsTheWindow(connection, stations, lines, status);
+        const QSqlDatabase db = connection.database();
+        rows.genres =
+            rowsOf(db, QStringLiteral("select rc_name from real_categories order by rc_id"));
+        rows.countries = rowsOf(db, QStringLiteral("select c_name from categories order by c_id"));
+        for (const QString& row : rowsOf(db, kStationRows))
+            rows.stations << row.split('|');
+        stations.Close();
+    }
+    QFile::remove(path);
+    return rows;
+}
+
+void exec(QSqlQuery& query) {
+    if (!query.exec())
+        throw DatabaseError(query.lastError());
+}
+
+int insertFloor(const Connection& connection, const FloorRows& rows) {
+    QSqlDatabase db = connection.database();
+    if (!db.transaction())
+        throw DatabaseError(db.lastError());
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("insert into real_categories (rc_name) values (?)"));
+    for (const QString& name : rows.genres) {
+        query.bindValue(0, name);
+        exec(query);
+    }
+    query.prepare(QStringLiteral("insert into categories (c_name) values (?)"));
+    for (const QString& name : rows.countries) {
+        query.bindValue(0, name);
+        exec(query);
+    }
+    query.prepare(QStringLiteral(
+        "insert into stations (s_created, s_name, c_id, s_url, s_website, s_comment, s_bitrate, "
+        "s_format, s_language, rc_id) values (?, ?, ?, ?, '', '', '', 0, '', ?)"));
+    for (const QStringList& station : rows.stations) {
+        query.bindValue(0, station[4]);
+        query.bindValue(1, station[0]);
+        query.bindValue(2, station[1].toInt());
+        query.bindValue(3, station[3]);
+        query.bindValue(4, station[2].toInt());
+        exec(query);
+    }
+    query.finish();
+    if (!db.commit())
+        throw DatabaseError(db.lastError());
+    return int(rows.stations.size());
+}
+
+int run() {
+    QTemporaryDir work;
+    if (!work.isValid())
+        throw std::runtime_error("cannot make a temporary folder");
+    const QString path = work.filePath(QStringLiteral("Data.mdb"));
+    const QStringList lines = channelList();
+    StatusWindow window;
+    const FloorRows floorRows = readImported(path, lines, window.status());
+    std::printf("list: %d lines, %d genres and %d countries named in varied letter case, about "
+                "one line in twenty a repeat; %zu station rows result\n",
+                kLines, kGenres, kCountries, size_t(floorRows.stations.size()));
+
+    std::vector<double> windowLike, floor;
+    QStringList importedRows;
+    for (int round = 0; round < kRounds; ++round) {
+        Outcome a, b;
+        // In turns, each round starting with another, so a drift in the
+        // machine's load favours neither.
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((round + turn) % 2 == 0)
+                a = onEmptyDatabase(path, [&](const Connection& c, Table& t) {
+                    return importAsTheWindow(c, t, lines, window.status());
+                });
+            else
+                b = onEmptyDatabase(
+                    path, [&](const Connection& c, Table&) { return insertFloor(c, floorRows); });
+        }
+        std::printf("round %d: (a) %8.1f ms  (b) %8.1f ms  rows %lld / %lld\n", round + 1, a.ms,
+                    b.ms, qlonglong(a.stations.size()), qlonglong(b.stations.size()));
+        if (a.stations != b.stations || a.added != int(a.stations.size())) {
+            std::fprintf(stderr, "error: the import and the floor stored different rows\n");
+            return 1;
+        }
+        importedRows = a.stations;
+        windowLike.push_back(a.ms);
+        floor.push_back(b.ms);
+    }
+
+    const QStringList firstLines = lines.mid(0, kRereadLines);
+    const Outcome c = onEmptyDatabase(path, [&](const Connection& connection, Table& stations) {
+        return importRereading(connection, stations, firstLines);
+    });
+    const Outcome d = onEmptyDatabase(path, [&](const Connection& connection, Table& stations) {
+        return importAsTheWindow(connection, stations, firstLines, window.status());
+    });
+    if (c.stations != d.stations || c.stations != importedRows.mid(0, c.stations.size())) {
+        std::fprintf(stderr, "error: reading the lists for every line stored other rows\n");
+        return 1;
+    }
+
+    const double a = median(windowLike);
+    const double b = median(floor);
+    std::printf("\n(a) the import as the window runs it:      %8.1f ms  %8.0f stations/s\n", a,
+                importedRows.size() / a * 1000);
+    std::printf("(b) one prepared INSERT, one transaction: %8.1f ms  %8.0f stations/s\n", b,
+                importedRows.size() / b * 1000);
+    std::printf("(a)/(b) = %.2fx (goal: at most 3x)\n", a / b);
+    std::printf("the first %d lines with both lists read for every line: %.1f ms (%.1f us a "
+                "line), kept look-ups: %.1f ms (%.1f us a line); the same rows\n",
+                kRereadLines, c.ms, c.ms * 1000 / kRereadLines, d.ms, d.ms * 1000 / kRereadLines);
+    return a / b <= 3 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TestApplication app(argc, argv);
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_import: %s\n", error.what());
+        return 1;
+    }
+}
