@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "DatabaseError.h"
 #include "FramePacer.h"
+#include "ImportTransaction.h"
 #include "StationForm.h"
 
 namespace {
@@ -102,26 +103,17 @@ void ChannelImport::InsertPageStation(const StationFields& station, int countryI
 
 void ImportChannelList(ChannelImport& import, const QStringList& lines,
                        const std::function<void(int position, const QString& line)>& pause) {
-    // One transaction for the run: a commit per row would cost a journal
-    // write each. Commands run while events go through write into it too.
-    QSqlDatabase db = import.database();
-    const bool ownTransaction = db.transaction();
+    // Commands run while events go through write into the same transaction.
+    ImportTransaction transaction(import.database());
     FramePacer frames;
-    try {
-        for (int i = 0; i < int(lines.size()); ++i) {
-            if (frames.due()) {
-                pause(i, lines[i]);
-                import.reloadLists(); // others may have written meanwhile
-            }
-            import.ImportLine(lines[i]);
+    for (int i = 0; i < int(lines.size()); ++i) {
+        if (frames.due()) {
+            pause(i, lines[i]);
+            import.reloadLists(); // others may have written meanwhile
         }
-    } catch (...) {
-        if (ownTransaction)
-            db.commit(); // what was stored before the error stays
-        throw;
+        import.ImportLine(lines[i]);
     }
-    if (ownTransaction && !db.commit())
-        throw DatabaseError(db.lastError());
+    transaction.commit();
     if (!lines.isEmpty())
         pause(int(lines.size()) - 1, lines.last());
 }

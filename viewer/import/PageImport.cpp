@@ -2,6 +2,7 @@
 // of pages with their index, and a folder of pages that embed a player.
 #include "ChannelImport.h"
 #include "Dialogs.h"
+#include "ImportTransaction.h"
 #include "RecurseDir.h"
 #include "SavedPages.h"
 #include "Settings.h"
@@ -44,6 +45,7 @@ void TfrmMain::importDirectoryPage(const QString& path, DirectoryLayout layout) 
     const QStringList lines = ReadTextLines(path);
     ChannelImport import(ADOConnection, tblStations, clock());
     const auto mark = qScopeGuard([&] { markImported(import); });
+    ImportTransaction transaction(import.database());
     for (const QString& line : lines) {
         if (!ListsChannel(layout, line))
             continue;
@@ -59,6 +61,7 @@ void TfrmMain::importDirectoryPage(const QString& path, DirectoryLayout layout) 
         station.format = entry.format();
         import.InsertPageStation(station, country);
     }
+    transaction.commit();
     ShowMessage(QString::number(import.count()));
 }
 
