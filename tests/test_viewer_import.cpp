@@ -2,6 +2,7 @@
 // and saved web pages, with scripted input boxes.
 #include "ChannelFixture.h"
 #include "ChannelImport.h"
+#include "ListText.h"
 #include "Settings.h"
 #include "Sql.h"
 #include "TestMain.h"
@@ -123,9 +124,16 @@ private slots:
                  (QStringList{"1|Jazz", "2|News", "3|Blues", "4| Jazz", "5|Pop"}));
         QCOMPARE(QueryRows(window, "select c_id, c_name from categories order by c_id"),
                  (QStringList{"1|France", "2|Germany", "3|Spain", "4|ghij", "5|Italy;;Rome"}));
-        QCOMPARE(QueryRows(window, "select distinct s_created, s_website, s_comment, s_bitrate, "
-                                   "s_format, s_language from stations where s_id > 2"),
-                 QStringList{viewer.clock.now().toString(Qt::ISODateWithMs) + "||||0|"});
+        // Empty texts are stored empty, not NULL, so the lists show the rows.
+        QCOMPARE(QueryRows(window, "select distinct s_created, quote(s_website), quote(s_comment), "
+                                   "quote(s_bitrate), s_format, quote(s_language) from stations "
+                                   "where s_id > 2"),
+                 QStringList{viewer.clock.now().toString(Qt::ISODateWithMs) + "|''|''|''|0|''"});
+        QCOMPARE(
+            QueryRows(window, "select quote(s_name), quote(s_url) from stations where c_id = 4"),
+            QStringList{"''|''"});
+        window.LoadStations(false);
+        QVERIFY(describe(window.channelsCountry).contains("Spain[Full]"));
         viewer.stop();
     }
 

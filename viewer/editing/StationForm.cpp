@@ -8,15 +8,21 @@
 
 namespace {
 
+// Empty text is stored as an empty string, never NULL: the lists show only
+// stations whose s_language differs from the hide mark, which NULL never does.
+QString stored(const QString& text) {
+    return text.isNull() ? QString("") : text;
+}
+
 void setColumns(Table& stations, const StationFields& fields, int countryId) {
-    stations.SetField(QStringLiteral("s_name"), fields.name);
+    stations.SetField(QStringLiteral("s_name"), stored(fields.name));
     stations.SetField(QStringLiteral("c_id"), countryId);
-    stations.SetField(QStringLiteral("s_url"), fields.url);
-    stations.SetField(QStringLiteral("s_website"), fields.website);
-    stations.SetField(QStringLiteral("s_comment"), fields.comment);
-    stations.SetField(QStringLiteral("s_bitrate"), fields.bitrate);
+    stations.SetField(QStringLiteral("s_url"), stored(fields.url));
+    stations.SetField(QStringLiteral("s_website"), stored(fields.website));
+    stations.SetField(QStringLiteral("s_comment"), stored(fields.comment));
+    stations.SetField(QStringLiteral("s_bitrate"), stored(fields.bitrate));
     stations.SetField(QStringLiteral("s_format"), fields.format);
-    stations.SetField(QStringLiteral("s_language"), fields.language);
+    stations.SetField(QStringLiteral("s_language"), stored(fields.language));
 }
 
 } // namespace
