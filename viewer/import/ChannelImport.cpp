@@ -50,7 +50,7 @@ void ChannelImport::ImportLine(const QString& line) {
     const ChannelLine channel = SplitChannelLine(line);
     if (!channel.genre.trimmed().isEmpty()) {
         const std::optional<int> genre = m_genres.find(channel.genre);
-        // The placeholder stands for no genre: no row can be filed under it.
+        // A match of the placeholder (-1) is added without a duplicate test.
         if (!genre || *genre == -1 || !filedAlready(m_underGenre, channel.address, *genre))
             AddGenreStation(channel.name, channel.address, channel.genre);
     }
@@ -90,10 +90,8 @@ void ChannelImport::InsertStation(const QString& name, const QString& address, i
     m_wrote = true;
 }
 
-std::optional<int> ChannelImport::CountryId(const QString& country, bool create) {
-    if (create)
-        return idOf(m_countries, country);
-    return m_countries.find(country);
+int ChannelImport::CountryId(const QString& country) {
+    return idOf(m_countries, country);
 }
 
 void ChannelImport::InsertPageStation(const StationFields& station, int countryId) {

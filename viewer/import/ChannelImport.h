@@ -27,9 +27,8 @@ public:
     void AddCountryStation(const QString& name, const QString& address, const QString& country);
     void InsertStation(const QString& name, const QString& address, int countryId, int genreId);
 
-    // The id of a country, created when it is missing; none when it is
-    // missing and `create` is false.
-    std::optional<int> CountryId(const QString& country, bool create);
+    // The id of a country, created when it is missing.
+    int CountryId(const QString& country);
     // A station of a saved page, under a country.
     void InsertPageStation(const StationFields& station, int countryId);
 

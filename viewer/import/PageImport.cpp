@@ -53,7 +53,7 @@ void TfrmMain::importDirectoryPage(const QString& path, DirectoryLayout layout) 
         import.countStation();
         // A country missing from the list is created for both layouts,
         // so no listed channel is lost.
-        const int country = *import.CountryId(entry.country, true);
+        const int country = import.CountryId(entry.country);
         StationFields station = PageStation(entry.name, entry.address);
         station.website = entry.website;
         station.comment = entry.comment;
@@ -103,7 +103,7 @@ void TfrmMain::Parse3html1Click() {
         country = Ask(m_services.dialogs, QStringLiteral("Country"),
                       QStringLiteral("Enter country for station: ") + name, suggestion);
         import.reloadLists(); // events went through while the box was open
-        import.InsertPageStation(PageStation(name, page.first()), *import.CountryId(country, true));
+        import.InsertPageStation(PageStation(name, page.first()), import.CountryId(country));
     }
 }
 
@@ -124,6 +124,6 @@ void TfrmMain::Parseadditional1Click() {
         country = Ask(m_services.dialogs, QStringLiteral("Country"),
                       QStringLiteral("Enter country for station: ") + name, country);
         import.reloadLists();
-        import.InsertPageStation(PageStation(name, address), *import.CountryId(country, true));
+        import.InsertPageStation(PageStation(name, address), import.CountryId(country));
     }
 }
