@@ -6,6 +6,7 @@
 // both lists read afresh for every line, the first lines are imported that
 // way too: their rows must come out the same.
 #include "BenchRandom.h"
+#include "ChannelFixture.h"
 #include "ChannelImport.h"
 #include "Clock.h"
 #include "Connection.h"
@@ -20,7 +21,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -74,18 +74,6 @@ void makeEmptyDatabase(const QString& path) {
     CreateSchema(db);
 }
 
-QStringList rowsOf(const QSqlDatabase& db, const QString& sql) {
-    QSqlQuery query = RunSql(db, sql);
-    QStringList rows;
-    while (query.next()) {
-        QStringList columns;
-        for (int i = 0; i < query.record().count(); ++i)
-            columns << query.value(i).toString();
-        rows << columns.join('|');
-    }
-    return rows;
-}
-
 const QString kStationRows =
     QStringLiteral("select s_name, c_id, rc_id, s_url, s_created from stations order by s_id");
 
@@ -109,7 +97,7 @@ Outcome onEmptyDatabase(const QString& path,
         const auto start = SteadyClock::now();
         outcome.added = work(connection, stations);
         outcome.ms = millisecondsSince(start);
-        for (const QString& row : rowsOf(connection.database(), kStationRows))
+        for (const QString& row : QueryRows(connection.database(), kStationRows))
             outcome.stations << row.section('|', 0, 3);
         stations.Close();
     }
@@ -151,23 +139,18 @@ struct FloorRows {
 
 // The genres, countries and stations an import stored, to insert again.
 FloorRows readImported(const QString& path, const QStringList& lines, QLabel& status) {
-    makeEmptyDatabase(path);
     FloorRows rows;
-    {
-        Connection connection(QStringLiteral("bench-floor-source"));
-        connection.open(path);
-        Table stations(connection, QStringLiteral("stations"));
-        stations.Open();
-        importAsTheWindow(connection, stations, lines, status);
+    onEmptyDatabase(path, [&](const Connection& connection, Table& stations) {
+        const int added = importAsTheWindow(connection, stations, lines, status);
         const QSqlDatabase db = connection.database();
         rows.genres =
-            rowsOf(db, QStringLiteral("select rc_name from real_categories order by rc_id"));
-        rows.countries = rowsOf(db, QStringLiteral("select c_name from categories order by c_id"));
-        for (const QString& row : rowsOf(db, kStationRows))
+            QueryRows(db, QStringLiteral("select rc_name from real_categories order by rc_id"));
+        rows.countries =
+            QueryRows(db, QStringLiteral("select c_name from categories order by c_id"));
+        for (const QString& row : QueryRows(db, kStationRows))
             rows.stations << row.split('|');
-        stations.Close();
-    }
-    QFile::remove(path);
+        return added;
+    });
     return rows;
 }
 
