@@ -12,7 +12,6 @@
 #include "Connection.h"
 #include "DatabaseError.h"
 #include "Measure.h"
-#include "Schema.h"
 #include "Sql.h"
 #include "StatusWindow.h"
 #include "Table.h"
@@ -65,15 +64,6 @@ QStringList channelList() {
     return lines;
 }
 
-void makeEmptyDatabase(const QString& path) {
-    QFile::remove(path);
-    QFile(path).open(QIODevice::WriteOnly); // an empty file is an empty SQLite database
-    Connection connection(QStringLiteral("bench-schema"));
-    connection.open(path);
-    QSqlDatabase db = connection.database();
-    CreateSchema(db);
-}
-
 const QString kStationRows =
     QStringLiteral("select s_name, c_id, rc_id, s_url, s_created from stations order by s_id");
 
@@ -87,7 +77,7 @@ struct Outcome {
 // working copy; only `work` is timed.
 Outcome onEmptyDatabase(const QString& path,
                         const std::function<int(const Connection&, Table&)>& work) {
-    makeEmptyDatabase(path);
+    MakeDatabaseFromSql(path, {});
     Outcome outcome;
     {
         Connection connection(QStringLiteral("bench-import"));
@@ -163,20 +153,23 @@ int insertFloor(const Connection& connection, const FloorRows& rows) {
     QSqlDatabase db = connection.database();
     if (!db.transaction())
         throw DatabaseError(db.lastError());
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("insert into real_categories (rc_name) values (?)"));
+    // Bound directly, the least a prepared statement costs a row.
+    QSqlQuery query =
+        PrepareSql(db, QStringLiteral("insert into real_categories (rc_name) values (?)"));
     for (const QString& name : rows.genres) {
         query.bindValue(0, name);
         exec(query);
     }
-    query.prepare(QStringLiteral("insert into categories (c_name) values (?)"));
+    query = PrepareSql(db, QStringLiteral("insert into categories (c_name) values (?)"));
     for (const QString& name : rows.countries) {
         query.bindValue(0, name);
         exec(query);
     }
-    query.prepare(QStringLiteral(
-        "insert into stations (s_created, s_name, c_id, s_url, s_website, s_comment, s_bitrate, "
-        "s_format, s_language, rc_id) values (?, ?, ?, ?, '', '', '', 0, '', ?)"));
+    query = PrepareSql(
+        db,
+        QStringLiteral("insert into stations (s_created, s_name, c_id, s_url, s_website, "
+                       "s_comment, s_bitrate, "
+                       "s_format, s_language, rc_id) values (?, ?, ?, ?, '', '', '', 0, '', ?)"));
     for (const QStringList& station : rows.stations) {
         query.bindValue(0, station[4]);
         query.bindValue(1, station[0]);

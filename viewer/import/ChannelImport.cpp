@@ -3,29 +3,20 @@
 #include "ChannelLine.h"
 #include "Clock.h"
 #include "Connection.h"
-#include "DatabaseError.h"
 #include "FramePacer.h"
 #include "ImportTransaction.h"
+#include "Sql.h"
 #include "StationForm.h"
-
-namespace {
-
-QSqlQuery prepared(const Connection& connection, const QString& sql) {
-    QSqlQuery query(connection.database());
-    if (!query.prepare(sql))
-        throw DatabaseError(query.lastError());
-    return query;
-}
-
-} // namespace
 
 ChannelImport::ChannelImport(const Connection& connection, Table& stations, const Clock& clock)
     : m_connection(connection), m_stations(stations), m_clock(clock),
       m_genres(connection, ChoiceKind::Genres), m_countries(connection, ChoiceKind::Countries),
-      m_underGenre(prepared(connection, QStringLiteral("select s_id from stations where s_url = ? "
-                                                       "and rc_id = ? limit 1"))),
-      m_underCountry(prepared(connection, QStringLiteral("select s_id from stations where s_url "
-                                                         "= ? and c_id = ? limit 1"))) {}
+      m_underGenre(PrepareSql(connection.database(),
+                              QStringLiteral("select s_id from stations where s_url = ? and "
+                                             "rc_id = ? limit 1"))),
+      m_underCountry(PrepareSql(connection.database(),
+                                QStringLiteral("select s_id from stations where s_url = ? and "
+                                               "c_id = ? limit 1"))) {}
 
 QSqlDatabase ChannelImport::database() const {
     return m_connection.database();
@@ -36,29 +27,26 @@ void ChannelImport::reloadLists() {
     m_countries.reload();
 }
 
-bool ChannelImport::filedAlready(QSqlQuery& test, const QString& address, int id) {
-    test.bindValue(0, address);
-    test.bindValue(1, id);
-    if (!test.exec())
-        throw DatabaseError(test.lastError());
-    const bool found = test.next();
-    test.finish();
-    return found;
+bool ChannelImport::needsRow(ChoiceLookup& list, QSqlQuery& filedUnder, const QString& group,
+                             const QString& address) {
+    if (group.trimmed().isEmpty())
+        return false;
+    const std::optional<int> id = list.find(group);
+    // A new group, or a match of the placeholder (-1), gets a row untested.
+    if (!id || *id == -1)
+        return true;
+    ExecSql(filedUnder, {address, *id});
+    const bool filed = filedUnder.next();
+    filedUnder.finish();
+    return !filed;
 }
 
 void ChannelImport::ImportLine(const QString& line) {
     const ChannelLine channel = SplitChannelLine(line);
-    if (!channel.genre.trimmed().isEmpty()) {
-        const std::optional<int> genre = m_genres.find(channel.genre);
-        // A match of the placeholder (-1) is added without a duplicate test.
-        if (!genre || *genre == -1 || !filedAlready(m_underGenre, channel.address, *genre))
-            AddGenreStation(channel.name, channel.address, channel.genre);
-    }
-    if (!channel.country.trimmed().isEmpty()) {
-        const std::optional<int> country = m_countries.find(channel.country);
-        if (!country || *country == -1 || !filedAlready(m_underCountry, channel.address, *country))
-            AddCountryStation(channel.name, channel.address, channel.country);
-    }
+    if (needsRow(m_genres, m_underGenre, channel.genre, channel.address))
+        AddGenreStation(channel.name, channel.address, channel.genre);
+    if (needsRow(m_countries, m_underCountry, channel.country, channel.address))
+        AddCountryStation(channel.name, channel.address, channel.country);
 }
 
 int ChannelImport::idOf(ChoiceLookup& list, const QString& name) {

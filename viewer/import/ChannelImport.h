@@ -43,7 +43,10 @@ public:
 
 private:
     int idOf(ChoiceLookup& list, const QString& name);
-    bool filedAlready(QSqlQuery& test, const QString& address, int id);
+    // Whether a line's genre or country field asks for a row: not blank,
+    // and `address` not filed under that group already.
+    bool needsRow(ChoiceLookup& list, QSqlQuery& filedUnder, const QString& group,
+                  const QString& address);
 
     const Connection& m_connection;
     Table& m_stations;
