@@ -5,6 +5,7 @@
 #include "LargeChannelDatabase.h"
 #include "Measure.h"
 #include "TestMain.h"
+#include "WorkingCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,7 +97,9 @@ int run() {
     environment.insert(QStringLiteral("TMPDIR"), childTemp.path());
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     const QString workingCopy =
-        childTemp.path() + QStringLiteral("/orvanta-%1/Data.mdb").arg(getuid());
+        WorkingCopy(programFolder + QStringLiteral("Orvanta.dat"),
+                    childTemp.path() + QStringLiteral("/orvanta-%1/").arg(getuid()))
+            .path();
 
     QProcess viewer;
     viewer.setProcessEnvironment(environment);

@@ -2,11 +2,7 @@
 
 #include <QString>
 
-// The enciphered database beside the programs and its plain working copy.
+// The enciphered database beside the programs.
 inline QString DatabaseFilePath(const QString& programFolder) {
     return programFolder + QStringLiteral("Orvanta.dat");
-}
-
-inline QString WorkingCopyPath(const QString& tempFolder) {
-    return tempFolder + QStringLiteral("Data.mdb");
 }

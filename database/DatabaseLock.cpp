@@ -1,13 +1,19 @@
 #include "DatabaseLock.h"
 
+#include "WorkingCopy.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 const QString kLockName = QStringLiteral("Orvanta.lock");
 
 } // namespace
 
-DatabaseLock::DatabaseLock(const QString& programFolder, const QString& tempFolder)
-    : m_programFolder(programFolder), m_tempFolder(tempFolder) {}
+DatabaseLock::DatabaseLock(const WorkingCopy& workingCopy)
+    : m_databaseFolder(QFileInfo(workingCopy.databaseFile()).absolutePath() + QLatin1Char('/')),
+      m_workingFolder(workingCopy.folder()) {}
 
 DatabaseLock::~DatabaseLock() {
     release();
@@ -16,7 +22,9 @@ DatabaseLock::~DatabaseLock() {
 bool DatabaseLock::acquire(std::chrono::milliseconds wait) {
     if (m_held)
         return true;
-    for (const QString& folder : {m_programFolder, m_tempFolder}) {
+    for (const QString& folder : {m_databaseFolder, m_workingFolder}) {
+        if (folder == m_workingFolder)
+            QDir().mkpath(folder);
         m_lock = std::make_unique<QLockFile>(folder + kLockName);
         // A lock is stale only when its process is gone, never by age: a
         // viewer may run for days.

@@ -5,15 +5,17 @@
 #include <chrono>
 #include <memory>
 
+class WorkingCopy;
+
 // Keeps two programs (two viewers, or the viewer and the scanner) from using
-// the working copy and "Orvanta.dat" at once. The lock file lies beside
-// "Orvanta.dat"; where that folder cannot be written it lies in the private
-// temporary folder, which still guards this user's working copy.
+// one database and its working copy at once. The lock file lies beside
+// "Orvanta.dat"; where that folder cannot be written it lies in the working
+// copy's own folder, which still guards this user's working copy.
 class DatabaseLock {
 public:
     static constexpr std::chrono::milliseconds kDefaultWait{5000};
 
-    DatabaseLock(const QString& programFolder, const QString& tempFolder);
+    explicit DatabaseLock(const WorkingCopy& workingCopy);
     ~DatabaseLock();
 
     // Waits at most `wait` for another holder to let go.
@@ -23,8 +25,8 @@ public:
     static QString busyMessage();
 
 private:
-    QString m_programFolder;
-    QString m_tempFolder;
+    QString m_databaseFolder;
+    QString m_workingFolder;
     std::unique_ptr<QLockFile> m_lock;
     bool m_held = false;
 };

@@ -39,7 +39,8 @@ TMainThreadForm::TMainThreadForm(const ScannerServices& services, QWidget* paren
       ADOConnection(QStringLiteral("ADOConnection")),
       tblCategories(ADOConnection, QStringLiteral("categories")),
       tblRealCategories(ADOConnection, QStringLiteral("real_categories")),
-      tblStations(ADOConnection, QStringLiteral("stations")), m_services(services) {
+      tblStations(ADOConnection, QStringLiteral("stations")), m_services(services),
+      m_workingCopy(DatabaseFilePath(services.programFolder), services.tempFolder) {
     setObjectName(QStringLiteral("MainThreadForm"));
     setWindowTitle(kTitle);
     buildLayout();
@@ -92,11 +93,8 @@ void TMainThreadForm::buildLayout() {
 }
 
 void TMainThreadForm::FormCreate() {
-    const QString workingCopy = WorkingCopyPath(m_services.tempFolder);
     try {
-        DecryptToFile(DatabaseFilePath(m_services.programFolder), workingCopy,
-                      ConfiguredCryptKey());
-        m_workingCopyMade = true;
+        m_workingCopy.make(ConfiguredCryptKey());
     } catch (const std::exception& error) {
         // Without a working copy of ours nothing may be written back at exit.
         m_services.dialogs.message(kTitle, QString::fromUtf8(error.what()), Dialogs::Icon::None);
@@ -105,7 +103,7 @@ void TMainThreadForm::FormCreate() {
     CancelRequested = false;
     try {
         ADOConnection.close();
-        ADOConnection.open(workingCopy);
+        ADOConnection.open(m_workingCopy.path());
         tblCategories.Open();
         tblRealCategories.Open();
         tblStations.Open();
@@ -147,7 +145,7 @@ void TMainThreadForm::scan() {
         QCoreApplication::processEvents();
         PBar->setValue(index++);
         l1->setText(name);
-        const bool opening = ClassifyURL(address) != UrlClass::Probe || probeOpens(address);
+        const bool opening = ClassifyAddress(address) != AddressKind::Stream || probeOpens(address);
         markStations(address, opening);
     }
 }
@@ -202,14 +200,12 @@ void TMainThreadForm::FormDestroy() {
         ADOConnection.close();
     } catch (const std::exception&) {
     }
-    if (!m_workingCopyMade)
+    if (!m_workingCopy.made())
         return;
     try {
         QThread::msleep(1000);
-        const QString workingCopy = WorkingCopyPath(m_services.tempFolder);
-        EncryptToFile(workingCopy, DatabaseFilePath(m_services.programFolder),
-                      ConfiguredCryptKey());
-        QFile::remove(workingCopy);
+        m_workingCopy.writeBack(ConfiguredCryptKey());
+        m_workingCopy.remove();
     } catch (const std::exception&) {
     }
 }

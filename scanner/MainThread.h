@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "ScannerServices.h"
 #include "Table.h"
+#include "WorkingCopy.h"
 
 #include <QWidget>
 
@@ -62,5 +63,5 @@ private:
 
     ScannerServices m_services;
     bool m_scanning = false;
-    bool m_workingCopyMade = false;
+    WorkingCopy m_workingCopy;
 };

@@ -4,19 +4,6 @@
 
 #include <QSqlRecord>
 
-UrlClass ClassifyURL(const QString& address) {
-    const QString upper = address.toUpper();
-    if (upper.contains(QLatin1String("<HTML>")))
-        return UrlClass::WebPage;
-    if (upper.contains(QLatin1String("MMS:/")))
-        return UrlClass::Probe;
-    for (const char* extension : {".RM", ".RT", ".RA", ".RMVB", ".RP", ".RV"}) {
-        if (upper.contains(QLatin1String(extension)))
-            return UrlClass::RealMedia;
-    }
-    return UrlClass::Probe;
-}
-
 ScanList BuildScanList(QSqlQuery& stations, const std::function<void()>& onAdded) {
     const int url = stations.record().indexOf(QStringLiteral("s_url"));
     const int name = stations.record().indexOf(QStringLiteral("s_name"));

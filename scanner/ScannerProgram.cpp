@@ -1,14 +1,16 @@
 #include "ScannerProgram.h"
 
 #include "Application.h"
+#include "DatabaseFiles.h"
 #include "DatabaseLock.h"
 #include "Dialogs.h"
 #include "MainThread.h"
 #include "QuitSignals.h"
 #include "Shell.h"
+#include "WorkingCopy.h"
 
 int RunScanner(Application& app, const ScannerServices& services) {
-    DatabaseLock lock(services.programFolder, services.tempFolder);
+    DatabaseLock lock(WorkingCopy(DatabaseFilePath(services.programFolder), services.tempFolder));
     if (!lock.acquire()) {
         services.dialogs.message(QStringLiteral("Scan For Channels"), DatabaseLock::busyMessage(),
                                  Dialogs::Icon::None);

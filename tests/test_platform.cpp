@@ -1,11 +1,14 @@
 #include "ChannelFixture.h"
+#include "ChannelLine.h"
 #include "IniFile.h"
 #include "Paths.h"
 #include "PerUserStore.h"
 #include "ProcessRunner.h"
 #include "Shell.h"
+#include "StationAddress.h"
 #include "TempFolder.h"
 #include "TestMain.h"
+#include "TextLines.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -18,6 +21,54 @@ class TestPlatform : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
+    void addressKinds_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        const int page = int(AddressKind::WebPage), real = int(AddressKind::RealMedia),
+                  stream = int(AddressKind::Stream);
+        // Hosts whose names hold a RealMedia extension, as shipped channels do.
+        QTest::newRow("radiofrance") << "http://icecast.radiofrance.fr/fip-midfi.mp3" << stream;
+        QTest::newRow("rai") << "http://icestreaming.rai.it/1.mp3" << stream;
+        QTest::newRow("rte") << "http://icecast.rte.ie/radio1" << stream;
+        QTest::newRow("folder a.rax") << "http://127.0.0.1/a.rax/stream" << stream;
+        QTest::newRow("extension in the query") << "http://127.0.0.1/play?f=x.rm" << stream;
+        QTest::newRow("plain mp3") << "http://127.0.0.1/live.mp3" << stream;
+        QTest::newRow("rm") << "http://127.0.0.1/clip.rm" << real;
+        QTest::newRow("RMVB in capitals") << "http://127.0.0.1/FILM.RMVB" << real;
+        QTest::newRow("ram metafile") << "http://127.0.0.1/live.ram" << real;
+        QTest::newRow("ra with query") << "http://127.0.0.1/talk.ra?id=3#t" << real;
+        QTest::newRow("rpm") << "http://127.0.0.1/x.rpm" << real;
+        QTest::newRow("rv") << "http://127.0.0.1/x.rv" << real;
+        QTest::newRow("pnm") << "pnm://127.0.0.1/live" << real;
+        QTest::newRow("rtsp") << "RTSP://127.0.0.1/encoder/live" << real;
+        QTest::newRow("mms wins") << "mms://127.0.0.1/clip.rm" << stream;
+        QTest::newRow("MMS in capitals") << "MMS://127.0.0.1/CLIP.RA" << stream;
+        QTest::newRow("page") << "<HtMl><body>x.rm</body></html>" << page;
+        QTest::newRow("page wins over mms") << "mms://x/<html>" << page;
+    }
+    void addressKinds() {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QCOMPARE(int(ClassifyAddress(text)), kind);
+    }
+
+    void everyShippedChannelIsAStream() {
+        const QStringList lines = ReadTextLines(ORVANTA_SOURCE_DIR "/data/channels.txt");
+        QVERIFY(lines.size() > 50);
+        for (const QString& line : lines) {
+            const QString address = SplitChannelLine(line).address;
+            if (!address.isEmpty())
+                QVERIFY2(ClassifyAddress(address) == AddressKind::Stream, qPrintable(address));
+        }
+    }
+
+    void addressesCompareAsTheColumnDoes() {
+        QCOMPARE(CompareAddresses("HTTP://Host/A.mp3", "http://host/a.MP3"), 0);
+        QVERIFY(CompareAddresses("http://h/\u00c9.mp3", "http://h/\u00e9.mp3") != 0);
+        QVERIFY(CompareAddresses("http://h/a", "http://h/ab") < 0);
+        QVERIFY(CompareAddresses("http://h/B", "http://h/a") > 0);
+    }
+
     void iniReadsWindowsStyleSections() {
         const QString path = m_dir.filePath("read.ini");
         WriteWholeFile(path, "; comment\r\n[general]\r\nVERSION = 7 \r\nName=a=b\r\n"

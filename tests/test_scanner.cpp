@@ -13,6 +13,7 @@
 #include "TestMain.h"
 #include "ViewerFixture.h"
 #include "ViewerProgram.h"
+#include "WorkingCopy.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -74,25 +75,6 @@ class TestScanner : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_server.start()); }
 
-    void classifyAddresses_data() {
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<int>("expected");
-        const int page = int(UrlClass::WebPage), real = int(UrlClass::RealMedia),
-                  probe = int(UrlClass::Probe);
-        QTest::newRow("page") << "<HtMl><body>x</body></html>" << page;
-        QTest::newRow("page wins over mms") << "mms://x/<html>" << page;
-        QTest::newRow("mms wins over .rm") << "MmS://host/clip.rm" << probe;
-        QTest::newRow("rm") << "http://host/clip.rm" << real;
-        QTest::newRow("label starting rt") << "http://radio.rtl.example/live" << real;
-        QTest::newRow("ram") << "http://host/clip.RAM" << real;
-        QTest::newRow("mp3") << "http://host/live.mp3" << probe;
-    }
-    void classifyAddresses() {
-        QFETCH(QString, address);
-        QFETCH(int, expected);
-        QCOMPARE(int(ClassifyURL(address)), expected);
-    }
-
     void scanMarksEveryAddress() {
         const QString good = m_server.goodMp3Url();
         ScanFolder folder({
@@ -108,6 +90,10 @@ private slots:
             StationInsert("Real", "http://127.0.0.1:9/clip.rm", "1"),
             StationInsert("Blank", "   ", "x"),
             StationInsert("Empty", "", "x"),
+            // Letters beyond ASCII are compared as the address column does:
+            // two addresses, each probed and each marked.
+            StationInsert("Upper E", m_server.missingUrl() + "/\u00c9mission.mp3"),
+            StationInsert("Lower e", m_server.missingUrl() + "/\u00e9mission.mp3"),
         });
         folder.dialogs.answers = {false};
         {
@@ -120,7 +106,7 @@ private slots:
             QVERIFY(!window.btnStart->isEnabled());
             QVERIFY(!window.isVisible());
             QVERIFY(!window.ViewerRequested);
-            QCOMPARE(window.PBar->maximum(), 8); // distinct non-blank addresses
+            QCOMPARE(window.PBar->maximum(), 10); // distinct non-blank addresses
             window.FormDestroy();
         }
         QCOMPARE(folder.dialogs.boxes.size(), 1);
@@ -131,9 +117,10 @@ private slots:
                                               {"Missing", "1"},    {"Refused", "1"},
                                               {"Garbage", "1"},    {"Silent", "1"},
                                               {"Page", "0"},       {"Real", "0"},
-                                              {"Blank", "x"},      {"Empty", "x"}};
+                                              {"Blank", "x"},      {"Empty", "x"},
+                                              {"Upper E", "1"},    {"Lower e", "1"}};
         QCOMPARE(ReadStationMarks(folder.datPath()), expected);
-        QVERIFY(!QFile::exists(folder.tempFolder() + "Data.mdb"));
+        QVERIFY(!QFile::exists(WorkingCopy(folder.datPath(), folder.tempFolder()).path()));
 
         // The viewer then lists the channels whose address opened.
         ViewerFixture viewer;
@@ -227,7 +214,9 @@ private slots:
         ScriptedDialogs dialogs;
         RecordingShell shell;
         // A stale working copy from another run must not end up as the database.
-        WriteWholeFile(temp.filePath("Data.mdb"), "stale");
+        const WorkingCopy stale(program.filePath("Orvanta.dat"), temp.path() + '/');
+        QDir().mkpath(stale.folder());
+        WriteWholeFile(stale.path(), "stale");
         TMainThreadForm window({dialogs, shell, program.path() + '/', temp.path() + '/'});
         QCOMPARE(dialogs.boxes.size(), 1);
         QVERIFY(dialogs.boxes[0].text.startsWith("Cannot open file"));
@@ -247,9 +236,10 @@ private slots:
             QString markSeen;
             bool copyGone = false, lockFree = false;
             bool startProgram(const QString& name, const QStringList& args) override {
-                DatabaseLock lock(programFolder, tempFolder);
+                const WorkingCopy copy(datPath, tempFolder);
+                DatabaseLock lock(copy);
                 lockFree = lock.acquire(std::chrono::milliseconds(0));
-                copyGone = !QFile::exists(tempFolder + "Data.mdb");
+                copyGone = !QFile::exists(copy.path());
                 markSeen = ReadStationMarks(datPath).value("Page");
                 return RecordingShell::startProgram(name, args);
             }

@@ -14,6 +14,7 @@
 #include "ViewerFixture.h"
 #include "ViewerProgram.h"
 #include "WebBrowser.h"
+#include "WorkingCopy.h"
 #include "uWebBrowserWrapper.h"
 #include "uabout.h"
 
@@ -203,9 +204,10 @@ private slots:
             QString programFolder, tempFolder;
             bool writtenBack = false, copyGone = false, lockFree = false;
             bool startProgram(const QString& name, const QStringList& args) override {
-                DatabaseLock lock(programFolder, tempFolder);
+                const WorkingCopy copy(programFolder + "Orvanta.dat", tempFolder);
+                DatabaseLock lock(copy);
                 lockFree = lock.acquire(std::chrono::milliseconds(0));
-                copyGone = !QFile::exists(tempFolder + "Data.mdb");
+                copyGone = !QFile::exists(copy.path());
                 writtenBack = QFile::exists(programFolder + "Orvanta.dat");
                 return RecordingShell::startProgram(name, args);
             }
@@ -245,7 +247,30 @@ private slots:
         QCOMPARE(RunViewer(*Application::instance(),
                            {dialogs, shell, players, program.path() + '/', temp.path() + '/'}),
                  0);
-        QVERIFY(!QFile::exists(temp.filePath("Data.mdb")));
+        QVERIFY(
+            !QFile::exists(WorkingCopy(program.filePath("Orvanta.dat"), temp.path() + '/').path()));
+    }
+
+    // The scan would decipher the old file over the unsaved changes.
+    void aFailedWriteBackDoesNotStartTheScanner() {
+        QTemporaryDir program, temp;
+        MakeEncipheredDatabase(program.filePath("Orvanta.dat"), kChannels);
+        ScriptedDialogs dialogs;
+        dialogs.answers = {true};
+        RecordingShell shell;
+        PlayerFactory players({"null", "null"});
+        QTimer poll;
+        OnceShown<TfrmMain>(poll, [](TfrmMain& window) {
+            window.DatabaseChanged = true;
+            // The working copy cannot be read back: the write-back fails.
+            QFile::remove(window.workingCopy().path());
+            window.ScanforAvailableChannels1Click();
+        });
+        QCOMPARE(RunViewer(*Application::instance(),
+                           {dialogs, shell, players, program.path() + '/', temp.path() + '/'}),
+                 0);
+        QVERIFY(shell.startedPrograms.isEmpty());
+        QVERIFY(dialogs.texts().last().startsWith("The channel scan was not started"));
     }
 
     void navigationFlags_data() {

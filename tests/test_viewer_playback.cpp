@@ -81,7 +81,7 @@ class TestViewerPlayback : public QObject {
             "Refused;;Music;;" + m_server.refusedUrl() + ";;Sweden",
             "Live;;Music;;" + m_server.liveUrl() + ";;Norway",
             "Page;;Video;;<HTML><body><p>Hello from a page</p></body></HTML>;;Norway",
-            "Real;;Video;;" + m_server.goodMp3Url() + "?clip.ra;;Norway",
+            "Real;;Video;;" + m_server.realNamedUrl() + ";;Norway",
         };
     }
 
@@ -94,8 +94,8 @@ private slots:
         QTest::newRow("plain stream") << "http://127.0.0.1/radio.mp3" << 0;
         QTest::newRow("mms wins over .rm") << "mms://127.0.0.1/clip.rm" << 0;
         QTest::newRow("MMS in capitals") << "MMS://127.0.0.1/CLIP.RA" << 0;
-        QTest::newRow("host label beginning rt") << "http://www.rtl.invalid/live" << 1;
-        QTest::newRow("folder a.rax") << "http://127.0.0.1/a.rax/stream" << 1;
+        QTest::newRow("host label beginning rt") << "http://www.rtl.invalid/live" << 0;
+        QTest::newRow("folder a.rax") << "http://127.0.0.1/a.rax/stream" << 0;
         QTest::newRow(".RAM clip") << "http://127.0.0.1/clip.RAM" << 1;
         QTest::newRow(".rmvb") << "http://127.0.0.1/film.rmvb" << 1;
         QTest::newRow("rtsp .rm") << "rtsp://127.0.0.1/x.rm" << 1;
@@ -237,7 +237,7 @@ private slots:
         TfrmMain& window = viewer.start();
         playStation(window, "Real");
         QCOMPARE(window.PlayerKind, TfrmMain::PlayerReal);
-        QCOMPARE(window.RealPlayer->GetSource(), m_server.goodMp3Url() + "?clip.ra");
+        QCOMPARE(window.RealPlayer->GetSource(), m_server.realNamedUrl());
         QCOMPARE(window.MediaPlayer->URL(), QString());
         QCOMPARE(frontOf(window.pnlPlayer), window.RealPlayer.get());
         QVERIFY(window.pnlControls->isVisible());

@@ -2,7 +2,9 @@
 // of its own.
 #include "ChannelFixture.h"
 #include "TestMain.h"
+#include "WorkingCopy.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,7 +17,9 @@ const QStringList kChannels{"Radio One;;News;;http://127.0.0.1:9/one.mp3;;France
 
 class ViewerProgram {
 public:
-    ViewerProgram() {
+    // `shared`, when given, is the temporary folder of another program folder.
+    explicit ViewerProgram(const ViewerProgram* shared = nullptr)
+        : m_tempRoot(shared ? shared->m_tempRoot : m_temp.path()) {
         const QString built = ORVANTA_PROGRAM_DIR;
         QFile::copy(built + "/orvanta", program() + "orvanta");
         QFile::copy(built + "/welcome.htm", program() + "welcome.htm");
@@ -24,10 +28,18 @@ public:
     QString program() const { return m_program.path() + '/'; }
     QString datPath() const { return program() + "Orvanta.dat"; }
     QString workingCopy() const {
-        return m_temp.path() + QString("/orvanta-%1/Data.mdb").arg(getuid());
+        return WorkingCopy(datPath(), m_tempRoot + QString("/orvanta-%1/").arg(getuid())).path();
     }
 
     QString configFolder() const { return m_config.path() + "/Orvanta/"; }
+
+    // Has "Parse 1.txt" read `line` from an import folder of its own.
+    void setImportList(const QByteArray& line) {
+        WriteWholeFile(m_lists.filePath("1.txt"), line);
+        QDir().mkpath(configFolder());
+        WriteWholeFile(configFolder() + "Orvanta.conf",
+                       "[Import]\nImportFolder=" + QFile::encodeName(m_lists.path()) + "\n");
+    }
 
     std::unique_ptr<QProcess> start(const QStringList& arguments = {}) {
         auto process = std::make_unique<QProcess>();
@@ -35,7 +47,7 @@ public:
         env.insert("ORVANTA_UNATTENDED", "1");
         env.insert("XDG_CONFIG_HOME", m_config.path());
         env.insert("XDG_RUNTIME_DIR", "");
-        env.insert("TMPDIR", m_temp.path());
+        env.insert("TMPDIR", m_tempRoot);
         process->setProcessEnvironment(env);
         process->start(program() + "orvanta", arguments);
         process->waitForStarted();
@@ -45,8 +57,25 @@ public:
 private:
     QTemporaryDir m_program;
     QTemporaryDir m_temp;
+    QString m_tempRoot;
     QTemporaryDir m_config;
+    QTemporaryDir m_lists;
 };
+
+// Waits until the program has written `text` to its standard error.
+bool saidWithin(QProcess& process, const QString& text, int ms) {
+    QString errors;
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        errors += QString::fromLocal8Bit(process.readAllStandardError());
+        if (errors.contains(text))
+            return true;
+        process.waitForReadyRead(200);
+    }
+    return false;
+}
+
+const QString kStationNames = "select s_name from stations order by s_id";
 
 // Asks the program to end as a desktop session does, and waits for it.
 bool endGracefully(QProcess& process) {
@@ -93,6 +122,32 @@ private slots:
         QVERIFY(endGracefully(*first));
         QCOMPARE(first->exitCode(), 0);
         QVERIFY(!QFile::exists(viewer.workingCopy()));
+    }
+
+    // Two program folders used at once each keep their own database.
+    void twoProgramFoldersKeepTheirOwnDatabases() {
+        ViewerProgram first;
+        ViewerProgram second(&first);
+        MakeEncipheredDatabase(first.datPath(), kChannels);
+        MakeEncipheredDatabase(second.datPath(),
+                               {"Other;;Jazz;;http://127.0.0.1:9/other.mp3;;Spain"});
+        const QByteArray secondBefore = ReadWholeFile(second.datPath());
+        first.setImportList("Added;;Jazz;;http://127.0.0.1:9/added.mp3;;Spain\n");
+
+        auto one = first.start({"--run", "Parse1txt1Click"});
+        QVERIFY(saidWithin(*one, "2 stations added! -> OK", 20000));
+        auto two = second.start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(second.workingCopy()), 20000);
+        QVERIFY(first.workingCopy() != second.workingCopy());
+        QTest::qWait(500);
+
+        QVERIFY(endGracefully(*one));
+        QCOMPARE(one->exitCode(), 0);
+        QVERIFY(endGracefully(*two));
+        QCOMPARE(two->exitCode(), 0);
+        QCOMPARE(QueryEncipheredDatabase(first.datPath(), kStationNames),
+                 (QStringList{"Radio One", "Radio One", "Added", "Added"}));
+        QCOMPARE(ReadWholeFile(second.datPath()), secondBefore);
     }
 
     void aMissingDatabaseIsNamedAndNothingIsWritten() {

@@ -169,7 +169,7 @@ private:
                 html = *page;
         }
         const QString& path = request->path;
-        if (path == u"/good.mp3") {
+        if (path == u"/good.mp3" || path == u"/tone.ra") {
             sendFile(socket, *request, m_shared.tone, "audio/mpeg");
         } else if (path == u"/clip.wmv") {
             sendFile(socket, *request, m_shared.wmv, "video/x-ms-wmv");

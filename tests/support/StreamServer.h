@@ -25,6 +25,8 @@ public:
     QString url(const QString& path) const;
 
     QString goodMp3Url() const { return url(QStringLiteral("/good.mp3")); }
+    // The same sound under a RealMedia name, for the second player.
+    QString realNamedUrl() const { return url(QStringLiteral("/tone.ra")); }
     QString wmvUrl() const { return url(QStringLiteral("/clip.wmv")); }
     QString missingUrl() const { return url(QStringLiteral("/missing.mp3")); }
     QString garbageUrl() const { return url(QStringLiteral("/garbage.mp3")); }

@@ -5,6 +5,7 @@
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "SettableClock.h"
+#include "WorkingCopy.h"
 #include "uMain.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ public:
     QString programFolder() const { return m_program.path() + '/'; }
     QString tempFolder() const { return m_temp.path() + '/'; }
     QString datPath() const { return programFolder() + "Orvanta.dat"; }
-    QString workingCopy() const { return tempFolder() + "Data.mdb"; }
+    QString workingCopy() const { return WorkingCopy(datPath(), tempFolder()).path(); }
 
     // Puts the recorder program where the viewer looks for it.
     void installRecorder(const QString& recorder) {

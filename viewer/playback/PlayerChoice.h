@@ -1,15 +1,10 @@
 #pragma once
 
+#include "StationAddress.h"
+
 #include <QString>
 
 // Which embedded player serves a station's address text.
-
-// True for addresses the second (RealMedia) player opens: one of its file
-// extensions anywhere in the address, unless it is an "mms://" address.
-bool IsRealMediaUrl(const QString& address);
-
-// True when the station's text is a whole web page to show, not an address.
-bool IsWebPageText(const QString& text);
 
 // The kind of player for the text: 2 web page, 1 RealMedia, 0 the media
 // player (the window's PlayerWeb, PlayerReal, PlayerWmp).

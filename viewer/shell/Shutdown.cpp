@@ -1,11 +1,9 @@
 // Closing the main window and the shutdown that writes the database back.
 #include "CryptKeySetting.h"
-#include "DatabaseFiles.h"
 #include "RealAudio.h"
 #include "WindowsMediaPlayer.h"
 #include "uMain.h"
 
-#include <QFile>
 #include <QThread>
 
 void TfrmMain::FormCloseQuery() {
@@ -38,9 +36,8 @@ void TfrmMain::FormDestroy() {
 
     QThread::msleep(1000);
 
-    const QString workingCopy = WorkingCopyPath(m_services.tempFolder);
-    if (DatabaseChanged)
-        EncryptToFile(workingCopy, DatabaseFilePath(m_services.programFolder),
-                      ConfiguredCryptKey());
-    QFile::remove(workingCopy);
+    // Without a working copy of its own the viewer has nothing to write back.
+    if (DatabaseChanged && m_workingCopy.made())
+        m_workingCopy.writeBack(ConfiguredCryptKey());
+    m_workingCopy.remove();
 }

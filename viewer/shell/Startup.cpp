@@ -1,7 +1,6 @@
 // Start-up of the main window: the creation sequence and what happens each
 // time the window is shown.
 #include "CryptKeySetting.h"
-#include "DatabaseFiles.h"
 #include "FillPanel.h"
 #include "PlayerFactory.h"
 #include "RealAudio.h"
@@ -32,8 +31,7 @@ void TfrmMain::FormCreate() {
 
     // An error here ends the sequence: no database, no players, and the
     // splash stays until the program ends.
-    DecryptToFile(DatabaseFilePath(m_services.programFolder),
-                  WorkingCopyPath(m_services.tempFolder), ConfiguredCryptKey());
+    m_workingCopy.make(ConfiguredCryptKey());
 
     try {
         openDatabase();
@@ -62,7 +60,7 @@ void TfrmMain::loadStationPicture() {
 
 void TfrmMain::openDatabase() {
     ADOConnection.close();
-    ADOConnection.open(WorkingCopyPath(m_services.tempFolder));
+    ADOConnection.open(m_workingCopy.path());
     tblCategories.Open();
     tblStations.Open();
     LoadStations(false);

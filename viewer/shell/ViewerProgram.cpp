@@ -1,16 +1,18 @@
 #include "ViewerProgram.h"
 
 #include "Application.h"
+#include "DatabaseFiles.h"
 #include "DatabaseLock.h"
 #include "QuitSignals.h"
 #include "Shell.h"
+#include "WorkingCopy.h"
 #include "uGlobals.h"
 #include "uMain.h"
 
 #include <QTimer>
 
 int RunViewer(Application& app, const ViewerServices& services, WindowCommand command) {
-    DatabaseLock lock(services.programFolder, services.tempFolder);
+    DatabaseLock lock(WorkingCopy(DatabaseFilePath(services.programFolder), services.tempFolder));
     if (!lock.acquire()) {
         ShowMessage(DatabaseLock::busyMessage());
         return 1;
@@ -24,13 +26,22 @@ int RunViewer(Application& app, const ViewerServices& services, WindowCommand co
     if (command)
         QTimer::singleShot(0, &frmMain, [&frmMain, command] { (frmMain.*command)(); });
     const int result = app.exec();
+    bool saved = true;
     try {
         frmMain.FormDestroy();
     } catch (...) {
+        saved = false;
         app.handleCurrentException();
     }
     lock.release();
-    if (frmMain.ScannerRequested)
-        services.shell.startProgram(QStringLiteral("sweeper"), {});
+    if (frmMain.ScannerRequested) {
+        // The scanner would decipher the old file over this run's changes.
+        if (saved)
+            services.shell.startProgram(QStringLiteral("sweeper"), {});
+        else
+            ShowMessage(QStringLiteral("The channel scan was not started: the channel database "
+                                       "could not be saved, and the scan would have undone this "
+                                       "session's changes."));
+    }
     return result;
 }

@@ -1,6 +1,7 @@
 #include "uMain.h"
 
 #include "Clock.h"
+#include "DatabaseFiles.h"
 #include "RealAudio.h"
 #include "RecurseDir.h"
 #include "WindowPlacement.h"
@@ -25,7 +26,8 @@ static void InitViewerResources() {
 TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     : QWidget(parent), ADOConnection(QStringLiteral("ADOConnection")),
       tblCategories(ADOConnection, QStringLiteral("categories")),
-      tblStations(ADOConnection, QStringLiteral("stations")), m_services(services) {
+      tblStations(ADOConnection, QStringLiteral("stations")), m_services(services),
+      m_workingCopy(DatabaseFilePath(services.programFolder), services.tempFolder) {
     InitViewerResources();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Orvanta"));

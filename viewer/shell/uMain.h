@@ -5,6 +5,7 @@
 #include "TItem.h"
 #include "Table.h"
 #include "ViewerServices.h"
+#include "WorkingCopy.h"
 
 #include <QDateTime>
 #include <QIcon>
@@ -168,6 +169,7 @@ public:
     bool ScannerRequested = false;
 
     // The database.
+    const WorkingCopy& workingCopy() const { return m_workingCopy; }
     Connection ADOConnection;
     Table tblCategories;
     Table tblStations;
@@ -342,6 +344,7 @@ private:
     QString iniPath(const QString& fileName) const;
 
     ViewerServices m_services;
+    WorkingCopy m_workingCopy;
     Anchor* m_notebookAnchor = nullptr;
     // Every record of the last list fill; entries point into it.
     std::deque<TItem> m_listRecords;

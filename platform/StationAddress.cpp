@@ -1,0 +1,64 @@
+#include "StationAddress.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+char16_t AsciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// The path of an address: what follows the host, up to any query or
+// fragment. Text that is no URL is taken whole.
+QString AddressPath(const QString& address) {
+    QString path = address;
+    const qsizetype end = path.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+    if (end >= 0)
+        path.truncate(end);
+    const qsizetype scheme = path.indexOf(QLatin1String("://"));
+    if (scheme >= 0) {
+        const qsizetype slash = path.indexOf(QLatin1Char('/'), scheme + 3);
+        path = slash >= 0 ? path.mid(slash) : QString();
+    }
+    return path;
+}
+
+} // namespace
+
+bool IsWebPageText(const QString& text) {
+    return text.contains(QLatin1String("<html>"), Qt::CaseInsensitive);
+}
+
+bool IsRealMediaUrl(const QString& address) {
+    if (address.contains(QLatin1String("mms:/"), Qt::CaseInsensitive))
+        return false;
+    const QString trimmed = address.trimmed();
+    for (const char* scheme : {"pnm://", "rtsp://"}) {
+        if (trimmed.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+            return true;
+    }
+    const QString path = AddressPath(trimmed);
+    for (const char* extension : {".rm", ".rt", ".ra", ".ram", ".rmvb", ".rp", ".rpm", ".rv"}) {
+        if (path.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+AddressKind ClassifyAddress(const QString& text) {
+    if (IsWebPageText(text))
+        return AddressKind::WebPage;
+    return IsRealMediaUrl(text) ? AddressKind::RealMedia : AddressKind::Stream;
+}
+
+int CompareAddresses(const QString& a, const QString& b) {
+    const qsizetype length = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t x = AsciiLower(a[i].unicode());
+        const char16_t y = AsciiLower(b[i].unicode());
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
