@@ -4,12 +4,14 @@
 #include "DatabaseError.h"
 #include "FieldReader.h"
 #include "Schema.h"
+#include "Sql.h"
 #include "TItem.h"
 #include "Table.h"
 #include "TestMain.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <cstdio>
 
 class TestDatabase : public QObject {
     Q_OBJECT
@@ -47,6 +49,28 @@ private slots:
         CreateSchema(db);
     }
     void cleanup() { m_connection.reset(); }
+
+    // A working copy replaced under an open connection, as another program
+    // deciphering over it did: the error says so in words, with the
+    // engine's text as the detail.
+    void engineErrorsAreWorded() {
+        const QString path = m_dir.filePath("Data.mdb");
+        RunSql(m_connection->database(), "select count(*) from stations").next();
+        const QString other = m_dir.filePath("other.mdb");
+        QVERIFY(QFile::copy(path, other));
+        QVERIFY(std::rename(QFile::encodeName(other).constData(),
+                            QFile::encodeName(path).constData()) == 0);
+        try {
+            RunSql(m_connection->database(), "insert into stations (s_name) values ('x')");
+            QFAIL("the write went through");
+        } catch (const DatabaseError& error) {
+            const QString text = QString::fromUtf8(error.what());
+            QVERIFY2(text.startsWith("The channel database cannot be changed: its working copy is "
+                                     "read-only or was replaced by another program.\n\nDetails: "
+                                     "attempt to write a readonly database"),
+                     qPrintable(text));
+        }
+    }
 
     void appendGeneratesIdsAndBindsText() {
         Table stations(*m_connection, "stations");
