@@ -2,7 +2,11 @@
 
 #include <exception>
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // Each program ends when its own window closes. Otherwise a box closed
+    // while the window hides in the tray would end the program with it.
+    setQuitOnLastWindowClosed(false);
+}
 
 Application* Application::instance() {
     return qobject_cast<Application*>(QCoreApplication::instance());

@@ -12,7 +12,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Prober"));
-    Application::setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses any other
 
     PerUserStore store;

@@ -1,5 +1,6 @@
 #include "ChannelFixture.h"
 #include "ChannelLine.h"
+#include "Dialogs.h"
 #include "IniFile.h"
 #include "Paths.h"
 #include "PerUserStore.h"
@@ -10,6 +11,8 @@
 #include "TestMain.h"
 #include "TextLines.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QTimer>
 #include <sys/stat.h>
@@ -21,6 +24,30 @@ class TestPlatform : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
+    // A box raised by a timer while the program's window hides in the tray
+    // has no visible window under it; closing it must not end the program.
+    void aBoxClosedWhileTheWindowIsHiddenLeavesTheProgramRunning() {
+        QWidget window;
+        window.show();
+        window.hide();
+        WidgetDialogs dialogs; // a real box
+        bool boxShown = false, ranAfterTheBox = false;
+        QTimer::singleShot(300, [&] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                boxShown = true;
+                box->accept(); // OK pressed
+            }
+        });
+        QTimer::singleShot(0, [&] { dialogs.message("Orvanta", "refused", Dialogs::Icon::None); });
+        QTimer::singleShot(1500, [&] {
+            ranAfterTheBox = true;
+            QCoreApplication::quit();
+        });
+        QCoreApplication::exec();
+        QVERIFY(boxShown);
+        QVERIFY(ranAfterTheBox);
+    }
+
     void addressKinds_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("kind");

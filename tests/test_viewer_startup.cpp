@@ -10,10 +10,12 @@
 #include "uGlobals.h"
 
 #include <QFileInfo>
+#include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSqlQuery>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <unistd.h>
 
@@ -256,7 +258,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window.WebBrowser->ReadyState(), 4, 20000);
         window.resize(700, 500);
         window.hide();
-        window.CoolTrayIconDblClick();
+        emit window.CoolTrayIcon->activated(QSystemTrayIcon::DoubleClick);
         QVERIFY(window.isVisible());
         QCOMPARE(window.size(), QSize(950, 600));
         QTRY_COMPARE_WITH_TIMEOUT(window.WebBrowser->ReadyState(), 4, 20000);
@@ -268,6 +270,33 @@ private slots:
         QSignalSpy closed(&window, &TfrmMain::closed);
         viewer.stop();
         QCOMPARE(closed.count(), 1);
+    }
+
+    // Most Linux trays report a click as Trigger only; the menu always works.
+    void trayIconBringsTheWindowBack() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        TfrmMain& window = viewer.start();
+        for (const auto& [reason, shows] : {std::pair{QSystemTrayIcon::Trigger, true},
+                                            std::pair{QSystemTrayIcon::DoubleClick, true},
+                                            std::pair{QSystemTrayIcon::Context, false},
+                                            std::pair{QSystemTrayIcon::MiddleClick, false}}) {
+            window.hide();
+            emit window.CoolTrayIcon->activated(reason);
+            QVERIFY2(window.isVisible() == shows, qPrintable(QString::number(reason)));
+        }
+        const QList<QAction*> items = window.CoolTrayIcon->contextMenu()->actions();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0]->text(), "Show Orvanta");
+        QCOMPARE(items[1]->text(), "Exit");
+        window.hide();
+        items[0]->trigger();
+        QVERIFY(window.isVisible());
+        window.hide();
+        QSignalSpy closed(&window, &TfrmMain::closed);
+        items[1]->trigger();
+        QCOMPARE(closed.count(), 1);
+        viewer.stop();
     }
 
     void messageBoxes_data() {

@@ -10,6 +10,7 @@
 #include "uSplash.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -70,11 +71,18 @@ void TfrmMain::buildTrayIcon() {
     CoolTrayIcon = new QSystemTrayIcon(windowIcon(), this);
     CoolTrayIcon->setObjectName(QStringLiteral("CoolTrayIcon"));
     CoolTrayIcon->setToolTip(QStringLiteral("Orvanta"));
+    // StatusNotifierItem trays (most Linux desktops) report a click on the
+    // icon only as Trigger, never as a double click.
     connect(CoolTrayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick)
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
                     CoolTrayIconDblClick();
             });
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("TrayMenu"));
+    menu->addAction(QStringLiteral("Show Orvanta"), this, &TfrmMain::CoolTrayIconDblClick);
+    menu->addAction(QStringLiteral("Exit"), this, &TfrmMain::actExitExecute);
+    CoolTrayIcon->setContextMenu(menu);
     CoolTrayIcon->show();
 }
 
