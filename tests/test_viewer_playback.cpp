@@ -14,6 +14,7 @@
 #include "WindowsMediaPlayer.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QListWidget>
 #include <QMenu>
 #include <QSlider>
@@ -206,6 +207,30 @@ private slots:
         QCOMPARE(window.MediaPlayer->currentMediaSourceURL(), m_server.goodMp3Url());
         openStationsMenu(window);
         QCOMPARE(viewer.dialogs.boxes.size(), 0);
+        viewer.stop();
+    }
+
+    // A slow server keeps the channel opening for up to 20 s: the status line
+    // says so from Play until the channel plays or fails.
+    void theStatusSaysLoadingUntilTheChannelPlaysOrFails() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(),
+                               {"Silent;;Music;;" + m_server.silentUrl() + ";;Norway",
+                                "Missing;;Music;;" + m_server.missingUrl() + ";;Norway",
+                                "Good;;Music;;" + m_server.goodMp3Url() + ";;Norway"});
+        TfrmMain& window = viewer.start();
+        const QString loading = "Please wait, loading channel...";
+        playStation(window, "Silent");
+        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), loading, 2000);
+        QTest::qWait(1500);
+        QCOMPARE(window.lblStatus->text(), loading);
+
+        playStation(window, "Missing");
+        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "No channel currently playing", kWait);
+
+        playStation(window, "Good");
+        QCOMPARE(window.lblStatus->text(), loading);
+        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "Good", kWait);
         viewer.stop();
     }
 
@@ -454,6 +479,33 @@ private slots:
         playStation(window, "Page"); // another kind of channel: nothing, no message
         window.btnFullScreenClick();
         QCOMPARE(viewer.dialogs.boxes.size(), 1);
+        viewer.stop();
+    }
+
+    // Full screen lasts until the user leaves it: neither a resize of the
+    // main window nor the stream ending takes the picture back.
+    void fullScreenLastsThroughResizesAndTheStreamsEnd() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        TfrmMain& window = viewer.start();
+        playStation(window, "Clip");
+        QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, kWait);
+        window.btnFullScreenClick();
+        const QRect screen = window.MediaPlayer->screen()->geometry();
+        QCOMPARE(window.MediaPlayer->geometry(), screen);
+
+        window.resize(800, 500);
+        QVERIFY(window.MediaPlayer->fullScreen());
+        QCOMPARE(window.MediaPlayer->geometry(), screen);
+        // The four-second clip ends: the play state changes under full screen.
+        QTRY_VERIFY_WITH_TIMEOUT(window.MediaPlayer->playState() != 3, kWait);
+        QTest::qWait(200);
+        QVERIFY(window.MediaPlayer->fullScreen());
+        QVERIFY(window.MediaPlayer->isWindow());
+        QCOMPARE(window.MediaPlayer->geometry(), screen);
+
+        QTest::keyClick(window.MediaPlayer.get(), Qt::Key_Escape);
+        QCOMPARE(window.MediaPlayer->geometry(), window.pnlBlack->rect());
         viewer.stop();
     }
 

@@ -72,6 +72,7 @@ void PlayerWidget::leaveFullScreen() {
         stackUnder(m_siblingAbove);
     show();
     setGeometry(m_homeGeometry);
+    emit fullScreenLeft();
 }
 
 void PlayerWidget::keyPressEvent(QKeyEvent* event) {

@@ -29,6 +29,11 @@ public:
     void leaveFullScreen();
     bool isFullScreenShown() const { return m_fullScreen; }
 
+signals:
+    // Back in its place, at the size it had; its owner may have resized
+    // the place meanwhile.
+    void fullScreenLeft();
+
 protected:
     MpvPlayer& player() { return *m_player; }
     const MpvPlayer& player() const { return *m_player; }

@@ -103,6 +103,7 @@ void TfrmMain::actPlayExecute() {
                         &TfrmMain::WmpPlayStateChange, Qt::UniqueConnection);
                 MediaPlayer->setURL(text);
                 MediaPlayer->controlsPlay();
+                lblStatus->setText(LoadingChannel);
             });
         }
         panelStatus->raise();
@@ -183,6 +184,8 @@ void TfrmMain::tvStationsDblClick() {
 
 void TfrmMain::WmpPlayStateChange(int NewState) {
     switch (NewState) {
+    // Connecting shows as transitioning, a stalled stream as buffering.
+    case TWindowsMediaPlayer::wmppsTransitioning:
     case TWindowsMediaPlayer::wmppsBuffering:
         lblStatus->setText(LoadingChannel);
         break;
@@ -194,6 +197,9 @@ void TfrmMain::WmpPlayStateChange(int NewState) {
     }
     case TWindowsMediaPlayer::wmppsStopped:
         FormResize();
+        lblStatus->setText(NoChannelPlaying);
+        break;
+    case TWindowsMediaPlayer::wmppsReady: // the address did not open
         lblStatus->setText(NoChannelPlaying);
         break;
     default:

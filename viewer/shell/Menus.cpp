@@ -242,7 +242,8 @@ void TfrmMain::cmdHideStationInfoClick() {
 }
 
 void TfrmMain::FormResize() {
-    if (MediaPlayer)
+    // Full screen is the player's own window until the user leaves it.
+    if (MediaPlayer && !MediaPlayer->fullScreen())
         MediaPlayer->setGeometry(pnlBlack->rect());
     if (PlayerKind == PlayerReal && RealPlayer)
         RealPlayer->setGeometry(pnlPlayer->rect());

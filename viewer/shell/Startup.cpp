@@ -80,6 +80,7 @@ void TfrmMain::createPlayers() {
         MediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
         MediaPlayer->setAutoStart(true);
         MediaPlayer->setVolume(50);
+        connect(MediaPlayer.get(), &PlayerWidget::fullScreenLeft, this, &TfrmMain::FormResize);
     } catch (const std::exception&) {
         MediaPlayer.reset();
         ShowError(QStringLiteral("Unable to start the Windows Media Player interface. Please make "
