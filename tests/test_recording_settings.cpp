@@ -106,8 +106,10 @@ private slots:
                                    << "C:\\rec";
         QTest::newRow("lone quote") << "\""
                                     << "";
-        QTest::newRow("root") << "/"
-                              << "";
+        QTest::newRow("root stays itself") << "/"
+                                           << "/";
+        QTest::newRow("root with quotes") << "\"/\""
+                                          << "/";
         QTest::newRow("blank") << "   "
                                << "";
     }
@@ -529,6 +531,8 @@ private slots:
         window.radioSameFile->setChecked(true);
         window.DestFolder->clear();
         QCOMPARE(window.RecordingPath(QDateTime()), "/opt/orvanta/Recording.asf");
+        window.DestFolder->setText("/"); // the root, not the program folder
+        QCOMPARE(window.RecordingPath(QDateTime()), "/Recording.asf");
     }
 
     // ---- the scheduler's rules

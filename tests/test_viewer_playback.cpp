@@ -14,9 +14,9 @@
 #include "WindowsMediaPlayer.h"
 
 #include <QLabel>
-#include <QScreen>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTreeWidget>

@@ -6,8 +6,10 @@ QString TidyFolderText(const QString& text) {
         folder.remove(0, 1);
     if (folder.endsWith(QLatin1Char('"')))
         folder.chop(1);
-    // A backslash counts too: settings written on Windows end that way.
-    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+    // A backslash counts too: settings written on Windows end that way. A
+    // root folder stays itself: empty would mean the program folder.
+    if (folder.size() > 1 &&
+        (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
         folder.chop(1);
     return folder;
 }

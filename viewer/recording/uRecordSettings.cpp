@@ -182,6 +182,6 @@ QString TfrmRecordSettings::RecordingPath(const QDateTime& now) const {
     // Emptied and stored by the user: the program folder, as when showing.
     const QString folder =
         DestFolder->text().trimmed().isEmpty() ? ProgramFolderText() : DestFolder->text();
-    return MakeRecordingFileName(folder + QLatin1Char('/'), Naming(), now,
-                                 RecordingStampOf(m_locale));
+    const QString separator = folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
+    return MakeRecordingFileName(folder + separator, Naming(), now, RecordingStampOf(m_locale));
 }
