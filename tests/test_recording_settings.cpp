@@ -706,7 +706,7 @@ private slots:
 
     // ---- the Record Scheduler window
 
-    void schedulerFirstOpeningShowsInitialValues() {
+    void schedulerOpensWithTheStoredValues() {
         SettingsFolder folder;
         folder.write("[Settings]\nchkEnableScheduler_Checked=TRUE\nradioEachDay_Checked=false\n"
                      "radioOnlyOn_Checked=True\nRecordDate_Text=4/1/2009\n"
@@ -714,7 +714,7 @@ private slots:
                      "editSecondsEnd_Text=30\n");
         TfrmRecordScheduler window(folder.iniPath(), nullptr, kUs);
         QCOMPARE(window.windowTitle(), "Record Scheduler");
-        QVERIFY(!window.SchedulerEnabled());
+        QVERIFY(window.SchedulerEnabled());
         ScriptedDialogs dialogs;
         QStringList seen;
         dialogs.modals << [&seen](QDialog& shown) {
@@ -727,8 +727,8 @@ private slots:
             return int(QDialog::Rejected);
         };
         window.Configure(dialogs);
-        QCOMPARE(seen, QStringList({"0", "1", "0", "3/22/2008", "00:00", "01", "00", "00"}));
-        // Cancel then loads the stored values.
+        QCOMPARE(seen, QStringList({"1", "0", "1", "4/1/2009", "21:30", "02", "15", "30"}));
+        // Cancel keeps them.
         QVERIFY(window.SchedulerEnabled());
         QVERIFY(window.OnlyOn() && !window.EachDay());
         QCOMPARE(window.RecordDate->date(), QDate(2009, 4, 1));

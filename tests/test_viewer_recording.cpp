@@ -1,4 +1,5 @@
 #include "MediaProbe.h"
+#include "RecordingStore.h"
 #include "StreamServer.h"
 #include "TCIPYButton.h"
 #include "TestMain.h"
@@ -90,6 +91,57 @@ private slots:
     void initTestCase() {
         QVERIFY(m_server.start());
         QVERIFY2(QFileInfo(kRecorder).isExecutable(), qPrintable(kRecorder));
+    }
+
+    // Each test starts without a saved schedule.
+    void init() { QFile::remove(RecordingSettingsPath()); }
+
+    // A saved schedule holds after a restart: the window opens with it, and
+    // it is armed without opening the window. A start time that passed
+    // before the viewer started is not made up for.
+    void aSavedScheduleHoldsAfterARestart() {
+        {
+            ViewerFixture first;
+            prepare(first);
+            TfrmMain& window = first.start();
+            first.dialogs.modals << dailyAt("20:00", "03");
+            window.RecordScheduler1Click();
+            first.stop();
+        }
+        ViewerFixture late;
+        prepare(late);
+        late.clock.at = QDateTime(QDate(2008, 3, 22), QTime(21, 0));
+        TfrmMain& lateWindow = late.start();
+        QVERIFY(lateWindow.ScheduleTimer->isActive());
+        lateWindow.ScheduleTimerTimer();
+        QVERIFY(late.dialogs.boxes.isEmpty()); // nothing plays, and nothing is due
+        QCOMPARE(lateWindow.LastScheduledStart, QDateTime(QDate(2008, 3, 22), QTime(20, 0)));
+        late.stop();
+
+        ViewerFixture viewer;
+        prepare(viewer);
+        TfrmMain& window = viewer.start();
+        QVERIFY(window.ScheduleTimer->isActive());
+        QCOMPARE(window.RecordTimer->interval(), 3000);
+        QString shownStart;
+        viewer.dialogs.modals << [&shownStart](QDialog& shown) {
+            shownStart = static_cast<TfrmRecordScheduler&>(shown).editTimeStart->text();
+            return int(QDialog::Rejected);
+        };
+        window.RecordScheduler1Click(); // Cancel: still the saved schedule, no message
+        QCOMPARE(shownStart, "20:00");
+        QVERIFY(viewer.dialogs.boxes.isEmpty());
+        QVERIFY(window.ScheduleTimer->isActive());
+
+        play(window, "Live");
+        const QString into = folder("restarted");
+        recordInto(window, into, &TfrmRecordSettings::radioSameFile);
+        viewer.clock.at = QDateTime(QDate(2008, 3, 22), QTime(20, 0));
+        window.ScheduleTimerTimer();
+        QVERIFY(window.Recording && window.ScheduledRecording);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.Recording, kWait);
+        verifyRecording(into + "/Recording.asf", 3);
+        viewer.stop();
     }
 
     void refusalsLeaveTheStateAlone() {
@@ -221,6 +273,28 @@ private slots:
         viewer.clock.at = QDateTime(QDate(2008, 3, 22), QTime(23, 0));
         window.ScheduleTimerTimer();
         QVERIFY(!window.Recording);
+        QVERIFY(viewer.dialogs.boxes.isEmpty());
+        viewer.stop();
+    }
+
+    // The same through the real clock and the running timer: a start time of
+    // this minute is due at the next tick.
+    void aScheduleRecordsOnTheSystemClock() {
+        ViewerFixture viewer;
+        viewer.systemClock = true;
+        prepare(viewer);
+        TfrmMain& window = viewer.start();
+        play(window, "Live");
+        const QString into = folder("system clock");
+        recordInto(window, into, &TfrmRecordSettings::radioSameFile);
+        if (QTime::currentTime().second() >= 55) // not across midnight or a minute
+            QTest::qWait(6000);
+        viewer.dialogs.modals << dailyAt(QTime::currentTime().toString("hh:mm"), "03");
+        window.RecordScheduler1Click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.Recording, 3000);
+        QVERIFY(window.lblStatus->text().endsWith("(Recording...)"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.Recording, kWait);
+        verifyRecording(into + "/Recording.asf", 3);
         QVERIFY(viewer.dialogs.boxes.isEmpty());
         viewer.stop();
     }

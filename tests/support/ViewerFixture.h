@@ -41,8 +41,9 @@ public:
 
     // Starts the viewer and shows its window, as the program entry does.
     TfrmMain& start() {
-        const ViewerServices services{dialogs,         shell,        *m_players,
-                                      programFolder(), tempFolder(), &clock};
+        const ViewerServices services{dialogs,      shell,
+                                      *m_players,   programFolder(),
+                                      tempFolder(), systemClock ? nullptr : &clock};
         m_window = std::make_unique<TfrmMain>(services);
         m_window->show();
         return *m_window;
@@ -63,6 +64,8 @@ public:
     ScriptedDialogs dialogs;
     RecordingShell shell;
     SettableClock clock;
+    // The viewer reads the system's clock, as the program does.
+    bool systemClock = false;
 
 private:
     QTemporaryDir m_program;

@@ -113,6 +113,16 @@ void TfrmMain::endRecording() {
     armSchedule();
 }
 
+void TfrmMain::resumeSchedule() {
+    RecordTimer->setInterval(int(frmRecordScheduler->DurationMs()));
+    const QDateTime now = clock().now();
+    // A start time that passed before the viewer started is not made up
+    // for: that day counts as recorded, and the next start is on time.
+    if (frmRecordScheduler->SchedulerEnabled() && frmRecordScheduler->IsDue(now, {}, false))
+        LastScheduledStart = QDateTime(now.date(), frmRecordScheduler->StartTime());
+    armSchedule();
+}
+
 void TfrmMain::armSchedule() {
     if (frmRecordScheduler->SchedulerEnabled())
         ScheduleTimer->start();

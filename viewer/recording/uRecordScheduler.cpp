@@ -118,6 +118,9 @@ TfrmRecordScheduler::TfrmRecordScheduler(QString iniPath, QWidget* owner, QLocal
     layout->addSpacing(8);
     layout->addLayout(ButtonRow(cmdOK, cmdCancel));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The saved schedule from the start: the initial values would be
+    // stored over it by OK.
+    LoadSettings();
 }
 
 QString TfrmRecordScheduler::DateText() const {

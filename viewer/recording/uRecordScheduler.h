@@ -17,8 +17,8 @@ class QRadioButton;
 class TfrmRecordScheduler : public QDialog {
     Q_OBJECT
 public:
-    // The stored values are not read here: the first opening in a run shows
-    // the initial ones. `iniPath` is normally RecordingSettingsPath().
+    // Starts with the stored values, where there are any. `iniPath` is
+    // normally RecordingSettingsPath().
     explicit TfrmRecordScheduler(QString iniPath, QWidget* owner = nullptr,
                                  QLocale locale = QLocale::system());
 

@@ -24,6 +24,7 @@ void TfrmMain::FormCreate() {
     Recording = false;
     ScheduledRecording = false;
     LastScheduledStart = QDateTime();
+    resumeSchedule();
     IniVersion = IniFile(iniPath(QStringLiteral("Orvanta.ini")))
                      .ReadInteger(QStringLiteral("General"), QStringLiteral("Version"), 1);
     ShowSplash();

@@ -306,6 +306,8 @@ private:
     void endRecording();
     // The schedule timer runs exactly while scheduled recordings are enabled.
     void armSchedule();
+    // The saved schedule takes effect at start-up.
+    void resumeSchedule();
     void recorderEnded(int exitCode, const QString& reason);
     // What the status line names while recording.
     QString recordingName() const;
