@@ -1,6 +1,5 @@
 #include "StationAddress.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -13,9 +12,10 @@ char16_t AsciiLower(char16_t c) {
 // fragment. Text that is no URL is taken whole.
 QString AddressPath(const QString& address) {
     QString path = address;
-    const qsizetype end = path.indexOf(QRegularExpression(QStringLiteral("[?#]")));
-    if (end >= 0)
-        path.truncate(end);
+    for (const QChar mark : {QLatin1Char('?'), QLatin1Char('#')}) {
+        if (const qsizetype end = path.indexOf(mark); end >= 0)
+            path.truncate(end);
+    }
     const qsizetype scheme = path.indexOf(QLatin1String("://"));
     if (scheme >= 0) {
         const qsizetype slash = path.indexOf(QLatin1Char('/'), scheme + 3);
@@ -23,8 +23,6 @@ QString AddressPath(const QString& address) {
     }
     return path;
 }
-
-} // namespace
 
 bool IsWebPageText(const QString& text) {
     return text.contains(QLatin1String("<html>"), Qt::CaseInsensitive);
@@ -45,6 +43,8 @@ bool IsRealMediaUrl(const QString& address) {
     }
     return false;
 }
+
+} // namespace
 
 AddressKind ClassifyAddress(const QString& text) {
     if (IsWebPageText(text))

@@ -5,16 +5,12 @@
 // The rules on a station's address text that the viewer and the scanner
 // share: which player serves it, and when two addresses are the same.
 
-// True when the station's text is a whole web page to show, not an address.
-bool IsWebPageText(const QString& text);
-
-// True for addresses the second (RealMedia) player opens: a "pnm://" or
-// "rtsp://" address, or one whose path ends in a RealMedia extension (the
-// query and fragment left out, letter case ignored). An "mms:/" address is
-// never one.
-bool IsRealMediaUrl(const QString& address);
-
 enum class AddressKind { WebPage, RealMedia, Stream };
+
+// A text holding "<html>" is a whole web page to show. RealMedia, for the
+// second player, is a "pnm://" or "rtsp://" address, or one whose path ends
+// in a RealMedia extension (the query and fragment left out, letter case
+// ignored); an "mms:/" address never is. Everything else is a stream.
 AddressKind ClassifyAddress(const QString& text);
 
 // Addresses compare as the database's address column does: ASCII letters

@@ -1,5 +1,7 @@
 #include "PlayerChoice.h"
 
+#include "StationAddress.h"
+
 int PlayerKindFor(const QString& text) {
     switch (ClassifyAddress(text)) {
     case AddressKind::WebPage:
@@ -10,6 +12,7 @@ int PlayerKindFor(const QString& text) {
         return 0;
     }
 }
+
 bool IsActiveMediaState(int playState) {
     switch (playState) {
     case 3: // playing

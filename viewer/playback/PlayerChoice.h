@@ -1,7 +1,5 @@
 #pragma once
 
-#include "StationAddress.h"
-
 #include <QString>
 
 // Which embedded player serves a station's address text.
