@@ -1,9 +1,6 @@
 #include "Crypt.h"
 
-#include "FileError.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "SafeFile.h"
 
 namespace {
 
@@ -48,27 +45,14 @@ bool DecryptBuffer(const void* source, std::size_t sourceLength, void* target,
 
 bool CryptFile(const QString& sourcePath, const QString& targetPath, TCryptKey key,
                CryptDirection direction) {
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
-        throw FileError(FileError::CannotOpen, sourcePath, source.errorString());
-    const QByteArray plain = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        throw FileError(FileError::CannotOpen, sourcePath, source.errorString());
-    source.close();
-
-    QByteArray result(plain.size(), Qt::Uninitialized);
-    const auto size = static_cast<std::size_t>(plain.size());
+    const QByteArray source = ReadRegularFile(sourcePath, kDatabaseFileLimit);
+    QByteArray result(source.size(), Qt::Uninitialized);
+    const auto size = static_cast<std::size_t>(source.size());
     const bool ok = direction == CryptDirection::Encrypt
-                        ? EncryptBuffer(plain.constData(), size, result.data(), size, key)
-                        : DecryptBuffer(plain.constData(), size, result.data(), size, key);
-
-    // Written through a temporary file beside the target and renamed over it,
-    // so a failed write leaves the previous file whole.
-    QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly))
-        throw FileError(FileError::CannotCreate, targetPath, target.errorString());
-    if (target.write(result) != result.size() || !target.commit())
-        throw FileError(FileError::CannotCreate, targetPath, target.errorString());
+                        ? EncryptBuffer(source.constData(), size, result.data(), size, key)
+                        : DecryptBuffer(source.constData(), size, result.data(), size, key);
+    // A failed write leaves the previous file whole.
+    WriteFileAtomically(targetPath, result);
     return ok;
 }
 

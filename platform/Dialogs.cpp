@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdio>
 
 namespace {
@@ -61,6 +62,21 @@ bool WidgetDialogs::confirm(const QString& title, const QString& text, Icon icon
     return showBox(title, text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool WidgetDialogs::choose(const QString& title, const QString& text, const QString& first,
+                           const QString& second, bool unanswered) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setStyleSheet(DialogStyleSheet());
+    QPushButton* firstButton = box.addButton(first, QMessageBox::AcceptRole);
+    // No reject role: closing the box is no answer, not the second one.
+    QPushButton* secondButton = box.addButton(second, QMessageBox::DestructiveRole);
+    box.setDefaultButton(firstButton);
+    box.exec();
+    if (box.clickedButton() == firstButton)
+        return true;
+    return box.clickedButton() == secondButton ? false : unanswered;
+}
+
 bool WidgetDialogs::input(const QString& caption, const QString& prompt, QString& text) {
     QInputDialog box(QApplication::activeWindow());
     box.setStyleSheet(DialogStyleSheet());
@@ -88,6 +104,12 @@ void UnattendedDialogs::message(const QString& title, const QString& text, Icon)
 bool UnattendedDialogs::confirm(const QString& title, const QString& text, Icon) {
     writeUnattended(title, text, "No");
     return false;
+}
+
+bool UnattendedDialogs::choose(const QString& title, const QString& text, const QString& first,
+                               const QString& second, bool unanswered) {
+    writeUnattended(title, text, qPrintable(unanswered ? first : second));
+    return unanswered;
 }
 
 bool UnattendedDialogs::input(const QString& caption, const QString& prompt, QString&) {

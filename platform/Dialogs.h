@@ -17,6 +17,10 @@ public:
     virtual void message(const QString& title, const QString& text, Icon icon) = 0;
     // A Yes/No box; true for Yes.
     virtual bool confirm(const QString& title, const QString& text, Icon icon) = 0;
+    // A question with two named answers; true for the first. `unanswered`
+    // is the answer when no one is at the screen.
+    virtual bool choose(const QString& title, const QString& text, const QString& first,
+                        const QString& second, bool unanswered) = 0;
     // A box with a prompt and an editable text; false on Cancel, and then
     // `text` is left as it was.
     virtual bool input(const QString& caption, const QString& prompt, QString& text) = 0;
@@ -35,17 +39,22 @@ class WidgetDialogs : public Dialogs {
 public:
     void message(const QString& title, const QString& text, Icon icon) override;
     bool confirm(const QString& title, const QString& text, Icon icon) override;
+    bool choose(const QString& title, const QString& text, const QString& first,
+                const QString& second, bool unanswered) override;
     bool input(const QString& caption, const QString& prompt, QString& text) override;
     int showModal(QDialog& dialog) override;
     QString chooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
 };
 
 // For runs without anyone at the screen (ORVANTA_UNATTENDED=1): each box is
-// written to standard error and answered with OK, No or Cancel.
+// written to standard error and answered with OK, No or Cancel, and each
+// question with two named answers with its answer for that case.
 class UnattendedDialogs : public Dialogs {
 public:
     void message(const QString& title, const QString& text, Icon icon) override;
     bool confirm(const QString& title, const QString& text, Icon icon) override;
+    bool choose(const QString& title, const QString& text, const QString& first,
+                const QString& second, bool unanswered) override;
     bool input(const QString& caption, const QString& prompt, QString& text) override;
     int showModal(QDialog& dialog) override;
     QString chooseFolder(QWidget* parent, const QString& caption, const QString& start) override;

@@ -1,7 +1,9 @@
 #include "IniFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "FileError.h"
+#include "SafeFile.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -20,10 +22,16 @@ bool isComment(const QString& trimmed) {
 } // namespace
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(m_path))
         return; // a missing file reads as empty; writes create it
-    const QString text = QString::fromUtf8(file.readAll());
+    QString text;
+    try {
+        text = QString::fromUtf8(ReadRegularFile(m_path, kSettingsFileLimit));
+    } catch (const FileError&) {
+        // Read as empty, and never replaced by what little this run knows.
+        m_unreadable = true;
+        return;
+    }
     if (text.contains(QLatin1String("\r\n")))
         m_lineEnd = QStringLiteral("\r\n");
     m_lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split('\n');
@@ -109,10 +117,11 @@ void IniFile::WriteBool(const QString& section, const QString& key, bool value) 
 }
 
 void IniFile::save() const {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (m_unreadable)
         throw IniFileError(m_path);
-    const QByteArray text = (m_lines.join(m_lineEnd) + m_lineEnd).toUtf8();
-    if (file.write(text) != text.size() || !file.commit())
+    try {
+        WriteFileAtomically(m_path, (m_lines.join(m_lineEnd) + m_lineEnd).toUtf8());
+    } catch (const FileError&) {
         throw IniFileError(m_path);
+    }
 }

@@ -44,4 +44,5 @@ private:
     QString m_path;
     QStringList m_lines;
     QString m_lineEnd = QStringLiteral("\n");
+    bool m_unreadable = false;
 };

@@ -1,6 +1,8 @@
 #include "Settings.h"
 
+#include "FileError.h"
 #include "Paths.h"
+#include "SafeFile.h"
 
 #include <QDir>
 #include <QSettings>
@@ -13,6 +15,9 @@ QString Settings::filePath() {
 }
 
 QString Settings::value(const QString& key, const QString& defaultValue) {
+    // A pipe or device in the file's place would hold the program up.
+    if (!RegularFileProblem(filePath(), kSettingsFileLimit).isEmpty())
+        return defaultValue;
     return QSettings(filePath(), QSettings::IniFormat).value(key, defaultValue).toString();
 }
 
@@ -22,7 +27,16 @@ QString Settings::programPage(const QString& fileName) const {
 }
 
 QString Settings::cipherKey() {
-    return value(QStringLiteral("Database/CipherKey"), QString());
+    if (const QString problem = RegularFileProblem(filePath(), kSettingsFileLimit);
+        !problem.isEmpty())
+        throw FileError(FileError::CannotOpen, filePath(), problem);
+    // Unquoted commas make the reader split the value into a list; the key
+    // is one text, so it is put back together as written.
+    const QVariant key = QSettings(filePath(), QSettings::IniFormat)
+                             .value(QStringLiteral("Database/CipherKey"), QString());
+    if (key.typeId() == QMetaType::QStringList)
+        return key.toStringList().join(QLatin1Char(','));
+    return key.toString();
 }
 
 QString Settings::startPageUrl() const {

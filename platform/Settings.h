@@ -19,6 +19,8 @@ public:
 
     static QString filePath();
 
+    // Throws FileError when the file is there but no regular file of a
+    // settings file's size: the key must never silently fall back.
     static QString cipherKey();
     // Both end with a separator.
     static QString importFolder();

@@ -1,5 +1,6 @@
 #include "StationAddress.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -50,6 +51,18 @@ AddressKind ClassifyAddress(const QString& text) {
     if (IsWebPageText(text))
         return AddressKind::WebPage;
     return IsRealMediaUrl(text) ? AddressKind::RealMedia : AddressKind::Stream;
+}
+
+bool IsOpenableAddress(const QString& address) {
+    static const QStringList kSchemes{"http",     "https",     "mms",   "mmsh",  "mmst",  "rtsp",
+                                      "rtsps",    "rtmp",      "rtmps", "rtmpe", "rtmpt", "rtmpte",
+                                      "rtmpts",   "rtp",       "srtp",  "udp",   "srt",   "hls",
+                                      "hls+http", "hls+https", "icyx",  "pnm",   "ftp",   "file"};
+    if (address.isEmpty() || address == QLatin1String("-"))
+        return false;
+    const qsizetype schemeEnd = address.indexOf(QLatin1String("://"));
+    // Without "://" the media library reads the text as a file's path.
+    return schemeEnd < 0 || kSchemes.contains(address.left(schemeEnd), Qt::CaseInsensitive);
 }
 
 int CompareAddresses(const QString& a, const QString& b) {

@@ -13,6 +13,14 @@ enum class AddressKind { WebPage, RealMedia, Stream };
 // ignored); an "mms:/" address never is. Everything else is a stream.
 AddressKind ClassifyAddress(const QString& text);
 
+// Whether a player or the probe may open the address: a network stream
+// ("http", "https", "mms", "rtsp", "rtmp", "rtp", "udp" and their kin), or
+// a local file the user gave by its path or as "file://". The media
+// library's own schemes ("fd://", "fdclose://", "av://", "edl://",
+// "memory://" and the like) reach into the program itself and are refused,
+// as is "-", standard input.
+bool IsOpenableAddress(const QString& address);
+
 // Addresses compare as the database's address column does: ASCII letters
 // without regard to case, everything else as it stands. Merging and marking
 // by the same comparison keeps the two from disagreeing.

@@ -30,8 +30,16 @@ QString candidateFolder() {
 QString PrivateTempFolder() {
     const QString folder = candidateFolder();
     const QByteArray path = QFile::encodeName(folder);
-    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        if (errno == ENOENT)
+            throw std::runtime_error(
+                QStringLiteral("Missing temporary folder: \"%1\" cannot be made because the "
+                               "folder it belongs in does not exist. Set TMPDIR to an existing "
+                               "folder.")
+                    .arg(folder)
+                    .toStdString());
         refuse(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    }
 
     struct stat info {};
     if (lstat(path.constData(), &info) != 0)

@@ -1,6 +1,5 @@
 #include "MainThread.h"
 
-#include "Crypt.h"
 #include "CryptKeySetting.h"
 #include "DatabaseError.h"
 #include "DatabaseFiles.h"
@@ -8,6 +7,7 @@
 #include "PerUserStore.h"
 #include "ProcessRunner.h"
 #include "ScanRules.h"
+#include "SessionRecovery.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -94,7 +94,7 @@ void TMainThreadForm::buildLayout() {
 
 void TMainThreadForm::FormCreate() {
     try {
-        m_workingCopy.make(ConfiguredCryptKey());
+        OpenWorkingCopy(m_workingCopy, ConfiguredCryptKey(), m_services.dialogs, kTitle);
     } catch (const std::exception& error) {
         // Without a working copy of ours nothing may be written back at exit.
         m_services.dialogs.message(kTitle, QString::fromUtf8(error.what()), Dialogs::Icon::None);
@@ -103,6 +103,7 @@ void TMainThreadForm::FormCreate() {
     CancelRequested = false;
     try {
         ADOConnection.close();
+        m_workingCopy.checkIsDatabase();
         ADOConnection.open(m_workingCopy.path());
         tblCategories.Open();
         tblRealCategories.Open();
@@ -122,10 +123,15 @@ void TMainThreadForm::btnStartClick() {
         // Halted: the marks written so far stay; nothing is asked.
         m_scanning = false;
         Halted = true;
+        if (m_quitRequested)
+            close();
         return;
     }
     m_scanning = false;
-    finish();
+    if (m_quitRequested)
+        close(); // asked to end: the marks are kept, nothing is asked
+    else
+        finish();
 }
 
 void TMainThreadForm::scan() {
@@ -183,6 +189,16 @@ void TMainThreadForm::btnCancelClick() {
     btnCancel->setEnabled(false);
 }
 
+void TMainThreadForm::quit() {
+    if (!m_scanning) {
+        close();
+        return;
+    }
+    // Acts as Stop; the window closes once the address in hand is marked.
+    m_quitRequested = true;
+    btnCancelClick();
+}
+
 void TMainThreadForm::closeEvent(QCloseEvent* event) {
     // A running scan ends only by Stop; the window closes after its question.
     if (m_scanning) {
@@ -204,8 +220,11 @@ void TMainThreadForm::FormDestroy() {
         return;
     try {
         QThread::msleep(1000);
-        m_workingCopy.writeBack(ConfiguredCryptKey());
+        m_workingCopy.writeBack();
         m_workingCopy.remove();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // The marks stay in the working copy, offered back at the next start.
+        ViewerRequested = false;
+        m_services.dialogs.message(kTitle, QString::fromUtf8(error.what()), Dialogs::Icon::Error);
     }
 }

@@ -20,8 +20,11 @@ public:
     explicit TMainThreadForm(const ScannerServices& services, QWidget* parent = nullptr);
 
     // Shutdown: closes the database and writes it back, whether or not
-    // anything changed. Errors are ignored.
+    // anything changed. A failed write-back is reported.
     void FormDestroy();
+    // The session or a terminal asks the program to end: a running scan
+    // stops as by Stop, keeping its marks, and nothing is asked.
+    void quit();
 
     void btnStartClick();
     void btnCancelClick();
@@ -63,5 +66,6 @@ private:
 
     ScannerServices m_services;
     bool m_scanning = false;
+    bool m_quitRequested = false;
     WorkingCopy m_workingCopy;
 };

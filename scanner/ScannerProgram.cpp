@@ -19,7 +19,7 @@ int RunScanner(Application& app, const ScannerServices& services) {
     QuitSignals quitSignals;
     TMainThreadForm MainThreadForm(services);
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &MainThreadForm,
-                     &TMainThreadForm::close);
+                     &TMainThreadForm::quit);
     QObject::connect(&MainThreadForm, &TMainThreadForm::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     MainThreadForm.show();

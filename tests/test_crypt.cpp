@@ -130,6 +130,20 @@ private slots:
         settings.setValue("Database/CipherKey", "not a key");
         settings.sync();
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, ConfiguredCryptKey());
+
+        // Written by hand, unquoted, as the README shows it.
+        WriteWholeFile(Settings::filePath(), "[Database]\nCipherKey=0x1111,0x2222,0x3333\n");
+        QCOMPARE(ConfiguredCryptKey(), (TCryptKey{0x1111, 0x2222, 0x3333}));
+        for (const char* bad : {"70000,1,1", "-1,1,1", "0x1,0x2", "1,2,3,4", "0x1, ,0x3"}) {
+            WriteWholeFile(Settings::filePath(), QByteArray("[Database]\nCipherKey=") + bad + "\n");
+            try {
+                ConfiguredCryptKey();
+                QFAIL(bad);
+            } catch (const std::runtime_error& error) {
+                QVERIFY2(QString(error.what()).contains("is not three 16-bit words"), bad);
+            }
+        }
+        settings.sync();
         settings.remove("Database/CipherKey");
     }
 };

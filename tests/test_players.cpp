@@ -5,6 +5,8 @@
 #include "WindowsMediaPlayer.h"
 
 #include <QSignalSpy>
+#include <QTemporaryFile>
+#include <fcntl.h>
 
 namespace {
 
@@ -64,6 +66,8 @@ private slots:
         QTest::newRow("404") << m_server.missingUrl();
         QTest::newRow("refused") << m_server.refusedUrl();
         QTest::newRow("garbage") << m_server.garbageUrl();
+        QTest::newRow("made-up sound") << QString("av://lavfi:sine=frequency=440");
+        QTest::newRow("memory") << QString("memory://not a stream");
     }
     void mediaPlayerReportsAddressesThatFail() {
         QFETCH(QString, address);
@@ -76,6 +80,20 @@ private slots:
         QCOMPARE(player->playState(), 10); // ready, never active
         QVERIFY(!states(play).contains(3));
         QVERIFY(!states(open).contains(13));
+    }
+
+    // A station address must not reach into the program: the media
+    // library's "fdclose://" would close the program's own file.
+    void addressesCannotCloseTheProgramsFiles() {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        const int fd = file.handle();
+        auto player = m_factory.CreateMediaPlayer(&m_panel);
+        QSignalSpy errors(player.get(), &TWindowsMediaPlayer::Error);
+        player->setURL(QString("fdclose://%1").arg(fd));
+        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, kWait);
+        QTest::qWait(300);
+        QVERIFY(fcntl(fd, F_GETFD) != -1);
     }
 
     void switchingQuicklyDropsTheOldStreamsEvents() {

@@ -3,6 +3,8 @@
 #include "TestMain.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,6 +35,15 @@ private slots:
         QTest::newRow("refused") << QStringList{m_server.refusedUrl()} << "No";
         QTest::newRow("garbage") << QStringList{m_server.garbageUrl()} << "No";
         QTest::newRow("not an address") << QStringList{"no such thing"} << "No";
+        // A file the user chose is played; the media library's own schemes,
+        // which make up sound or reach into the program, are not.
+        QTest::newRow("local file") << QStringList{ORVANTA_TEST_MEDIA_DIR "/tone.mp3"} << "Yes";
+        QTest::newRow("file address")
+            << QStringList{"file://" ORVANTA_TEST_MEDIA_DIR "/tone.mp3"} << "Yes";
+        QTest::newRow("made-up sound") << QStringList{"av://lavfi:sine=frequency=440"} << "No";
+        QTest::newRow("standard input") << QStringList{"-"} << "No";
+        QTest::newRow("edit list")
+            << QStringList{"edl://" ORVANTA_TEST_MEDIA_DIR "/tone.mp3,0,2"} << "No";
         // Only the first argument counts.
         QTest::newRow("extra arguments")
             << QStringList{m_server.goodMp3Url(), m_server.missingUrl()} << "Yes";
@@ -49,6 +60,20 @@ private slots:
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), 0);
         QCOMPARE(verdict(), expected);
+    }
+
+    // An address that looks like one of Qt's options is still the address:
+    // Qt never reads the style sheet it names (a pipe, which would hold the
+    // probe until it is killed).
+    void addressLikeAnOptionIsTheAddress() {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath("sheet");
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        QProcess probe;
+        probe.start(kProber, {"-stylesheet=" + pipe});
+        QVERIFY(probe.waitForFinished(15000));
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(verdict(), "No");
     }
 
     // A server that never answers: the probe keeps trying and writes

@@ -17,11 +17,14 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QTreeWidget>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -218,12 +221,56 @@ private slots:
         QDir().mkpath(stale.folder());
         WriteWholeFile(stale.path(), "stale");
         TMainThreadForm window({dialogs, shell, program.path() + '/', temp.path() + '/'});
-        QCOMPARE(dialogs.boxes.size(), 1);
-        QVERIFY(dialogs.boxes[0].text.startsWith("Cannot open file"));
+        // Set aside, not overwritten, and said so.
+        QCOMPARE(dialogs.boxes.size(), 2);
+        QVERIFY(dialogs.boxes[0].text.contains("was left damaged"));
+        QCOMPARE(QDir(stale.folder()).entryList({"Data-*.mdb"}).size(), 1);
+        QVERIFY(dialogs.boxes[1].text.startsWith("Cannot open file"));
         window.btnStartClick();
         QVERIFY(window.Halted);
         window.FormDestroy();
         QVERIFY(!QFile::exists(program.filePath("Orvanta.dat")));
+    }
+
+    // Asked to end by the session during a scan: the scan stops as by Stop,
+    // what was probed stays marked and is written back, nothing is asked.
+    void aQuitSignalStopsTheScanAndKeepsItsMarks() {
+        ScanFolder folder({StationInsert("Silent", m_server.silentUrl()),
+                           StationInsert("Later", "zzz://127.0.0.1:9/later.mp3", "x")});
+        QTimer poll;
+        OnceShown<TMainThreadForm>(poll, [](TMainThreadForm& window) {
+            QTimer::singleShot(300, [] { ::kill(::getpid(), SIGTERM); });
+            window.btnStartClick();
+        });
+        QCOMPARE(
+            RunScanner(*Application::instance(), folder.services(std::chrono::milliseconds(1500))),
+            0);
+        QCOMPARE(folder.dialogs.texts(), QStringList());
+        QVERIFY(folder.shell.startedPrograms.isEmpty());
+        QCOMPARE(ReadStationMarks(folder.datPath()),
+                 (QMap<QString, QString>{{"Silent", "1"}, {"Later", "x"}}));
+    }
+
+    // A write-back that fails at the scanner's end is reported; the marks
+    // stay in the working copy, and the viewer is not started over them.
+    void aFailedWriteBackIsReported() {
+        if (getuid() != 0)
+            QSKIP("only root can make a single file unreplaceable");
+        ScanFolder folder({StationInsert("Page", "<html></html>", "1")});
+        folder.dialogs.answers = {true};
+        QTimer poll;
+        OnceShown<TMainThreadForm>(poll, [&folder](TMainThreadForm& window) {
+            QVERIFY(QProcess::execute("chattr", {"+i", folder.datPath()}) == 0);
+            window.btnStartClick();
+        });
+        RunScanner(*Application::instance(), folder.services());
+        QProcess::execute("chattr", {"-i", folder.datPath()});
+        QCOMPARE(folder.dialogs.boxes.size(), 2);
+        QVERIFY2(folder.dialogs.boxes[1].text.contains("was not saved"),
+                 qPrintable(folder.dialogs.boxes[1].text));
+        QVERIFY(folder.shell.startedPrograms.isEmpty());
+        QCOMPARE(ReadStationMarks(folder.datPath()).value("Page"), "1");
+        QVERIFY(QFile::exists(WorkingCopy(folder.datPath(), folder.tempFolder()).path()));
     }
 
     // On Yes the viewer starts once the scan's results are written back and

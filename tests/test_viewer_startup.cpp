@@ -3,6 +3,7 @@
 #include "FailingPlayers.h"
 #include "IniFile.h"
 #include "RealAudio.h"
+#include "Settings.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
 #include "WebBrowser.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSqlQuery>
@@ -133,13 +135,13 @@ private slots:
                                     << "Cannot open file" << false;
         QTest::newRow("zero bytes") << "empty"
                                     << "Error"
-                                    << "" << true;
+                                    << "The channel database \"" << true;
         QTest::newRow("random bytes") << "random"
                                       << "Error"
-                                      << "" << true;
+                                      << "The channel database \"" << true;
         QTest::newRow("another key") << "otherkey"
                                      << "Error"
-                                     << "" << true;
+                                     << "The channel database \"" << true;
     }
     void badDatabaseFiles() {
         QFETCH(QString, kind);
@@ -220,9 +222,10 @@ private slots:
     void unwritableAtExitKeepsEverything_data() {
         QTest::addColumn<bool>("wholeFolder");
         QTest::addColumn<QString>("message");
-        // The first write of the shutdown fails and ends it.
-        QTest::newRow("program folder") << true << "Unable to write to %1Orvanta.ini";
-        QTest::newRow("database file") << false << "Cannot create file \"%1Orvanta.dat\". ";
+        QTest::newRow("program folder")
+            << true << "The channel database \"%1Orvanta.dat\" was not saved: Cannot create file";
+        QTest::newRow("database file")
+            << false << "The channel database \"%1Orvanta.dat\" was not saved: Cannot create file";
     }
     void unwritableAtExitKeepsEverything() {
         QFETCH(bool, wholeFolder);
@@ -240,13 +243,95 @@ private slots:
             viewer.stop();
             QFAIL("the shutdown reported nothing");
         } catch (const std::exception& error) {
-            QVERIFY2(QString(error.what()).startsWith(message.arg(viewer.programFolder())),
-                     error.what());
+            const QString text = error.what();
+            QVERIFY2(text.startsWith(message.arg(viewer.programFolder())), error.what());
+            QVERIFY(text.contains("It keeps its previous contents"));
+            QCOMPARE(text.contains("The settings were not saved either"), wholeFolder);
         }
         QCOMPARE(ReadWholeFile(viewer.datPath()), before);
         QVERIFY(QFile::exists(viewer.workingCopy())); // kept: the change is not lost
         QCOMPARE(QDir(viewer.programFolder()).entryList({"*.dat*"}, QDir::Files),
                  QStringList{"Orvanta.dat"});
+    }
+
+    // The settings files are written after the channels, and a failing one
+    // costs only itself.
+    void unwritableSettingsFileCostsOnlyItself_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Orvanta.ini") << "Orvanta.ini";
+        QTest::newRow("settings.ini") << "settings.ini";
+    }
+    void unwritableSettingsFileCostsOnlyItself() {
+        QFETCH(QString, file);
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        QVERIFY(QDir().mkdir(viewer.programFolder() + file)); // a folder in its place
+        TfrmMain& window = viewer.start();
+        addStation(window, "new");
+        viewer.dialogs.boxes.clear();
+        viewer.stop();
+        QCOMPARE(stationNames(viewer.datPath()).last(), "new");
+        QVERIFY(!QFile::exists(viewer.workingCopy()));
+        QCOMPARE(viewer.dialogs.texts(),
+                 QStringList{"The channels were saved, but some settings were not: Unable to "
+                             "write to " +
+                             viewer.programFolder() + file});
+    }
+
+    // A program killed in the middle of a change leaves its journal beside
+    // the working copy; it must not be played onto the next session's copy.
+    void aStaleJournalIsNotPlayedOntoANewCopy() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        const QString copy = viewer.workingCopy();
+        QDir().mkpath(QFileInfo(copy).path());
+        {
+            // Another database in the middle of a large change, its journal
+            // taken as a kill would leave it.
+            QStringList others;
+            for (int i = 0; i < 2000; ++i)
+                others << QString("Other %1;;Genre %2;;http://127.0.0.1:9/%1.mp3;;Chad")
+                              .arg(i)
+                              .arg(i % 50);
+            MakePlainDatabase(copy, others);
+            Connection connection("killed");
+            connection.open(copy);
+            QSqlQuery change(connection.database());
+            QVERIFY(change.exec("pragma cache_size=1"));
+            QVERIFY(change.exec("begin"));
+            QVERIFY(change.exec("update stations set s_name = s_name || ' changed'"));
+            QVERIFY(QFile::copy(copy + "-journal", copy + "-saved"));
+            change.exec("rollback");
+        }
+        QFile::remove(copy);
+        QVERIFY(QFile::rename(copy + "-saved", copy + "-journal"));
+
+        TfrmMain& window = viewer.start();
+        QCOMPARE(viewer.dialogs.texts(), QStringList());
+        QCOMPARE(QueryRows(window, "pragma integrity_check"), QStringList{"ok"});
+        QCOMPARE(QueryRows(window, "select s_name from stations order by s_id"),
+                 (QStringList{"Radio One", "Radio One", "Jazz Two", "Jazz Two"}));
+        addStation(window, "new");
+        viewer.stop();
+        QCOMPARE(QueryEncipheredDatabase(viewer.datPath(), "pragma integrity_check"),
+                 QStringList{"ok"});
+        QCOMPARE(stationNames(viewer.datPath()).last(), "new");
+    }
+
+    // The key is read once: a settings file changed while the viewer runs
+    // does not decide how the session's changes are written back.
+    void theKeyIsReadOncePerRun() {
+        QSettings settings(Settings::filePath(), QSettings::IniFormat);
+        settings.remove("Database/CipherKey");
+        settings.sync();
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        TfrmMain& window = viewer.start();
+        WriteWholeFile(Settings::filePath(), "[Database]\nCipherKey=\"0x1111,0x2222,0x3333\"\n");
+        addStation(window, "new");
+        viewer.stop();
+        QFile::remove(Settings::filePath());
+        QCOMPARE(stationNames(viewer.datPath()).last(), "new");
     }
 
     void restoreFromTheTray() {

@@ -1,5 +1,7 @@
 #include "MpvPlayer.h"
 
+#include "StationAddress.h"
+
 #include <mpv/client.h>
 
 #include <QMetaObject>
@@ -85,7 +87,7 @@ void MpvPlayer::startLoad() {
     const QByteArray address = m_address.toUtf8();
     const char* args[] = {"loadfile", address.constData(), "replace", nullptr};
     mpv_node result{};
-    if (mpv_command_ret(m_mpv, args, &result) < 0) {
+    if (!IsOpenableAddress(m_address) || mpv_command_ret(m_mpv, args, &result) < 0) {
         m_lastError = QStringLiteral("The address cannot be opened");
         setPhase(Phase::Failed);
         emit failed(m_lastError);

@@ -26,6 +26,12 @@ public:
         boxes << Box{title, text, icon};
         return answers.isEmpty() ? false : answers.takeFirst();
     }
+    // With no answer left nobody answered.
+    bool choose(const QString& title, const QString& text, const QString&, const QString&,
+                bool unanswered) override {
+        boxes << Box{title, text, Icon::Question};
+        return answers.isEmpty() ? unanswered : answers.takeFirst();
+    }
     bool input(const QString& caption, const QString& prompt, QString& text) override {
         boxes << Box{caption, prompt, Icon::None};
         inputShown << text;
@@ -57,7 +63,7 @@ public:
     }
 
     QList<Box> boxes;
-    QList<bool> answers;                  // for confirm(), first to last; No when empty
+    QList<bool> answers;                  // for confirm() and choose(), first to last
     QList<std::optional<QString>> inputs; // for input(); nullopt or none left is Cancel
     QStringList inputShown;               // the text each input box opened with
     QList<ModalScript> modals;            // for showModal(), first to last

@@ -1,7 +1,7 @@
 // Closing the main window and the shutdown that writes the database back.
-#include "CryptKeySetting.h"
 #include "RealAudio.h"
 #include "WindowsMediaPlayer.h"
+#include "uGlobals.h"
 #include "uMain.h"
 
 #include <QThread>
@@ -17,18 +17,8 @@ void TfrmMain::FormCloseQuery() {
 }
 
 void TfrmMain::FormDestroy() {
-    IniFile(iniPath(QStringLiteral("Orvanta.ini")))
-        .WriteInteger(QStringLiteral("General"), QStringLiteral("Version"), IniVersion);
-
     MediaPlayer.reset();
     RealPlayer.reset();
-
-    if (SettingsIni) {
-        // The look is the built-in style sheet: no skin file, engine on.
-        SettingsIni->WriteString(QStringLiteral("Skins"), QStringLiteral("Skin"), QString());
-        SettingsIni->WriteBool(QStringLiteral("Skins"), QStringLiteral("Active"), true);
-        SettingsIni.reset();
-    }
 
     tblCategories.Close();
     tblStations.Close();
@@ -36,8 +26,48 @@ void TfrmMain::FormDestroy() {
 
     QThread::msleep(1000);
 
+    // The channels come first: a settings file that cannot be written must
+    // not cost them.
+    QString notSaved;
     // Without a working copy of its own the viewer has nothing to write back.
-    if (DatabaseChanged && m_workingCopy.made())
-        m_workingCopy.writeBack(ConfiguredCryptKey());
-    m_workingCopy.remove();
+    if ((DatabaseChanged || m_workingCopy.unsaved()) && m_workingCopy.made()) {
+        try {
+            m_workingCopy.writeBack();
+        } catch (const std::exception& error) {
+            notSaved = QString::fromUtf8(error.what());
+        }
+    }
+    if (notSaved.isEmpty())
+        m_workingCopy.remove();
+
+    QStringList settingsNotSaved;
+    const auto bestEffort = [&settingsNotSaved](const auto& write) {
+        try {
+            write();
+        } catch (const std::exception& error) {
+            settingsNotSaved << QString::fromUtf8(error.what());
+        }
+    };
+    bestEffort([this] {
+        IniFile(iniPath(QStringLiteral("Orvanta.ini")))
+            .WriteInteger(QStringLiteral("General"), QStringLiteral("Version"), IniVersion);
+    });
+    if (SettingsIni) {
+        // The look is the built-in style sheet: no skin file, engine on.
+        bestEffort([this] {
+            SettingsIni->WriteString(QStringLiteral("Skins"), QStringLiteral("Skin"), QString());
+            SettingsIni->WriteBool(QStringLiteral("Skins"), QStringLiteral("Active"), true);
+        });
+        SettingsIni.reset();
+    }
+
+    if (!notSaved.isEmpty()) {
+        if (!settingsNotSaved.isEmpty())
+            notSaved += QStringLiteral("\n\nThe settings were not saved either: ") +
+                        settingsNotSaved.join(QStringLiteral("; "));
+        throw std::runtime_error(notSaved.toStdString());
+    }
+    if (!settingsNotSaved.isEmpty())
+        ShowError(QStringLiteral("The channels were saved, but some settings were not: %s"),
+                  {settingsNotSaved.join(QStringLiteral("; "))});
 }

@@ -4,6 +4,7 @@
 #include "FillPanel.h"
 #include "PlayerFactory.h"
 #include "RealAudio.h"
+#include "SessionRecovery.h"
 #include "Settings.h"
 #include "WebBrowser.h"
 #include "WindowsMediaPlayer.h"
@@ -32,7 +33,8 @@ void TfrmMain::FormCreate() {
 
     // An error here ends the sequence: no database, no players, and the
     // splash stays until the program ends.
-    m_workingCopy.make(ConfiguredCryptKey());
+    OpenWorkingCopy(m_workingCopy, ConfiguredCryptKey(), CurrentDialogs(),
+                    QStringLiteral("Orvanta"));
 
     try {
         openDatabase();
@@ -61,6 +63,7 @@ void TfrmMain::loadStationPicture() {
 
 void TfrmMain::openDatabase() {
     ADOConnection.close();
+    m_workingCopy.checkIsDatabase();
     ADOConnection.open(m_workingCopy.path());
     tblCategories.Open();
     tblStations.Open();
