@@ -92,6 +92,9 @@ private slots:
                                     << "#std{url='/r/a}";
         QTest::newRow("open brace") << "#duplicate{dst=std{url=a}"
                                     << "#duplicate{dst=std{url=a}";
+        // A line break is no blank: the '#' after it is part of the name, and stays so.
+        QTest::newRow("line breaks around a #") << "\n#c#\nc\n"
+                                                << "\n#c#\nc\n";
     }
     void libvlcChain() {
         QFETCH(QString, chain);
