@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -92,6 +93,9 @@ private slots:
                                     << "#std{url='/r/a}";
         QTest::newRow("open brace") << "#duplicate{dst=std{url=a}"
                                     << "#duplicate{dst=std{url=a}";
+        // A line break is no blank: the '#' after it is part of the name, and stays so.
+        QTest::newRow("line breaks around a #") << "\n#c#\nc\n"
+                                                << "\n#c#\nc\n";
     }
     void libvlcChain() {
         QFETCH(QString, chain);
@@ -197,6 +201,55 @@ private slots:
         QVERIFY(!message.isEmpty());
         QVERIFY2(!message.contains('\n'), message.constData());
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A write that fails ends the recording at once, with exit code 1 and one line that says
+    // so, not at the next stop. On a full file system the file keeps what was written, and
+    // its header claims no more than that.
+    void endsWhenWritesFail_data() {
+        QTest::addColumn<bool>("fullFileSystem");
+        QTest::newRow("device that is always full") << false;
+        QTest::newRow("file system that fills up") << true;
+    }
+    void endsWhenWritesFail() {
+        QFETCH(bool, fullFileSystem);
+        const QString file = pathIn("full", "show.asf");
+        const QString folder = QFileInfo(file).path();
+        bool mounted = false;
+        auto unmount = qScopeGuard([&] {
+            if (mounted)
+                QProcess::execute("umount", {folder});
+        });
+        if (fullFileSystem) {
+            // A few seconds of the live stream fill it.
+            mounted =
+                QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}) == 0;
+            if (!mounted)
+                QSKIP("mounting a small tmpfs needs root here");
+        }
+        const QString path = fullFileSystem ? file : QStringLiteral("/dev/full");
+        QProcess recorder;
+        StartRecorder(recorder, m_server.liveUrl(), path);
+        QVERIFY(recorder.waitForFinished(20000));
+        QCOMPARE(recorder.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(recorder.exitCode(), 1);
+        const QByteArray message = recorder.readAllStandardError().trimmed();
+        QVERIFY2(!message.contains('\n'), message.constData());
+        QVERIFY2(message.contains(path.toLocal8Bit()), message.constData());
+        // libvlc's own words, always in English.
+        QVERIFY2(message.contains("No space left on device"), message.constData());
+        if (!fullFileSystem)
+            return;
+
+        const Probed probed = Probe(path);
+        QCOMPARE(probed.format, "asf");
+        QCOMPARE(probed.audioStreams, 1);
+        const double held = SoundHeld(path);
+        QVERIFY2(held >= 1, qPrintable(QString::number(held)));
+        QVERIFY2(
+            qAbs(probed.duration - held) <= 0.5,
+            qPrintable(QStringLiteral("header %1 s, sound %2 s").arg(probed.duration).arg(held)));
+        QVERIFY(DecodesCleanly(path));
     }
 
     // Stopped before the stream has sent anything: nothing to keep.

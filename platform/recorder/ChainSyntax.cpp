@@ -11,6 +11,19 @@ bool IsBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
+// Only the blanks that separate names and values are dropped. Other white space stays part
+// of what it is in: dropping it too would let a line break before a module's name hide a
+// '#' from the parser that the written text then shows to it.
+QString TrimBlanks(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && IsBlank(text.at(start)))
+        ++start;
+    while (end > start && IsBlank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
 class Reader {
 public:
     explicit Reader(const QString& text) : m_text(text) {}
@@ -28,7 +41,7 @@ public:
         const qsizetype start = m_pos;
         while (!atEnd() && !stops.contains(peek()))
             ++m_pos;
-        return m_text.mid(start, m_pos - start).trimmed();
+        return TrimBlanks(m_text.mid(start, m_pos - start));
     }
 
     // A value: up to a ',' or '}' outside quotes and nested braces.
@@ -60,7 +73,7 @@ public:
         }
         if (!quote.isNull() || depth != 0)
             return std::nullopt;
-        return m_text.mid(start, m_pos - start).trimmed();
+        return TrimBlanks(m_text.mid(start, m_pos - start));
     }
 
 private:

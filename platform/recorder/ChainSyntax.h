@@ -16,17 +16,20 @@ struct Option {
     // As written after "=", or the whole "{...}" block for "name{...}"; empty for a bare name.
     QString value;
     bool hasEquals = false;
+    bool operator==(const Option&) const = default;
 };
 
 struct Module {
     QString name;
     QList<Option> options;
     bool hasBraces = false;
+    bool operator==(const Module&) const = default;
 };
 
 struct Chain {
     bool hash = false; // the leading "#" that command lines put before a chain
     QList<Module> modules;
+    bool operator==(const Chain&) const = default;
 };
 
 // Braces and commas inside a quoted value never end it, at any depth (libvlc itself counts

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -102,14 +103,31 @@ void Recording::onEvent(const libvlc_event_t* event, void* self) {
     }
 }
 
-void Recording::onLog(void* self, int level, const libvlc_log_t*, const char* format,
+void Recording::onLog(void* self, int level, const libvlc_log_t* context, const char* format,
                       va_list arguments) {
     if (level < LIBVLC_ERROR)
         return;
     std::array<char, 1024> text{};
     std::vsnprintf(text.data(), text.size(), format, arguments);
+    const QString message = QString::fromUtf8(text.data()).simplified();
     auto* recording = static_cast<Recording*>(self);
-    const std::lock_guard lock(recording->m_errorLock);
-    if (recording->m_error.isEmpty())
-        recording->m_error = QString::fromUtf8(text.data()).simplified();
+    // libvlc's file output only logs a failed write and goes on, and the muxer would later
+    // write a header for everything it was given: the first error of the output ends the
+    // recording, before more is lost.
+    const char* type = nullptr;
+    const char* header = nullptr;
+    uintptr_t id = 0;
+    libvlc_log_get_object(context, &type, &header, &id);
+    const bool output = type && std::strcmp(type, "access out") == 0;
+    {
+        const std::lock_guard lock(recording->m_errorLock);
+        if (output && !recording->m_outputFailed.exchange(true))
+            recording->m_error = message;
+        else if (recording->m_error.isEmpty())
+            recording->m_error = message;
+        else
+            return;
+    }
+    if (output)
+        recording->moveTo(State::Failed);
 }

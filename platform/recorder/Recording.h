@@ -30,8 +30,11 @@ public:
     void takeNotice();
     State state() const { return m_state.load(); }
 
-    // Why the recording failed, in libvlc's words: its first error message.
+    // Why the recording failed, in libvlc's words: the output's first error when the file
+    // could not be written, else libvlc's first error message.
     QString error() const;
+    // True when the recording failed because the file could not be written.
+    bool outputFailed() const { return m_outputFailed.load(); }
 
 private:
     static void onEvent(const libvlc_event_t* event, void* self);
@@ -44,6 +47,7 @@ private:
     libvlc_media_player_t* m_player = nullptr;
     int m_notice = -1;
     std::atomic<State> m_state{State::Opening};
+    std::atomic<bool> m_outputFailed{false};
     mutable std::mutex m_errorLock;
     QString m_error;
 };

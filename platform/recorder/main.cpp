@@ -1,7 +1,8 @@
 // The recorder, Plugins/vlc: "vlc ADDRESS --sout=CHAIN" records the stream at ADDRESS as the
 // chain says (RecordingChain() in RecorderChain.h) until SIGTERM or SIGINT, then finishes
 // the file and exits 0. It ends by itself when the stream cannot be opened or recorded or
-// ends, with one line on stderr; the exit codes are below.
+// ends, or as soon as a write to the file fails, with one line on stderr; the exit codes are
+// below.
 
 #include "AsfFile.h"
 #include "CommandLine.h"
@@ -24,7 +25,7 @@ namespace {
 
 enum ExitCode {
     kRecorded = 0, // stopped when asked, or the stream ended after something was recorded
-    kFailed = 1,   // the stream or the file failed, or nothing came before the stream ended
+    kFailed = 1,   // the stream or the file failed (a write, too), or nothing came before the end
     kWrongArguments = 2,
     kNoLibvlc = 3, // libvlc itself cannot start
 };
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
 
     Outcome outcome = Outcome::Failed;
     QString error;
+    bool writeFailed = false;
     {
         Recording recording;
         if (!recording.start(ToStreamAddress(line.address), chain))
@@ -129,8 +131,14 @@ int main(int argc, char** argv) {
         outcome = Wait(stop, recording);
         recording.stop();
         error = recording.error();
+        // Also a write that failed while the file was being finished.
+        writeFailed = recording.outputFailed();
     }
     const std::optional<quint64> packets = FinishFile(path, before);
+    if (writeFailed)
+        return Fail(kFailed,
+                    QStringLiteral("writing %1 failed: %2")
+                        .arg(path.isEmpty() ? QStringLiteral("the recording") : path, error));
 
     const QString address = line.address.trimmed();
     switch (outcome) {

@@ -22,6 +22,19 @@ Probed Probe(const QString& path) {
     return probed;
 }
 
+double SoundHeld(const QString& path) {
+    QProcess ffprobe;
+    ffprobe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+                  {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=duration_time",
+                   "-of", "csv=p=0", path});
+    if (!ffprobe.waitForFinished(20000) || ffprobe.exitCode() != 0)
+        return 0;
+    double seconds = 0;
+    for (const QByteArray& line : ffprobe.readAllStandardOutput().split('\n'))
+        seconds += line.trimmed().toDouble();
+    return seconds;
+}
+
 bool DecodesCleanly(const QString& path) {
     QProcess ffmpeg;
     ffmpeg.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),

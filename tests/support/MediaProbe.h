@@ -11,5 +11,9 @@ struct Probed {
 
 Probed Probe(const QString& path);
 
+// How much sound the file holds: the sum of its first audio stream's packet durations, in
+// seconds, whatever its header claims.
+double SoundHeld(const QString& path);
+
 // True when ffmpeg decodes the whole file without a single error.
 bool DecodesCleanly(const QString& path);
