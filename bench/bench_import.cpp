@@ -4,7 +4,9 @@
 // once per frame, the duplicate tests, the genre and country look-ups)
 // should stay within 3x of that floor. For the look-ups as first described,
 // both lists read afresh for every line, the first lines are imported that
-// way too: their rows must come out the same.
+// way too: their rows must come out the same. Then a list of 20,000 lines
+// that each name a new genre, against the same floor and goal: the lists
+// grow with every line (`bench_import groups` runs only this).
 #include "BenchRandom.h"
 #include "ChannelFixture.h"
 #include "ChannelImport.h"
@@ -64,6 +66,27 @@ QStringList channelList() {
     return lines;
 }
 
+constexpr int kNewGroupLines = 20000;
+
+// Every line a new genre, one in ten naming an earlier line's genre again in
+// capitals instead; the countries among a few hundred.
+QStringList newGroupList() {
+    BenchRandom random(0x2545F4914F6CDD1Dull);
+    QStringList lines;
+    lines.reserve(kNewGroupLines);
+    for (int i = 0; i < kNewGroupLines; ++i) {
+        const QString genre = i > 0 && random.below(10) == 0
+                                  ? QStringLiteral("NEW GENRE %1").arg(random.below(i))
+                                  : QStringLiteral("New genre %1").arg(i);
+        lines << QStringLiteral("Station %1;;%2;;http://stream.radio%1.example.net/live.mp3;;"
+                                "Country %3")
+                     .arg(i)
+                     .arg(genre)
+                     .arg(random.below(kCountries));
+    }
+    return lines;
+}
+
 const QString kStationRows =
     QStringLiteral("select s_name, c_id, rc_id, s_url, s_created from stations order by s_id");
 
@@ -74,9 +97,10 @@ struct Outcome {
 };
 
 // Runs `work` on a new empty database, opened as the viewer opens its
-// working copy; only `work` is timed.
+// working copy, then `after`; only `work` is timed.
 Outcome onEmptyDatabase(const QString& path,
-                        const std::function<int(const Connection&, Table&)>& work) {
+                        const std::function<int(const Connection&, Table&)>& work,
+                        const std::function<void(const QSqlDatabase&)>& after = {}) {
     MakeDatabaseFromSql(path, {});
     Outcome outcome;
     {
@@ -89,6 +113,8 @@ Outcome onEmptyDatabase(const QString& path,
         outcome.ms = millisecondsSince(start);
         for (const QString& row : QueryRows(connection.database(), kStationRows))
             outcome.stations << row.section('|', 0, 3);
+        if (after)
+            after(connection.database());
         stations.Close();
     }
     QFile::remove(path);
@@ -184,13 +210,47 @@ int insertFloor(const Connection& connection, const FloorRows& rows) {
     return int(rows.stations.size());
 }
 
-int run() {
+// The new-group list: once as the window runs it, once as the floor.
+int runNewGroups(const QString& path, StatusWindow& window) {
+    const QStringList lines = newGroupList();
+    FloorRows imported; // what the floor inserts again
+    const Outcome a = onEmptyDatabase(
+        path,
+        [&](const Connection& c, Table& t) {
+            return importAsTheWindow(c, t, lines, window.status());
+        },
+        [&](const QSqlDatabase& db) {
+            imported.genres =
+                QueryRows(db, QStringLiteral("select rc_name from real_categories order by rc_id"));
+            imported.countries =
+                QueryRows(db, QStringLiteral("select c_name from categories order by c_id"));
+            for (const QString& row : QueryRows(db, kStationRows))
+                imported.stations << row.split('|');
+        });
+    const Outcome floor = onEmptyDatabase(
+        path, [&](const Connection& c, Table&) { return insertFloor(c, imported); });
+    if (a.stations != floor.stations || a.added != int(a.stations.size())) {
+        std::fprintf(stderr, "error: the import and the floor stored different rows\n");
+        return 1;
+    }
+    std::printf("\n%d lines, each a new genre or an earlier one in capitals: %lld genres, "
+                "%lld stations\n",
+                kNewGroupLines, qlonglong(imported.genres.size()), qlonglong(a.stations.size()));
+    std::printf("(a) the import as the window runs it:      %8.1f ms\n", a.ms);
+    std::printf("(b) one prepared INSERT, one transaction: %8.1f ms\n", floor.ms);
+    std::printf("(a)/(b) = %.2fx (goal: at most 3x)\n", a.ms / floor.ms);
+    return a.ms / floor.ms <= 3 ? 0 : 1;
+}
+
+int run(bool onlyNewGroups) {
     QTemporaryDir work;
     if (!work.isValid())
         throw std::runtime_error("cannot make a temporary folder");
     const QString path = work.filePath(QStringLiteral("Data.mdb"));
-    const QStringList lines = channelList();
     StatusWindow window;
+    if (onlyNewGroups)
+        return runNewGroups(path, window);
+    const QStringList lines = channelList();
     const FloorRows floorRows = readImported(path, lines, window.status());
     std::printf("list: %d lines, %d genres and %d countries named in varied letter case, about "
                 "one line in twenty a repeat; %zu station rows result\n",
@@ -244,7 +304,8 @@ int run() {
     std::printf("the first %d lines with both lists read for every line: %.1f ms (%.1f us a "
                 "line), kept look-ups: %.1f ms (%.1f us a line); the same rows\n",
                 kRereadLines, c.ms, c.ms * 1000 / kRereadLines, d.ms, d.ms * 1000 / kRereadLines);
-    return a / b <= 3 ? 0 : 1;
+    const int newGroups = runNewGroups(path, window);
+    return a / b <= 3 && newGroups == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -252,7 +313,7 @@ int run() {
 int main(int argc, char** argv) {
     TestApplication app(argc, argv);
     try {
-        return run();
+        return run(argc > 1 && QByteArray(argv[1]) == "groups");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_import: %s\n", error.what());
         return 1;

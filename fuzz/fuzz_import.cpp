@@ -18,6 +18,17 @@ void require(bool condition) {
 
 const QString kSeparator = QStringLiteral(";;");
 
+// Every surrogate has its partner: the decoding gives characters only.
+bool wellFormed(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 void checkChannelLine(const QString& line) {
     const ChannelLine channel = SplitChannelLine(line);
     // The first three fields are text before a separator, the country the
@@ -53,7 +64,8 @@ void checkDirectoryLine(const QString& line) {
 
 void checkPage(const QStringList& lines) {
     const QString address = EmbeddedPageAddress(lines);
-    require(address.startsWith(QStringLiteral("<html>")) && address.endsWith(QStringLiteral("</html>")));
+    require(address.startsWith(QStringLiteral("<html>")) &&
+            address.endsWith(QStringLiteral("</html>")));
     qsizetype longest = 13;
     for (const QString& line : lines)
         longest += line.size() + 1;
@@ -77,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const QString& line : lines) {
         require(!line.contains(QChar(u'\n')) && !line.contains(QChar(u'\r')));
+        require(wellFormed(line));
         checkChannelLine(line);
         checkDirectoryLine(line);
     }

@@ -225,6 +225,32 @@ private slots:
                                                                      "a\0\r\0\n\0\xe9\0",
                                                                      10)
                                                        << QStringList{"a", "é"};
+        // A unit that is no character becomes U+FFFD, and the lines after it
+        // are still lines.
+        QTest::newRow("UTF-16, a lone high surrogate") << QByteArray("\xff\xfe"
+                                                                     "a\0\x00\xd8\n\0b\0\n\0c\0",
+                                                                     14)
+                                                       << QStringList{"a\uFFFD", "b", "c"};
+        QTest::newRow("UTF-16 big-endian, a lone low surrogate, then a pair")
+            << QByteArray("\xfe\xff"
+                          "\xdc\x00\0\r\0\n\xd8\x3d\xde\x00",
+                          12)
+            << QStringList{"\uFFFD", "\U0001F600"};
+        QTest::newRow("UTF-16, a high surrogate at the end") << QByteArray("\xff\xfe"
+                                                                           "a\0\n\0\x00\xd8",
+                                                                           8)
+                                                             << QStringList{"a", "\uFFFD"};
+        QTest::newRow("UTF-32, surrogates and a unit beyond Unicode")
+            << QByteArray("\xff\xfe\0\0"
+                          "\x00\xd8\0\0\x00\xdc\0\0\n\0\0\0"
+                          "\xff\xff\x11\0\n\0\0\0"
+                          "\x00\xf6\x01\0",
+                          28)
+            << QStringList{"\uFFFD\uFFFD", "\uFFFD", "\U0001F600"};
+        QTest::newRow("UTF-32 big-endian, a unit cut short") << QByteArray("\0\0\xfe\xff"
+                                                                           "\0\0\0a\0\0\0\n\0\0",
+                                                                           14)
+                                                             << QStringList{"a", "\uFFFD"};
     }
     void textFilesAreDecodedAndSplit() {
         QFETCH(QByteArray, bytes);

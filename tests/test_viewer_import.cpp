@@ -2,6 +2,7 @@
 // and saved web pages, with scripted input boxes.
 #include "ChannelFixture.h"
 #include "ChannelImport.h"
+#include "FramePacer.h"
 #include "ListText.h"
 #include "Settings.h"
 #include "Sql.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QSettings>
+#include <QThread>
 
 namespace {
 
@@ -211,23 +213,89 @@ private slots:
                  QStringList{"Soul"});
     }
 
-    void genresAddedWhileEventsGoThroughAreFound() {
+    // What others write to the lists while events go through is seen by the
+    // lines after it.
+    void listsWrittenWhileEventsGoThroughAreReadAgain_data() {
+        QTest::addColumn<QString>("write"); // run at the first pause
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a genre added")
+            << "insert into real_categories (rc_id, rc_name) values (9, 'Soul')"
+            << "After;;soul;;http://127.0.0.1:9/after;;"
+            << "After|0|9|http://127.0.0.1:9/after";
+        QTest::newRow("a country renamed")
+            << "update categories set c_name = 'Deutschland' where c_id = 2"
+            << "After;;;;http://127.0.0.1:9/after;;deutschland"
+            << "After|2|0|http://127.0.0.1:9/after";
+        QTest::newRow("a country deleted") << "delete from categories where c_id = 1"
+                                           << "After;;;;http://127.0.0.1:9/after;;France"
+                                           << "After|4|0|http://127.0.0.1:9/after";
+    }
+    void listsWrittenWhileEventsGoThroughAreReadAgain() {
+        QFETCH(QString, write);
+        QFETCH(QString, line);
+        QFETCH(QString, stored);
         ImportViewer viewer;
         TfrmMain& window = viewer.start();
         ChannelImport import(window.ADOConnection, window.tblStations, viewer.clock);
-        import.ImportLine("Before;;Blues;;http://127.0.0.1:9/before;;"); // the genres are read
+        import.ImportLine("Before;;Blues;;http://127.0.0.1:9/before;;Spain"); // the lists are read
         int pauses = 0;
-        ImportChannelList(import, {"After;;soul;;http://127.0.0.1:9/after;;"},
-                          [&](int, const QString&) {
-                              if (pauses++ == 0)
-                                  RunSql(window.ADOConnection.database(),
-                                         "insert into real_categories (rc_id, rc_name) "
-                                         "values (9, 'Soul')");
-                          });
+        ImportChannelList(import, {line}, [&](int, const QString&) {
+            if (pauses++ == 0)
+                RunSql(window.ADOConnection.database(), write);
+        });
         QCOMPARE(QueryRows(window, kNewStations),
                  (QStringList{"Before|0|3|http://127.0.0.1:9/before",
-                              "After|0|9|http://127.0.0.1:9/after"}));
-        QCOMPARE(import.count(), 2);
+                              "Before|3|0|http://127.0.0.1:9/before", stored}));
+        QCOMPARE(import.count(), 3);
+        viewer.stop();
+    }
+
+    // Thousands of genres and countries new to the database, each named
+    // again by later lines in other letter case: each is created once and
+    // found afterwards, and neither list is read again for what the import
+    // itself wrote, however many frames the import spans.
+    void manyNewGroupsAreCreatedOnceAndFoundByLaterLines() {
+        constexpr int kGroups = 3000;
+        QStringList lines;
+        QStringList expected;
+        for (int i = 0; i < kGroups; ++i) {
+            const QString address = QString("http://127.0.0.1:9/%1").arg(i);
+            lines << QString("New %1;;Genre %1;;%2;;Country %1").arg(i).arg(address);
+            expected << QString("New %1|Genre %1||").arg(i) + address
+                     << QString("New %1||Country %1").arg(i) + "|" + address;
+        }
+        for (int i = 0; i < kGroups; i += 7) {
+            // The same address under the same groups adds nothing; a new one
+            // is filed under the groups made before.
+            lines << QString("Again;;GENRE %1;;http://127.0.0.1:9/%1;;country %1").arg(i);
+            const QString address = QString("http://127.0.0.1:9/later/%1").arg(i);
+            lines << QString("Later %1;;genre %1;;%2;;COUNTRY %1").arg(i).arg(address);
+            expected << QString("Later %1|Genre %1||").arg(i) + address
+                     << QString("Later %1||Country %1").arg(i) + "|" + address;
+        }
+        ImportViewer viewer;
+        TfrmMain& window = viewer.start();
+        ChannelImport import(window.ADOConnection, window.tblStations, viewer.clock);
+        int pauses = 0;
+        ImportChannelList(import, lines, [&](int, const QString&) {
+            // The first pauses outlast a frame, so the next lines pause too.
+            if (pauses++ < 3)
+                QThread::msleep(FramePacer::FrameMs + 5);
+        });
+        QVERIFY(pauses > 3);
+        QCOMPARE(import.listReads(), 2);
+        QCOMPARE(import.count(), int(expected.size()));
+        QCOMPARE(QueryRows(window, "select count(*) from real_categories"),
+                 QStringList{QString::number(2 + kGroups)});
+        QCOMPARE(QueryRows(window, "select count(*) from categories"),
+                 QStringList{QString::number(2 + kGroups)});
+        QCOMPARE(QueryRows(window, "select s.s_name, coalesce(g.rc_name, ''), "
+                                   "coalesce(c.c_name, ''), s.s_url from stations s "
+                                   "left join real_categories g on g.rc_id = s.rc_id "
+                                   "left join categories c on c.c_id = s.c_id "
+                                   "where s.s_id > 2 order by s.s_id"),
+                 expected);
         viewer.stop();
     }
 

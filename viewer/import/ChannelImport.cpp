@@ -22,6 +22,11 @@ QSqlDatabase ChannelImport::database() const {
     return m_connection.database();
 }
 
+void ChannelImport::refreshLists() {
+    m_genres.refresh();
+    m_countries.refresh();
+}
+
 void ChannelImport::reloadLists() {
     m_genres.reload();
     m_countries.reload();
@@ -95,7 +100,7 @@ void ImportChannelList(ChannelImport& import, const QStringList& lines,
     for (int i = 0; i < int(lines.size()); ++i) {
         if (frames.due()) {
             pause(i, lines[i]);
-            import.reloadLists(); // others may have written meanwhile
+            import.refreshLists(); // others may have written meanwhile
         }
         import.ImportLine(lines[i]);
     }

@@ -37,8 +37,13 @@ public:
     void countStation() { ++m_count; }
     // Whether any row was stored.
     bool wroteAnything() const { return m_wrote; }
-    // To be called when something else may have written to the lists.
+    // To be called when something else may have written to the lists: they
+    // are read again if it did.
+    void refreshLists();
+    // Reads the lists again on their next use, written or not.
     void reloadLists();
+    // How often the genre and the country list were read as a whole.
+    int listReads() const { return m_genres.reads() + m_countries.reads(); }
     QSqlDatabase database() const;
 
 private:

@@ -4,13 +4,20 @@
 #include "Table.h"
 
 ChoiceLookup::ChoiceLookup(const Connection& connection, ChoiceKind kind)
-    : m_connection(connection), m_kind(kind) {}
+    : m_connection(connection), m_kind(kind), m_writes(connection.database(), kind) {}
 
 void ChoiceLookup::load() {
+    m_writesSeen = m_writes.count();
     m_ids.clear();
     for (const Choice& choice : ReadChoices(m_connection.database(), m_kind))
         remember(choice.name, choice.id);
     m_loaded = true;
+    ++m_reads;
+}
+
+void ChoiceLookup::refresh() {
+    if (m_loaded && m_writes.count() != m_writesSeen)
+        m_loaded = false;
 }
 
 void ChoiceLookup::remember(const QString& name, int id) {
@@ -35,7 +42,11 @@ int ChoiceLookup::create(const QString& name) {
     table.Append();
     table.SetField(countries ? QStringLiteral("c_name") : QStringLiteral("rc_name"), name);
     const int id = int(table.Post());
-    if (m_loaded)
+    if (m_loaded) {
         remember(name, id);
+        // The row just stored is one write; any other, such as a trigger's,
+        // still makes the next refresh read the list again.
+        ++m_writesSeen;
+    }
     return id;
 }

@@ -102,7 +102,7 @@ void TfrmMain::Parse3html1Click() {
         const QString suggestion = CountryHeading(index, *line).value_or(country);
         country = Ask(m_services.dialogs, QStringLiteral("Country"),
                       QStringLiteral("Enter country for station: ") + name, suggestion);
-        import.reloadLists(); // events went through while the box was open
+        import.refreshLists(); // events went through while the box was open
         import.InsertPageStation(PageStation(name, page.first()), import.CountryId(country));
     }
 }
@@ -123,7 +123,7 @@ void TfrmMain::Parseadditional1Click() {
                 QStringLiteral("Enter station name for file: ") + QFileInfo(file).fileName(), name);
         country = Ask(m_services.dialogs, QStringLiteral("Country"),
                       QStringLiteral("Enter country for station: ") + name, country);
-        import.reloadLists();
+        import.refreshLists();
         import.InsertPageStation(PageStation(name, address), import.CountryId(country));
     }
 }
