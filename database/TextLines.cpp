@@ -1,8 +1,8 @@
 #include "TextLines.h"
 
 #include "FileError.h"
+#include "SafeFile.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -75,11 +75,5 @@ QStringList DecodeTextLines(const QByteArray& bytes, const QString& path) {
 }
 
 QStringList ReadTextLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(FileError::CannotOpen, path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(FileError::CannotOpen, path, file.errorString());
-    return DecodeTextLines(bytes, path);
+    return DecodeTextLines(ReadRegularFile(path, kImportListLimit), path);
 }

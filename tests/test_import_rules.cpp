@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kTableLine = QStringLiteral(
@@ -262,10 +264,23 @@ private slots:
         const QString binary = m_dir.filePath("binary.txt");
         WriteWholeFile(binary, QByteArray("name;;genre\0\x01\x02", 14));
         const QString missing = m_dir.filePath("missing.txt");
+        // Neither a pipe nor an endless device holds the import up.
+        const QString pipe = m_dir.filePath("pipe.txt");
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        const QString endless = m_dir.filePath("zero.txt");
+        QVERIFY(QFile::link("/dev/zero", endless));
+        const QString huge = m_dir.filePath("huge.txt"); // sparse: no disk space taken
+        {
+            QFile file(huge);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize((qint64(256) << 20) + 1));
+        }
         for (const auto& [path, text] :
              {std::pair{binary, "File \"" + binary + "\" is not a text file. It holds NUL bytes."},
-              std::pair{missing,
-                        "Cannot open file \"" + missing + "\". No such file or directory"}}) {
+              std::pair{missing, "Cannot open file \"" + missing + "\". No such file or directory"},
+              std::pair{pipe, "Cannot open file \"" + pipe + "\". It is not a regular file."},
+              std::pair{endless, "Cannot open file \"" + endless + "\". It is not a regular file."},
+              std::pair{huge,
+                        "Cannot open file \"" + huge + "\". The file is larger than 256 MB."}}) {
             try {
                 ReadTextLines(path);
                 QFAIL("no error");

@@ -156,6 +156,21 @@ private slots:
         }
     }
 
+    // A pipe or an endless device in an INI file's place is neither waited
+    // on nor read, and is not replaced by what little this run knows.
+    void iniFileThatIsNoRegularFileReadsAsEmptyAndIsKept() {
+        const QString pipe = m_dir.filePath("pipe.ini");
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        const QString endless = m_dir.filePath("zero.ini");
+        QVERIFY(QFile::link("/dev/zero", endless));
+        for (const QString& path : {pipe, endless}) {
+            IniFile ini(path);
+            QCOMPARE(ini.ReadInteger("General", "Version", 7), 7);
+            QVERIFY_THROWS_EXCEPTION(IniFileError, ini.WriteInteger("General", "Version", 1));
+            QVERIFY(!QFileInfo(path).isFile());
+        }
+    }
+
     void perUserStoreKeepsValues() {
         PerUserStore store(m_dir.filePath("registry.ini"));
         QCOMPARE(store.ReadString(kOrvantaKey, "Valid"), QString());
@@ -197,6 +212,15 @@ private slots:
             QVERIFY(QDir().mkdir(folder));
             QCOMPARE(chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
             QVERIFY_THROWS_EXCEPTION(std::runtime_error, PrivateTempFolder());
+        }
+
+        // A TMPDIR that does not exist is missing, not unsafe.
+        qputenv("TMPDIR", QFile::encodeName(base.path() + "/gone"));
+        try {
+            PrivateTempFolder();
+            QFAIL("no error");
+        } catch (const std::runtime_error& error) {
+            QVERIFY2(QString(error.what()).startsWith("Missing temporary folder"), error.what());
         }
 
         QTemporaryDir runtime;

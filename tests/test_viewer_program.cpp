@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <csignal>
 #include <unistd.h>
 
@@ -32,6 +33,8 @@ public:
     }
 
     QString configFolder() const { return m_config.path() + "/Orvanta/"; }
+    // Where the private temporary folder is made.
+    const QString& tempRoot() const { return m_tempRoot; }
 
     // Has "Parse 1.txt" read `line` from an import folder of its own.
     void setImportList(const QByteArray& line) {
@@ -185,6 +188,69 @@ private slots:
                                          "real_categories r on r.rc_id = s.rc_id where s.s_name "
                                          "= 'Two' order by s.s_id"),
                  (QStringList{"Two||Jazz", "Two|Spain|"}));
+    }
+
+    // Killed after a change: the next start offers the change back (kept,
+    // as nobody answers) and writes it into the database.
+    void aKilledSessionsChangesAreOfferedBack() {
+        ViewerProgram viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        const QByteArray before = ReadWholeFile(viewer.datPath());
+        viewer.setImportList("Added;;Jazz;;http://127.0.0.1:9/added.mp3;;Spain\n");
+        auto killed = viewer.start({"--run", "Parse1txt1Click"});
+        QVERIFY(saidWithin(*killed, "2 stations added! -> OK", 20000));
+        killed->kill();
+        QVERIFY(killed->waitForFinished(10000));
+        QCOMPARE(ReadWholeFile(viewer.datPath()), before);
+
+        auto next = viewer.start();
+        QVERIFY(saidWithin(*next, "Keep those changes, or discard them", 20000));
+        QTRY_COMPARE_WITH_TIMEOUT(QueryEncipheredDatabase(viewer.datPath(), kStationNames),
+                                  (QStringList{"Radio One", "Radio One", "Added", "Added"}), 20000);
+        QVERIFY(endGracefully(*next));
+        QCOMPARE(next->exitCode(), 0);
+        QVERIFY(!QFile::exists(viewer.workingCopy()));
+        QCOMPARE(QueryEncipheredDatabase(viewer.datPath(), kStationNames),
+                 (QStringList{"Radio One", "Radio One", "Added", "Added"}));
+    }
+
+    // The temporary folder fills up during an import: the database file is
+    // left whole, holding the old channels or the new ones, never a mix.
+    void aFullTemporaryFolderLeavesTheDatabaseWhole() {
+        if (getuid() != 0)
+            QSKIP("making a small file system needs root");
+        ViewerProgram viewer;
+        QVERIFY(QProcess::execute(
+                    "mount", {"-t", "tmpfs", "-o", "size=160k", "tmpfs", viewer.tempRoot()}) == 0);
+        const auto unmount = qScopeGuard([&viewer] {
+            QProcess::execute("umount", {"-l", viewer.tempRoot()});
+        });
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        QByteArray list;
+        for (int i = 0; i < 4000; ++i)
+            list += QString("Station number %1 with a long name;;Genre %2;;"
+                            "http://127.0.0.1:9/a/rather/long/address/%1.mp3;;Country %3\n")
+                        .arg(i)
+                        .arg(i % 300)
+                        .arg(i % 200)
+                        .toUtf8();
+        viewer.setImportList(list);
+        auto process = viewer.start({"--run", "Parse1txt1Click"});
+        QVERIFY(saidWithin(*process, "is full", 60000));
+        QVERIFY(endGracefully(*process));
+        const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
+        QCOMPARE(QueryEncipheredDatabase(viewer.datPath(), "pragma integrity_check"),
+                 QStringList{"ok"});
+        const int stations =
+            QueryEncipheredDatabase(viewer.datPath(), "select count(*) from stations")
+                .value(0)
+                .toInt();
+        // Either way the user is told which.
+        if (stations == 2)
+            QVERIFY2(errors.contains("was not saved") && QFile::exists(viewer.workingCopy()),
+                     qPrintable(errors));
+        else
+            QCOMPARE(stations, 2 + 2 * 4000);
     }
 
     void anUnknownCommandIsRefusedWithTheList() {

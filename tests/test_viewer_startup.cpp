@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -133,6 +134,15 @@ private slots:
         QTest::newRow("unreadable") << "folder"
                                     << "Orvanta"
                                     << "Cannot open file" << false;
+        QTest::newRow("pipe") << "pipe"
+                              << "Orvanta"
+                              << "Cannot open file" << false;
+        QTest::newRow("endless device") << "device"
+                                        << "Orvanta"
+                                        << "Cannot open file" << false;
+        QTest::newRow("too large") << "huge"
+                                   << "Orvanta"
+                                   << "Cannot open file" << false;
         QTest::newRow("zero bytes") << "empty"
                                     << "Error"
                                     << "The channel database \"" << true;
@@ -151,6 +161,13 @@ private slots:
         ViewerFixture viewer;
         if (kind == "folder") {
             QVERIFY(QDir().mkdir(viewer.datPath()));
+        } else if (kind == "pipe") {
+            QVERIFY(mkfifo(QFile::encodeName(viewer.datPath()).constData(), 0600) == 0);
+        } else if (kind == "device") {
+            QVERIFY(QFile::link("/dev/zero", viewer.datPath()));
+        } else if (kind == "huge") {
+            QFile file(viewer.datPath()); // sparse: no disk space taken
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize((qint64(1) << 30) + 1));
         } else if (kind == "empty") {
             WriteWholeFile(viewer.datPath(), {});
         } else if (kind == "random") {
@@ -164,7 +181,8 @@ private slots:
             EncryptToFile(dir.filePath("plain"), viewer.datPath(), {1, 2, 3});
         }
         const QFileInfo before(viewer.datPath());
-        const QByteArray bytesBefore = before.isFile() ? ReadWholeFile(viewer.datPath()) : "";
+        const bool comparable = before.isFile() && before.size() < (1 << 20);
+        const QByteArray bytesBefore = comparable ? ReadWholeFile(viewer.datPath()) : "";
 
         TfrmMain& window = viewer.start();
         QCOMPARE(viewer.dialogs.boxes.size(), 1);
@@ -179,7 +197,7 @@ private slots:
 
         viewer.stop();
         QCOMPARE(QFileInfo(viewer.datPath()).exists(), before.exists());
-        if (before.isFile())
+        if (comparable)
             QCOMPARE(ReadWholeFile(viewer.datPath()), bytesBefore);
         QVERIFY(!QFile::exists(viewer.workingCopy()));
     }
