@@ -336,6 +336,60 @@ private slots:
         QCOMPARE(stationNames(viewer.datPath()).last(), "new");
     }
 
+    // A working copy a killed or failed session left: its changes are
+    // offered back, kept when nobody answers; a damaged one is set aside.
+    void aLeftBehindWorkingCopy_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QStringList>("names");
+        const QStringList old{"Radio One", "Radio One", "Jazz Two", "Jazz Two"};
+        QTest::newRow("no one answers") << "changed" << QList<bool>{} << old + QStringList{"left"};
+        QTest::newRow("kept") << "changed" << QList<bool>{true} << old + QStringList{"left"};
+        QTest::newRow("discarded") << "changed" << QList<bool>{false} << old;
+        QTest::newRow("unchanged") << "unchanged" << QList<bool>{} << old;
+        QTest::newRow("damaged") << "damaged" << QList<bool>{} << old;
+    }
+    void aLeftBehindWorkingCopy() {
+        QFETCH(QString, left);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QStringList, names);
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        QDir().mkpath(QFileInfo(viewer.workingCopy()).path());
+        DecryptToFile(viewer.datPath(), viewer.workingCopy(), ConfiguredCryptKey());
+        if (left == "changed") {
+            Connection connection("left");
+            connection.open(viewer.workingCopy());
+            QSqlQuery(connection.database())
+                .exec("insert into stations (s_name, s_url) values ('left', 'http://x/')");
+        } else if (left == "damaged") {
+            QFile copy(viewer.workingCopy());
+            QVERIFY(copy.open(QIODevice::ReadWrite) && copy.seek(100));
+            copy.write(QByteArray(4000, 'x'));
+        }
+        // What a write-back killed between writing and renaming leaves.
+        WriteWholeFile(viewer.datPath() + ".a1B2c3", "half a database");
+        viewer.dialogs.answers = answers;
+
+        TfrmMain& window = viewer.start();
+        QVERIFY(!QFile::exists(viewer.datPath() + ".a1B2c3"));
+        const QStringList texts = viewer.dialogs.texts();
+        QCOMPARE(texts.size(), left == "unchanged" ? 0 : 1);
+        if (left == "changed")
+            QVERIFY(texts[0].startsWith("The last session ended before its changes"));
+        if (left == "damaged") {
+            QVERIFY2(texts[0].contains("was left damaged"), qPrintable(texts[0]));
+            QCOMPARE(QDir(QFileInfo(viewer.workingCopy()).path()).entryList({"Data-*.mdb"}).size(),
+                     1);
+        }
+        QCOMPARE(QueryRows(window, "select s_name from stations order by s_id"), names);
+        // Kept changes are in the database at once, not only after this run.
+        QCOMPARE(stationNames(viewer.datPath()), names);
+        viewer.stop();
+        QCOMPARE(stationNames(viewer.datPath()), names);
+        QVERIFY(!QFile::exists(viewer.workingCopy()));
+    }
+
     // The key is read once: a settings file changed while the viewer runs
     // does not decide how the session's changes are written back.
     void theKeyIsReadOncePerRun() {

@@ -6,6 +6,8 @@
 ChoiceLookup::ChoiceLookup(const Connection& connection, ChoiceKind kind)
     : m_connection(connection), m_kind(kind), m_writes(connection.database(), kind) {}
 
+ChoiceLookup::~ChoiceLookup() = default;
+
 void ChoiceLookup::load() {
     m_writesSeen = m_writes.count();
     m_ids.clear();
@@ -36,12 +38,16 @@ std::optional<int> ChoiceLookup::find(const QString& name) {
 
 int ChoiceLookup::create(const QString& name) {
     const bool countries = m_kind == ChoiceKind::Countries;
-    Table table(m_connection,
-                countries ? QStringLiteral("categories") : QStringLiteral("real_categories"));
-    table.Open();
-    table.Append();
-    table.SetField(countries ? QStringLiteral("c_name") : QStringLiteral("rc_name"), name);
-    const int id = int(table.Post());
+    if (!m_table) {
+        // Kept, so its insert statement is prepared once for all new groups.
+        m_table =
+            std::make_unique<Table>(m_connection, countries ? QStringLiteral("categories")
+                                                            : QStringLiteral("real_categories"));
+        m_table->Open();
+    }
+    m_table->Append();
+    m_table->SetField(countries ? QStringLiteral("c_name") : QStringLiteral("rc_name"), name);
+    const int id = int(m_table->Post());
     if (m_loaded) {
         remember(name, id);
         // The row just stored is one write; any other, such as a trigger's,

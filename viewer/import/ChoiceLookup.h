@@ -4,9 +4,11 @@
 #include "ListWrites.h"
 
 #include <QHash>
+#include <memory>
 #include <optional>
 
 class Connection;
+class Table;
 
 // Finds a genre or country by name in the list the Edit Station dialog
 // offers, with the result of reading that list afresh: the list is read once
@@ -16,6 +18,7 @@ class Connection;
 class ChoiceLookup {
 public:
     ChoiceLookup(const Connection& connection, ChoiceKind kind);
+    ~ChoiceLookup();
 
     // The id of the first entry whose whole text equals `name`, letter case
     // ignored; the placeholder text gives -1. None when nothing matches.
@@ -37,6 +40,7 @@ private:
     const Connection& m_connection;
     ChoiceKind m_kind;
     ListWrites m_writes;
+    std::unique_ptr<Table> m_table;
     qint64 m_writesSeen = 0;   // the table's writes the kept list reflects
     QHash<QString, int> m_ids; // by case-folded name; the first entry wins
     bool m_loaded = false;
