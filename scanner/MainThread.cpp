@@ -109,6 +109,9 @@ void TMainThreadForm::FormCreate() {
         tblRealCategories.Open();
         tblStations.Open();
     } catch (const std::exception& error) {
+        // Nothing can be marked in a copy that does not open: nothing to keep.
+        ADOConnection.close();
+        m_workingCopy.remove();
         m_services.dialogs.message(kTitle, QString::fromUtf8(error.what()), Dialogs::Icon::None);
     }
 }

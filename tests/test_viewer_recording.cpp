@@ -12,10 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTreeWidget>
+#include <optional>
+#include <unistd.h>
 
 using testsupport::StreamServer;
 
@@ -202,6 +206,9 @@ private slots:
             << false << QString() << "The recorder could not be started";
         QTest::newRow("folder missing") << true << "/nonexistent/folder"
                                         << "The recording has stopped: ";
+        // A folder on a small file system that fills up while recording.
+        QTest::newRow("disk full") << true << "full"
+                                   << "The recording has stopped: ";
     }
 
     void noRecordingStateWithoutARecorder() {
@@ -210,6 +217,18 @@ private slots:
         QFETCH(QString, message);
         ViewerFixture viewer;
         prepare(viewer, installed);
+        std::optional<QString> mounted;
+        const auto unmount = qScopeGuard([&mounted] {
+            if (mounted)
+                QProcess::execute("umount", {"-l", *mounted});
+        });
+        if (into == "full") {
+            into = folder("full");
+            if (getuid() != 0 ||
+                QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", into}) != 0)
+                QSKIP("a small file system cannot be made here");
+            mounted = into;
+        }
         TfrmMain& window = viewer.start();
         play(window, "Live");
         recordInto(window, into.isEmpty() ? folder("unused") : into,
@@ -219,6 +238,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(viewer.dialogs.boxes.size(), 1, kWait);
         QVERIFY2(viewer.dialogs.texts()[0].startsWith(message),
                  qPrintable(viewer.dialogs.texts()[0]));
+        if (mounted)
+            QVERIFY2(viewer.dialogs.texts()[0].contains("No space left on device"),
+                     qPrintable(viewer.dialogs.texts()[0]));
         QVERIFY(!window.btnRecordShow->isChecked());
         QCOMPARE(window.lblStatus->text(), "Live");
         viewer.stop();
