@@ -1,10 +1,12 @@
 #include "ChannelFixture.h"
 #include "ChannelLine.h"
 #include "Dialogs.h"
+#include "FileError.h"
 #include "IniFile.h"
 #include "Paths.h"
 #include "PerUserStore.h"
 #include "ProcessRunner.h"
+#include "SafeFile.h"
 #include "Shell.h"
 #include "StationAddress.h"
 #include "TempFolder.h"
@@ -14,6 +16,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTimer>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,6 +173,30 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(IniFileError, ini.WriteInteger("General", "Version", 1));
             QVERIFY(!QFileInfo(path).isFile());
         }
+    }
+
+    // A write that does not fit leaves the previous file whole and no
+    // temporary file behind, and says why in the system's words.
+    void aWriteThatDoesNotFitLeavesThePreviousFile() {
+        if (getuid() != 0)
+            QSKIP("making a small file system needs root");
+        QTemporaryDir small;
+        QVERIFY(QProcess::execute("mount",
+                                  {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small.path()}) == 0);
+        const auto unmount = qScopeGuard([&small] {
+            QProcess::execute("umount", {"-l", small.path()});
+        });
+        const QString path = small.filePath("Orvanta.dat");
+        WriteFileAtomically(path, "the previous contents");
+        try {
+            WriteFileAtomically(path, QByteArray(256 * 1024, 'x'));
+            QFAIL("no error");
+        } catch (const FileError& error) {
+            QCOMPARE(QString(error.what()),
+                     "Cannot create file \"" + path + "\". No space left on device");
+        }
+        QCOMPARE(ReadWholeFile(path), QByteArray("the previous contents"));
+        QCOMPARE(QDir(small.path()).entryList(QDir::Files), QStringList{"Orvanta.dat"});
     }
 
     void perUserStoreKeepsValues() {

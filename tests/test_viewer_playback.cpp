@@ -217,7 +217,8 @@ private slots:
         MakeEncipheredDatabase(viewer.datPath(),
                                {"Silent;;Music;;" + m_server.silentUrl() + ";;Norway",
                                 "Missing;;Music;;" + m_server.missingUrl() + ";;Norway",
-                                "Good;;Music;;" + m_server.goodMp3Url() + ";;Norway"});
+                                "Good;;Music;;" + m_server.goodMp3Url() + ";;Norway",
+                                "Internal;;Music;;av://lavfi:sine=frequency=440;;Norway"});
         TfrmMain& window = viewer.start();
         const QString loading = "Please wait, loading channel...";
         playStation(window, "Silent");
@@ -231,6 +232,15 @@ private slots:
         playStation(window, "Good");
         QCOMPARE(window.lblStatus->text(), loading);
         QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "Good", kWait);
+
+        // The media library's own schemes fail as a stream that does not
+        // open, and the channel before stops.
+        playStation(window, "Internal");
+        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "No channel currently playing", kWait);
+        QVERIFY(!IsActiveMediaState(window.MediaPlayer->playState()));
+        openStationsMenu(window);
+        QCOMPARE(viewer.dialogs.texts(),
+                 QStringList{"This channel is currently not available, please try again later"});
         viewer.stop();
     }
 

@@ -86,11 +86,23 @@ void MpvPlayer::startLoad() {
     m_loadPending = false;
     const QByteArray address = m_address.toUtf8();
     const char* args[] = {"loadfile", address.constData(), "replace", nullptr};
+    if (!IsOpenableAddress(m_address)) {
+        const char* stop[] = {"stop", nullptr};
+        mpv_command(m_mpv, stop);
+        // Said once the caller has finished starting the load, as for a
+        // stream that does not open.
+        QMetaObject::invokeMethod(
+            this,
+            [this, refused = m_address] {
+                if (m_address == refused && m_phase == Phase::Opening)
+                    fail(QStringLiteral("This kind of address cannot be opened"));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     mpv_node result{};
-    if (!IsOpenableAddress(m_address) || mpv_command_ret(m_mpv, args, &result) < 0) {
-        m_lastError = QStringLiteral("The address cannot be opened");
-        setPhase(Phase::Failed);
-        emit failed(m_lastError);
+    if (mpv_command_ret(m_mpv, args, &result) < 0) {
+        fail(QStringLiteral("The address cannot be opened"));
         return;
     }
     // libmpv (0.33 and later) names the playlist entry the load made.
@@ -173,9 +185,7 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
             break; // the end of an address played before
         m_entry = -1;
         if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            m_lastError = QString::fromUtf8(mpv_error_string(end->error));
-            setPhase(Phase::Failed);
-            emit failed(m_lastError);
+            fail(QString::fromUtf8(mpv_error_string(end->error)));
         } else if (end->reason == MPV_END_FILE_REASON_EOF) {
             setPhase(Phase::Ended);
         } else {
@@ -186,6 +196,12 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
     default:
         break;
     }
+}
+
+void MpvPlayer::fail(const QString& error) {
+    m_lastError = error;
+    setPhase(Phase::Failed);
+    emit failed(m_lastError);
 }
 
 void MpvPlayer::setPhase(Phase phase) {

@@ -57,6 +57,7 @@ private:
     Q_INVOKABLE void drainEvents();
     void handleEvent(const mpv_event& event);
     void setPhase(Phase phase);
+    void fail(const QString& error);
     void startLoad();
 
     mpv_handle* m_mpv = nullptr;
