@@ -39,6 +39,25 @@ QString Settings::cipherKey() {
     return key.toString();
 }
 
+int Settings::parallelProbes(QString* problem) {
+    constexpr int kDefault = 8;
+    constexpr int kMost = 64;
+    const QString text = value(QStringLiteral("Scan/ParallelProbes"), QString()).trimmed();
+    if (text.isEmpty())
+        return kDefault;
+    bool ok = false;
+    const int count = text.toInt(&ok);
+    if (ok && count >= 1 && count <= kMost)
+        return count;
+    if (problem)
+        *problem = QStringLiteral("The setting [Scan] ParallelProbes=%1 in %2 is not a whole "
+                                  "number from 1 to %3; %4 probes run at once.")
+                       .arg(text, filePath())
+                       .arg(kMost)
+                       .arg(kDefault);
+    return kDefault;
+}
+
 QString Settings::startPageUrl() const {
     return value(QStringLiteral("Web/StartPageUrl"), programPage("welcome.htm"));
 }

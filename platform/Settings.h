@@ -9,6 +9,7 @@
 //   [Database]  CipherKey        three 16-bit words, "0x6A3F,0x2B71,0xC5E9"
 //   [Web]       StartPageUrl, OnDemandPageUrl, PictureClickUrl,
 //               BonusSoftwareUrl, UpdatesPageUrl
+//   [Scan]      ParallelProbes   how many probes the scanner runs at once, 8
 //   [Import]    ImportFolder     where the text lists are read, "~/! TO ADD"
 //               PageFolder       the folder of saved pages beside the program,
 //                                "SavedPages"
@@ -22,6 +23,9 @@ public:
     // Throws FileError when the file is there but no regular file of a
     // settings file's size: the key must never silently fall back.
     static QString cipherKey();
+    // A whole number from 1 to 64; otherwise the default 8, and `problem`
+    // says why.
+    static int parallelProbes(QString* problem = nullptr);
     // Both end with a separator.
     static QString importFolder();
     static QString pageFolder();

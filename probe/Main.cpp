@@ -7,9 +7,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TForm1::TForm1(PerUserStore& store, QString address, const MpvPlayer::Options& playerOptions)
+TForm1::TForm1(PerUserStore& store, QString address, const MpvPlayer::Options& playerOptions,
+               QString verdictName)
     : WMP(new TWindowsMediaPlayer(playerOptions, this)), Timer1(new QTimer(this)), m_store(store),
-      m_address(std::move(address)) {
+      m_address(std::move(address)), m_verdictName(std::move(verdictName)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     resize(665, 379);
@@ -63,7 +64,7 @@ void TForm1::AppEvents1Exception() {
 }
 
 void TForm1::writeVerdict(const QString& verdict) {
-    m_store.WriteString(kOrvantaKey, QStringLiteral("Valid"), verdict);
+    m_store.WriteString(kOrvantaKey, m_verdictName, verdict);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

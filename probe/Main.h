@@ -10,11 +10,13 @@ class TWindowsMediaPlayer;
 
 // The probe's window, never shown: it opens one address in a player and
 // leaves the verdict, "Yes" when the media opened and "No" when the player
-// reported an error, in the per-user store as "Valid".
+// reported an error, in the per-user store as "Valid" or the value name it
+// is given.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    TForm1(PerUserStore& store, QString address, const MpvPlayer::Options& playerOptions);
+    TForm1(PerUserStore& store, QString address, const MpvPlayer::Options& playerOptions,
+           QString verdictName = QStringLiteral("Valid"));
 
     void Timer1Timer();
     void WMPOpenStateChange(int newState);
@@ -37,4 +39,5 @@ private:
 
     PerUserStore& m_store;
     QString m_address;
+    QString m_verdictName;
 };

@@ -1,10 +1,47 @@
 // The probe's program entry: one address on the command line, the verdict
-// in the per-user store, exit code 0 on every path.
+// in the per-user store, exit code 0 on every path. "prober ADDRESS" writes
+// the value "Valid"; "prober ADDRESS --verdict NAME" writes the value NAME,
+// so probes running at once each have their own.
 #include "Main.h"
 #include "Application.h"
 #include "PerUserStore.h"
 
+#include <QTimer>
+#include <algorithm>
 #include <clocale>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// How long ago the process started, from the kernel's record of it; 0 when
+// it cannot be read.
+int MillisecondsSinceStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return 0;
+    // Field 22, counted after the command name, which may hold blanks.
+    const auto close = line.rfind(')');
+    if (close == std::string::npos)
+        return 0;
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    timespec now{};
+    if (field.empty() || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return 0;
+    const double startedSeconds = std::stod(field) / double(sysconf(_SC_CLK_TCK));
+    const double nowSeconds = double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    return std::max(0, int((nowSeconds - startedSeconds) * 1000));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Nothing is ever shown: no screen is needed.
@@ -13,13 +50,19 @@ int main(int argc, char** argv) {
     // The address is taken before Qt reads the command line: one beginning
     // with "-" would otherwise be taken as Qt's own option.
     const QString address = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QString verdictName = QStringLiteral("Valid");
+    if (argc > 3 && std::strcmp(argv[2], "--verdict") == 0 && argv[3][0] != '\0')
+        verdictName = QString::fromLocal8Bit(argv[3]);
     int qtArgc = 1;
     Application app(qtArgc, argv);
     Application::setApplicationName(QStringLiteral("Prober"));
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses any other
 
     PerUserStore store;
-    TForm1 Form1(store, address, MpvPlayer::Options{"null", "null"});
+    TForm1 Form1(store, address, MpvPlayer::Options{"null", "null"}, verdictName);
+    // The first tick counts from the process start, so the libraries load
+    // during the wait instead of before it.
+    Form1.Timer1->setInterval(std::max(0, Form1.Timer1->interval() - MillisecondsSinceStart()));
     app.setErrorHandler([&Form1](const QString&) { Form1.AppEvents1Exception(); });
     QObject::connect(&Form1, &TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     app.exec();

@@ -4,9 +4,7 @@
 #include "DatabaseError.h"
 #include "DatabaseFiles.h"
 #include "Dialogs.h"
-#include "PerUserStore.h"
-#include "ProcessRunner.h"
-#include "ScanRules.h"
+#include "Scan.h"
 #include "SessionRecovery.h"
 #include "WindowPlacement.h"
 
@@ -16,13 +14,12 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSqlQuery>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Scan For Channels");
-const QString kValid = QStringLiteral("Valid");
 
 template <typename Widget> Widget* placed(Widget* widget, const QString& name, QRect place) {
     widget->setObjectName(name);
@@ -138,44 +135,18 @@ void TMainThreadForm::btnStartClick() {
 }
 
 void TMainThreadForm::scan() {
-    QSqlQuery query(ADOConnection.database());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("select * from stations")))
-        throw DatabaseError(query.lastError());
-    const ScanList list = BuildScanList(query, [] { QCoreApplication::processEvents(); });
-    query.finish();
-
-    PBar->setRange(0, std::max<int>(1, int(list.size())));
+    Scan scan(ADOConnection.database(), {m_services.programFolder + QStringLiteral("prober"),
+                                         m_services.probeLimit, m_services.parallelProbes});
+    scan.load([] { QCoreApplication::processEvents(); });
+    PBar->setRange(0, std::max(1, scan.total()));
     PBar->setValue(0);
-    int index = 0;
-    for (const auto& [address, name] : list) {
-        if (CancelRequested)
-            break;
-        QCoreApplication::processEvents();
-        PBar->setValue(index++);
-        l1->setText(name);
-        const bool opening = ClassifyAddress(address) != AddressKind::Stream || probeOpens(address);
-        markStations(address, opening);
-    }
-}
-
-bool TMainThreadForm::probeOpens(const QString& address) {
-    PerUserStore store;
-    store.WriteString(kOrvantaKey, kValid, QStringLiteral("No"));
-    // The address is one argument of a list: no command interpreter sees it.
-    RunAndWait(m_services.programFolder + QStringLiteral("prober"), {address},
-               m_services.probeLimit);
-    return store.ReadString(kOrvantaKey, kValid) == QLatin1String("Yes");
-}
-
-void TMainThreadForm::markStations(const QString& address, bool opening) {
-    // Every station with this address, letter case ignored by the column.
-    QSqlQuery update(ADOConnection.database());
-    update.prepare(QStringLiteral("update stations set s_language = ? where s_url = ?"));
-    update.addBindValue(opening ? MarkOpening : MarkFailing);
-    update.addBindValue(address);
-    if (!update.exec())
-        throw DatabaseError(update.lastError());
+    connect(&scan, &Scan::probing, l1, &QLabel::setText);
+    connect(&scan, &Scan::marked, PBar, [this, &scan] { PBar->setValue(scan.done()); });
+    if (CancelRequested)
+        return;
+    m_scan = &scan;
+    const auto forget = qScopeGuard([this] { m_scan = nullptr; });
+    scan.run();
 }
 
 void TMainThreadForm::finish() {
@@ -190,6 +161,8 @@ void TMainThreadForm::finish() {
 void TMainThreadForm::btnCancelClick() {
     CancelRequested = true;
     btnCancel->setEnabled(false);
+    if (m_scan)
+        m_scan->stop();
 }
 
 void TMainThreadForm::quit() {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class Scan;
 class QProgressBar;
 class QPushButton;
 
@@ -60,12 +61,11 @@ private:
     void buildLayout();
     void FormCreate();
     void scan();
-    bool probeOpens(const QString& address);
-    void markStations(const QString& address, bool opening);
     void finish();
 
     ScannerServices m_services;
     bool m_scanning = false;
     bool m_quitRequested = false;
+    Scan* m_scan = nullptr; // while one runs
     WorkingCopy m_workingCopy;
 };

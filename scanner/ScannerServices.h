@@ -15,4 +15,6 @@ struct ScannerServices {
     QString tempFolder;    // ends with a separator
     // How long one probe may run before it is ended.
     std::chrono::milliseconds probeLimit{20000};
+    // How many probes run at once; 1 probes one address after the other.
+    int parallelProbes = 1;
 };

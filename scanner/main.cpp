@@ -1,25 +1,42 @@
-// The scanner's program entry.
+// The scanner's program entry: the scan window, or with "--scan" a scan
+// that asks nothing, for a timer or cron.
 #include "Application.h"
 #include "Dialogs.h"
 #include "Paths.h"
 #include "ScannerProgram.h"
+#include "Settings.h"
 #include "Shell.h"
 #include "TempFolder.h"
+#include "UnattendedScan.h"
+
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
+    const bool unattended = argc > 1 && std::strcmp(argv[1], "--scan") == 0;
+    // A scan from cron has no screen.
+    if (unattended && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Scan For Channels"));
     app.setErrorHandler([](const QString&) {}); // errors outside the scan end quietly
 
-    Dialogs& dialogs = DefaultDialogs();
+    static UnattendedDialogs noOne;
+    Dialogs& dialogs = unattended ? noOne : DefaultDialogs();
     QString tempFolder;
     try {
         tempFolder = PrivateTempFolder();
     } catch (const std::exception& error) {
         dialogs.message(QStringLiteral("Scan For Channels"), QString::fromUtf8(error.what()),
                         Dialogs::Icon::None);
-        return 1;
+        return unattended ? 2 : 1;
     }
+    QString problem;
+    const int parallel = Settings::parallelProbes(&problem);
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
     DesktopShell shell;
-    return RunScanner(app, {dialogs, shell, ProgramFolder(), tempFolder});
+    ScannerServices services{dialogs, shell, ProgramFolder(), tempFolder};
+    services.parallelProbes = parallel;
+    return unattended ? RunUnattendedScan(services) : RunScanner(app, services);
 }

@@ -4,7 +4,9 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <memory>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,23 @@ private slots:
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), 0);
         QCOMPARE(verdict(), expected);
+    }
+
+    // Probes running at once, each told its own value name, each find their
+    // verdict there; "Valid" is left alone.
+    void probesAtOnceKeepTheirOwnVerdicts() {
+        std::vector<std::unique_ptr<QProcess>> probes;
+        for (int i = 1; i <= 8; ++i) {
+            probes.push_back(std::make_unique<QProcess>());
+            const QString address = i % 2 ? m_server.goodMp3Url() : m_server.missingUrl();
+            probes.back()->start(kProber, {address, "--verdict", QString("Valid%1").arg(i)});
+        }
+        for (auto& probe : probes)
+            QVERIFY(probe->waitForFinished(30000));
+        for (int i = 1; i <= 8; ++i)
+            QCOMPARE(PerUserStore().ReadString(kOrvantaKey, QString("Valid%1").arg(i)),
+                     i % 2 ? "Yes" : "No");
+        QCOMPARE(verdict(), "Before");
     }
 
     // An address that looks like one of Qt's options is still the address:

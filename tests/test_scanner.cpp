@@ -9,6 +9,7 @@
 #include "ScanRules.h"
 #include "ScannerProgram.h"
 #include "ScriptedDialogs.h"
+#include "Settings.h"
 #include "StreamServer.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QTreeWidget>
@@ -78,7 +80,14 @@ class TestScanner : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_server.start()); }
 
+    void scanMarksEveryAddress_data() {
+        QTest::addColumn<int>("parallel");
+        QTest::newRow("one at a time") << 1;
+        QTest::newRow("two at once") << 2;
+        QTest::newRow("eight at once") << 8;
+    }
     void scanMarksEveryAddress() {
+        QFETCH(int, parallel);
         const QString good = m_server.goodMp3Url();
         ScanFolder folder({
             StationInsert("Good", good),
@@ -100,7 +109,9 @@ private slots:
         });
         folder.dialogs.answers = {false};
         {
-            TMainThreadForm window(folder.services(std::chrono::milliseconds(1500)));
+            ScannerServices services = folder.services(std::chrono::milliseconds(1500));
+            services.parallelProbes = parallel;
+            TMainThreadForm window(services);
             window.show();
             QVERIFY(folder.dialogs.boxes.isEmpty());
             QCOMPARE(window.l1->text(), "No channel checked yet.");
@@ -110,6 +121,7 @@ private slots:
             QVERIFY(!window.isVisible());
             QVERIFY(!window.ViewerRequested);
             QCOMPARE(window.PBar->maximum(), 10); // distinct non-blank addresses
+            QCOMPARE(window.PBar->value(), 10);
             window.FormDestroy();
         }
         QCOMPARE(folder.dialogs.boxes.size(), 1);
@@ -136,6 +148,134 @@ private slots:
         QCOMPARE(listed, (QStringList{"Blank", "Clip", "Empty", "Good", "Good in capitals",
                                       "O'Brien FM", "Page", "Real"}));
         viewer.stop();
+    }
+
+    // A probe killed from outside during a parallel scan gives its own
+    // address "failing" and no other.
+    void aProbeKilledFromOutsideFailsOnlyItsAddress() {
+        ScanFolder folder({StationInsert("Silent", m_server.silentUrl()),
+                           StationInsert("Good", m_server.goodMp3Url()),
+                           StationInsert("Clip", m_server.wmvUrl())});
+        ScannerServices services = folder.services(std::chrono::milliseconds(15000));
+        services.parallelProbes = 8;
+        TMainThreadForm window(services);
+        QTimer::singleShot(2000, [&] {
+            QProcess::execute("pkill", {"-KILL", "-f", "prober " + m_server.silentUrl()});
+        });
+        window.btnStartClick();
+        window.FormDestroy();
+        QCOMPARE(ReadStationMarks(folder.datPath()),
+                 (QMap<QString, QString>{{"Silent", "1"}, {"Good", "0"}, {"Clip", "0"}}));
+    }
+
+    // Stop with eight probes running ends them all at once: no probe is
+    // left, what was probed is marked, the rest is untouched.
+    void stopEndsEveryRunningProbe() {
+        QStringList rows;
+        for (int i = 0; i < 3; ++i)
+            rows << StationInsert(QString("Quick %1").arg(i),
+                                  m_server.missingUrl() + "?" + QString::number(i), "x");
+        for (int i = 0; i < 5; ++i) // eight in all: every one starts at once
+            rows << StationInsert(QString("Silent %1").arg(i),
+                                  m_server.silentUrl() + "?" + QString::number(i), "x");
+        ScanFolder folder(rows);
+        ScannerServices services = folder.services(std::chrono::milliseconds(20000));
+        services.parallelProbes = 8;
+        TMainThreadForm window(services);
+        QTimer::singleShot(4000, &window, [&window] { window.btnCancelClick(); });
+        window.btnStartClick();
+        QCOMPARE(QProcess::execute("pgrep", {"-f", folder.programFolder() + "prober"}), 1);
+        window.FormDestroy();
+        const QMap<QString, QString> marks = ReadStationMarks(folder.datPath());
+        int quickMarked = 0;
+        for (auto mark = marks.begin(); mark != marks.end(); ++mark) {
+            if (mark.key().startsWith("Silent"))
+                QCOMPARE(mark.value(), "x");
+            else if (mark.value() == "1")
+                ++quickMarked;
+        }
+        QCOMPARE(quickMarked, 3);
+    }
+
+    void parallelProbesSetting_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("unset") << QString() << 8 << false;
+        QTest::newRow("one") << "1" << 1 << false;
+        QTest::newRow("sixteen") << "16" << 16 << false;
+        QTest::newRow("zero") << "0" << 8 << true;
+        QTest::newRow("negative") << "-3" << 8 << true;
+        QTest::newRow("not a number") << "many" << 8 << true;
+        QTest::newRow("too many") << "65" << 8 << true;
+    }
+    void parallelProbesSetting() {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(bool, said);
+        WriteWholeFile(Settings::filePath(),
+                       text.isNull() ? "" : ("[Scan]\nParallelProbes=" + text + "\n").toUtf8());
+        QString problem;
+        QCOMPARE(Settings::parallelProbes(&problem), count);
+        QCOMPARE(!problem.isEmpty(), said);
+        QFile::remove(Settings::filePath());
+    }
+
+    // "sweeper --scan" as cron would run it: no window, one line an
+    // address, a summary, the marks written back; a bad setting is said
+    // once.
+    void anUnattendedScanMarksAndReports() {
+        ScanFolder folder({StationInsert("Good", m_server.goodMp3Url()),
+                           StationInsert("Missing", m_server.missingUrl()),
+                           StationInsert("Page", "<html></html>", "1")});
+        QVERIFY(QFile::copy(ORVANTA_PROGRAM_DIR "/sweeper", folder.programFolder() + "sweeper"));
+        QTemporaryDir config;
+        QDir().mkpath(config.filePath("Orvanta"));
+        WriteWholeFile(config.filePath("Orvanta/Orvanta.conf"), "[Scan]\nParallelProbes=0\n");
+        QProcess sweeper;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config.path());
+        env.insert("XDG_RUNTIME_DIR", "");
+        env.insert("TMPDIR", folder.tempFolder());
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
+        sweeper.setProcessEnvironment(env);
+        sweeper.start(folder.programFolder() + "sweeper", {"--scan"});
+        QVERIFY(sweeper.waitForFinished(60000));
+        const QString out = QString::fromLocal8Bit(sweeper.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(sweeper.readAllStandardError());
+        QCOMPARE(sweeper.exitCode(), 0);
+        QVERIFY2(QRegularExpression("^live +\\d+ ms  " +
+                                        QRegularExpression::escape(m_server.goodMp3Url()) + "$",
+                                    QRegularExpression::MultilineOption)
+                     .match(out)
+                     .hasMatch(),
+                 qPrintable(out));
+        QVERIFY2(QRegularExpression("^dead +\\d+ ms  " +
+                                        QRegularExpression::escape(m_server.missingUrl()) + "$",
+                                    QRegularExpression::MultilineOption)
+                     .match(out)
+                     .hasMatch(),
+                 qPrintable(out));
+        QVERIFY2(QRegularExpression("^3 addresses: 1 live, 1 dead, 1 skipped in \\d+\\.\\d s$",
+                                    QRegularExpression::MultilineOption)
+                     .match(out)
+                     .hasMatch(),
+                 qPrintable(out));
+        QCOMPARE(err.count("ParallelProbes=0"), 1);
+        QCOMPARE(ReadStationMarks(folder.datPath()),
+                 (QMap<QString, QString>{{"Good", "0"}, {"Missing", "1"}, {"Page", "0"}}));
+        QVERIFY(!QFile::exists(WorkingCopy(folder.datPath(), folder.tempFolder()).path()));
+
+        // In use by a viewer: said, and nothing touched.
+        DatabaseLock viewer(WorkingCopy(folder.datPath(), folder.tempFolder()));
+        QVERIFY(viewer.acquire());
+        const QByteArray before = ReadWholeFile(folder.datPath());
+        sweeper.start(folder.programFolder() + "sweeper", {"--scan"});
+        QVERIFY(sweeper.waitForFinished(30000));
+        QCOMPARE(sweeper.exitCode(), 2);
+        QVERIFY(sweeper.readAllStandardError().contains("The channel database is in use"));
+        QCOMPARE(ReadWholeFile(folder.datPath()), before);
     }
 
     void addressArrivesWholeAsOneArgument() {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QQueue>
+#include <QString>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+class QProcess;
+class QTimer;
+
+// Runs the probe program on a queue of addresses, up to `parallel` at once,
+// each with its own verdict value in the per-user store and its own time
+// limit. With one at a time the probe is started exactly as described for
+// it: the address alone, the verdict in "Valid".
+class ProbePool : public QObject {
+    Q_OBJECT
+public:
+    ProbePool(QString prober, std::chrono::milliseconds limit, int parallel,
+              QObject* parent = nullptr);
+    ~ProbePool() override;
+
+    void add(const QString& address);
+    // Starts probes while slots are free.
+    void start();
+    // Drops the addresses not yet started. With several at once the running
+    // probes are ended too and give no verdict; one alone is finished.
+    void stop();
+    bool idle() const;
+
+signals:
+    void started(const QString& address);
+    void probed(const QString& address, bool opening, std::chrono::milliseconds took);
+    // Nothing runs and nothing waits.
+    void drained();
+
+private:
+    struct Slot {
+        QString verdictName;
+        QString address;
+        QProcess* process = nullptr;
+        QTimer* limit = nullptr;
+        QElapsedTimer clock;
+    };
+    void launch(Slot& slot, const QString& address);
+    void settle(Slot& slot);
+    void end(Slot& slot);
+
+    QString m_prober;
+    std::chrono::milliseconds m_limit;
+    std::vector<std::unique_ptr<Slot>> m_slots;
+    QQueue<QString> m_waiting;
+    bool m_stopping = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ScanRules.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <chrono>
+#include <functional>
+
+class ProbePool;
+
+// One scan of a channel database: every distinct address probed once, by
+// the probe program, up to `parallel` at once, and its stations marked as
+// the verdicts arrive. Web pages and RealMedia addresses are not probed and
+// count as opening. The window and the unattended scan both run it.
+class Scan : public QObject {
+    Q_OBJECT
+public:
+    enum class Verdict { Live, Dead, Skipped };
+
+    struct Settings {
+        QString prober; // the probe program
+        std::chrono::milliseconds limit{20000};
+        int parallel = 1;
+    };
+
+    Scan(const QSqlDatabase& db, Settings settings, QObject* parent = nullptr);
+    ~Scan() override;
+
+    // Reads the addresses; `onAdded` runs after each new one. Throws
+    // DatabaseError.
+    void load(const std::function<void()>& onAdded = {});
+    int total() const { return int(m_list.size()); }
+    int done() const { return m_done; }
+
+    // Probes and marks until every address is done or stop() is called.
+    // Throws DatabaseError when a mark cannot be written: the marks before
+    // it are kept.
+    void run();
+    void stop();
+
+signals:
+    // An address is being probed now; the name of its first station.
+    void probing(const QString& name);
+    void marked(const QString& address, Scan::Verdict verdict, std::chrono::milliseconds took);
+
+private:
+    QSqlDatabase m_db;
+    Settings m_settings;
+    ScanList m_list;
+    ProbePool* m_pool = nullptr;
+    int m_done = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+struct ScannerServices;
+
+// "sweeper --scan": scans the channel database at once without asking
+// anything, for a timer or cron. Prints one line per address (verdict, time
+// taken, address) and a summary, then writes the database back. Returns 0
+// when the scan ran to its end, 1 when it was asked to stop (the marks made
+// are kept), 2 when the database cannot be opened, is in use, or cannot be
+// marked or written back.
+int RunUnattendedScan(const ScannerServices& services);
