@@ -2,37 +2,33 @@
 
 #include "MpvPlayer.h"
 
-#include <QWidget>
+#include <QObject>
 
 class PerUserStore;
 class QTimer;
-class TWindowsMediaPlayer;
 
-// The probe's window, never shown: it opens one address in a player and
-// leaves the verdict, "Yes" when the media opened and "No" when the player
-// reported an error, in the per-user store as "Valid" or the value name it
-// is given.
-class TForm1 : public QWidget {
+// The probe, never shown: it opens one address in a player and leaves the
+// verdict, "Yes" when the media opened and "No" when the player reported an
+// error, in the per-user store as "Valid" or the value name it is given.
+class TForm1 : public QObject {
     Q_OBJECT
 public:
     TForm1(PerUserStore& store, QString address, const MpvPlayer::Options& playerOptions,
            QString verdictName = QStringLiteral("Valid"));
 
     void Timer1Timer();
-    void WMPOpenStateChange(int newState);
+    void WMPOpenStateChange();
     void WMPError();
     // Every error that no handler caught.
     void AppEvents1Exception();
+    void close();
 
-    TWindowsMediaPlayer* WMP;
+    MpvPlayer* WMP;
     QTimer* Timer1;
 
 signals:
-    // The window has closed: the program ends.
+    // The probe is done: the program ends.
     void closed();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void writeVerdict(const QString& verdict);

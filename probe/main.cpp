@@ -3,20 +3,38 @@
 // the value "Valid"; "prober ADDRESS --verdict NAME" writes the value NAME,
 // so probes running at once each have their own.
 #include "Main.h"
-#include "Application.h"
 #include "PerUserStore.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
 namespace {
+
+// Hands every exception that no handler caught to the probe.
+class ProbeApplication : public QCoreApplication {
+public:
+    using QCoreApplication::QCoreApplication;
+    std::function<void()> onError;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QCoreApplication::notify(receiver, event);
+        } catch (...) {
+            if (onError)
+                onError();
+            return false;
+        }
+    }
+};
 
 // How long ago the process started, from the kernel's record of it; 0 when
 // it cannot be read.
@@ -44,9 +62,6 @@ int MillisecondsSinceStart() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Nothing is ever shown: no screen is needed.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The address is taken before Qt reads the command line: one beginning
     // with "-" would otherwise be taken as Qt's own option.
     const QString address = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -54,8 +69,9 @@ int main(int argc, char** argv) {
     if (argc > 3 && std::strcmp(argv[2], "--verdict") == 0 && argv[3][0] != '\0')
         verdictName = QString::fromLocal8Bit(argv[3]);
     int qtArgc = 1;
-    Application app(qtArgc, argv);
-    Application::setApplicationName(QStringLiteral("Prober"));
+    // Nothing is ever shown: no screen, no window system.
+    ProbeApplication app(qtArgc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Prober"));
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses any other
 
     PerUserStore store;
@@ -63,7 +79,7 @@ int main(int argc, char** argv) {
     // The first tick counts from the process start, so the libraries load
     // during the wait instead of before it.
     Form1.Timer1->setInterval(std::max(0, Form1.Timer1->interval() - MillisecondsSinceStart()));
-    app.setErrorHandler([&Form1](const QString&) { Form1.AppEvents1Exception(); });
+    app.onError = [&Form1] { Form1.AppEvents1Exception(); };
     QObject::connect(&Form1, &TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     app.exec();
     return 0;

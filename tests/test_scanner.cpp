@@ -109,7 +109,10 @@ private slots:
         });
         folder.dialogs.answers = {false};
         {
-            ScannerServices services = folder.services(std::chrono::milliseconds(1500));
+            // Probes started together share the processor: each is given
+            // longer before it counts as never answering.
+            ScannerServices services =
+                folder.services(std::chrono::milliseconds(parallel == 1 ? 1500 : 10000));
             services.parallelProbes = parallel;
             TMainThreadForm window(services);
             window.show();
