@@ -26,6 +26,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +40,7 @@ constexpr int kRounds = 7;
 constexpr int kLimitMs = 20000;
 constexpr double kWaitMs = 200; // the probe's timer before the player starts
 constexpr double kGoal = 1.5;
+constexpr double kCpuGoal = 1.2;
 const QString kProber = QStringLiteral(ORVANTA_PROGRAM_DIR "/prober");
 const QString kValid = QStringLiteral("Valid");
 
@@ -58,6 +60,7 @@ struct Run {
     SteadyClock::time_point start;
     double exitMs = 0;     // from the start to the process's end
     double verdictMs = -1; // from the start to the verdict's file landing; -1 without one
+    double cpuMs = 0;      // processor time, user and system
     int exitCode = -1;
 };
 
@@ -109,9 +112,10 @@ Run runTimed(const QString& program, const QStringList& arguments, const QString
     if (failed != 0)
         throw std::runtime_error("cannot start " + program.toStdString());
     const Descriptor exited(int(syscall(SYS_pidfd_open, pid, 0)));
-    const auto reap = [pid] {
+    rusage usage{};
+    const auto reap = [pid, &usage] {
         int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
@@ -143,6 +147,8 @@ Run runTimed(const QString& program, const QStringList& arguments, const QString
         }
     }
     run.exitCode = reap();
+    run.cpuMs = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+                double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
     return run;
 }
 
@@ -163,7 +169,7 @@ struct Address {
     QString url;
     QString expected;  // the verdict the probe must leave in the store
     bool ffprobeOpens; // whether ffprobe must end with exit code 0
-    std::vector<double> proberMs, verdictMs, ffprobeMs;
+    std::vector<double> proberMs, verdictMs, ffprobeMs, proberCpuMs, ffprobeCpuMs;
 };
 
 class Bench {
@@ -224,9 +230,10 @@ int run() {
         throw std::runtime_error("the stream server did not start");
 
     std::vector<Address> addresses;
-    addresses.push_back({"good MP3", server.goodMp3Url(), QStringLiteral("Yes"), true, {}, {}, {}});
     addresses.push_back(
-        {"refused port", server.refusedUrl(), QStringLiteral("No"), false, {}, {}, {}});
+        {"good MP3", server.goodMp3Url(), QStringLiteral("Yes"), true, {}, {}, {}, {}, {}});
+    addresses.push_back(
+        {"refused port", server.refusedUrl(), QStringLiteral("No"), false, {}, {}, {}, {}, {}});
 
     std::printf("prober   %s (loads %d shared libraries)\n", qPrintable(kProber),
                 sharedLibraries(kProber));
@@ -249,6 +256,8 @@ int run() {
             const Run other = bench.ffprobe(
                 {QStringLiteral("-v"), QStringLiteral("error"), address.url}, address.ffprobeOpens);
             if (counted) {
+                address.proberCpuMs.push_back(probe.cpuMs);
+                address.ffprobeCpuMs.push_back(other.cpuMs);
                 address.proberMs.push_back(probe.exitMs);
                 address.verdictMs.push_back(probe.verdictMs);
                 address.ffprobeMs.push_back(other.exitMs);
@@ -283,6 +292,21 @@ int run() {
                     probe, other, probe / other, kGoal);
     }
 
+    std::printf("\nprocessor time (user + system) and wall time beyond the probe's first tick "
+                "(%.0f ms from its start):\n\n",
+                kWaitMs);
+    for (const Address& address : addresses) {
+        const double probeCpu = median(address.proberCpuMs),
+                     otherCpu = median(address.ffprobeCpuMs);
+        const double beyond = median(address.proberMs) - kWaitMs, other = median(address.ffprobeMs);
+        std::printf("%-34s cpu %6.1f ms vs %6.1f ms  %.2fx (goal: at most %.1fx)\n",
+                    qPrintable(QStringLiteral("%1 (%2)").arg(address.label, address.expected)),
+                    probeCpu, otherCpu, probeCpu / otherCpu, kCpuGoal);
+        std::printf("%-34s wall beyond the tick %6.1f ms vs ffprobe's %6.1f ms  %.2fx (goal: at "
+                    "most 1x)\n",
+                    "", beyond, other, beyond / other);
+    }
+
     const double loading = median(floorEntered);
     std::printf("\n%-60s", "where the probe's time goes (medians, ms)");
     for (const Address& address : addresses)
@@ -292,7 +316,8 @@ int run() {
     for (const Address& address : addresses) {
         totals.push_back(median(address.proberMs));
         verdicts.push_back(median(address.verdictMs));
-        rests.push_back(verdicts.back() - loading - kWaitMs);
+        // The first tick counts from the start, so loading overlaps it.
+        rests.push_back(verdicts.back() - std::max(loading, kWaitMs));
         std::vector<double> afterVerdict;
         for (std::size_t i = 0; i < address.proberMs.size(); ++i)
             afterVerdict.push_back(address.proberMs[i] - address.verdictMs[i]);
@@ -303,8 +328,8 @@ int run() {
     printRow("start to exit", totals, totals);
     printRow("start to the verdict in the per-user store", verdicts, totals);
     printRow("  loading its libraries (probe_floor's start to main)", loadings, totals);
-    printRow("  the designed wait before the player starts", waits, totals);
-    printRow("  the rest: Qt and player set-up, opening, the verdict", rests, totals);
+    printRow("  the designed wait, from the start (loading overlaps it)", waits, totals);
+    printRow("  the rest, after both: set-up, opening, the verdict", rests, totals);
     printRow("verdict to exit: closing and shut-down", tails, totals);
 
     const double blankMs = median(blank);
@@ -314,7 +339,7 @@ int run() {
     std::printf("the probe without an address (start, set-up, the wait, shut-down) %6.1f ms\n",
                 blankMs);
     std::printf("  of it besides loading and the wait: set-up and shut-down    %8.1f ms\n",
-                blankMs - loading - kWaitMs);
+                blankMs - std::max(loading, kWaitMs));
     std::printf("ffprobe -version (ffprobe's own start and exit)                %8.1f ms\n",
                 median(ffprobeStart));
     for (const Address& address : addresses) {
