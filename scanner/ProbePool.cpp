@@ -2,15 +2,27 @@
 
 #include "PerUserStore.h"
 
+#include <algorithm>
+
 #include <QProcess>
 #include <QTimer>
 
+namespace {
+
+// After this long a probe is taken to wait on a silent server.
+constexpr std::chrono::milliseconds kGrace(3000);
+constexpr int kWaitingPerSlot = 4;
+
+} // namespace
+
 ProbePool::ProbePool(QString prober, std::chrono::milliseconds limit, int parallel, QObject* parent)
-    : QObject(parent), m_prober(std::move(prober)), m_limit(limit) {
-    for (int i = 0; i < std::max(1, parallel); ++i) {
+    : QObject(parent), m_parallel(std::max(1, parallel)), m_prober(std::move(prober)),
+      m_limit(limit) {
+    const int slotCount = m_parallel == 1 ? 1 : m_parallel * kWaitingPerSlot;
+    for (int i = 0; i < slotCount; ++i) {
         auto slot = std::make_unique<Slot>();
         slot->verdictName =
-            parallel == 1 ? QStringLiteral("Valid") : QStringLiteral("Valid%1").arg(i + 1);
+            slotCount == 1 ? QStringLiteral("Valid") : QStringLiteral("Valid%1").arg(i + 1);
         m_slots.push_back(std::move(slot));
     }
 }
@@ -34,9 +46,22 @@ bool ProbePool::idle() const {
     return true;
 }
 
+int ProbePool::running() const {
+    return int(std::count_if(m_slots.begin(), m_slots.end(),
+                             [](const auto& slot) { return slot->process != nullptr; }));
+}
+
+int ProbePool::busy() const {
+    return int(std::count_if(m_slots.begin(), m_slots.end(), [](const auto& slot) {
+        return slot->process && slot->clock.elapsed() < kGrace.count();
+    }));
+}
+
 void ProbePool::start() {
     for (auto& slot : m_slots) {
-        if (!m_stopping && !slot->process && !m_waiting.isEmpty())
+        if (m_stopping || m_waiting.isEmpty() || busy() >= m_parallel)
+            break;
+        if (!slot->process)
             launch(*slot, m_waiting.dequeue());
     }
     if (idle())
@@ -75,6 +100,9 @@ void ProbePool::launch(Slot& slot, const QString& address) {
         arguments << QStringLiteral("--verdict") << slot.verdictName;
     slot.clock.start();
     slot.limit->start(m_limit);
+    // Precise: a coarse timer may fire early, before the place is free.
+    if (m_slots.size() > 1) // past the grace time its place is free
+        QTimer::singleShot(kGrace, Qt::PreciseTimer, slot.process, [this] { start(); });
     emit started(address);
     slot.process->start(m_prober, arguments);
 }

@@ -13,8 +13,11 @@ class QTimer;
 
 // Runs the probe program on a queue of addresses, up to `parallel` at once,
 // each with its own verdict value in the per-user store and its own time
-// limit. With one at a time the probe is started exactly as described for
-// it: the address alone, the verdict in "Valid".
+// limit. A probe still running after a few seconds waits on a server that
+// does not answer and costs next to nothing: it no longer counts, so a few
+// such addresses cannot hold up the rest (up to four times `parallel` run
+// then). With one at a time the probe is started exactly as described for
+// it: the address alone, the verdict in "Valid", one after the other.
 class ProbePool : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +32,8 @@ public:
     // probes are ended too and give no verdict; one alone is finished.
     void stop();
     bool idle() const;
+    // How many probes run now.
+    int running() const;
 
 signals:
     void started(const QString& address);
@@ -47,7 +52,9 @@ private:
     void launch(Slot& slot, const QString& address);
     void settle(Slot& slot);
     void end(Slot& slot);
+    int busy() const; // running and not yet past the grace time
 
+    int m_parallel;
     QString m_prober;
     std::chrono::milliseconds m_limit;
     std::vector<std::unique_ptr<Slot>> m_slots;

@@ -5,6 +5,7 @@
 #include "DatabaseLock.h"
 #include "MainThread.h"
 #include "OnceShown.h"
+#include "ProbePool.h"
 #include "RecordingShell.h"
 #include "ScanRules.h"
 #include "ScannerProgram.h"
@@ -16,6 +17,7 @@
 #include "ViewerProgram.h"
 #include "WorkingCopy.h"
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -198,6 +200,26 @@ private slots:
                 ++quickMarked;
         }
         QCOMPARE(quickMarked, 3);
+    }
+
+    // Addresses that never answer do not hold up the rest: once the probes
+    // on them have waited a while, the next address starts beside them.
+    void silentAddressesDoNotHoldUpTheRest() {
+        ProbePool pool(ORVANTA_PROGRAM_DIR "/prober", std::chrono::milliseconds(12000), 2);
+        QStringList order;
+        QObject::connect(&pool, &ProbePool::probed, [&order](const QString& address, bool opening) {
+            order << address + (opening ? " yes" : " no");
+        });
+        pool.add(m_server.silentUrl() + "?1");
+        pool.add(m_server.silentUrl() + "?2");
+        pool.add(m_server.goodMp3Url());
+        QEventLoop loop;
+        QObject::connect(&pool, &ProbePool::drained, &loop, &QEventLoop::quit,
+                         Qt::QueuedConnection);
+        pool.start();
+        loop.exec();
+        QCOMPARE(order, (QStringList{m_server.goodMp3Url() + " yes", m_server.silentUrl() + "?1 no",
+                                     m_server.silentUrl() + "?2 no"}));
     }
 
     void parallelProbesSetting_data() {
