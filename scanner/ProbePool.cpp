@@ -4,20 +4,40 @@
 
 #include <algorithm>
 
+#include <QFile>
 #include <QProcess>
 #include <QTimer>
 
 namespace {
 
-// After this long a probe is taken to wait on a silent server.
-constexpr std::chrono::milliseconds kGrace(3000);
+// How often the running probes are looked at, and how little processor
+// time (in clock ticks) over that interval a probe that only waits uses.
+constexpr std::chrono::milliseconds kLookInterval(500);
+constexpr qint64 kIdleTicks = 1;
 constexpr int kWaitingPerSlot = 4;
+
+// The processor time a process has used so far, in clock ticks; -1 when it
+// cannot be read.
+qint64 CpuTicks(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // utime and stime are fields 14 and 15, counted after the command name,
+    // which may hold blanks.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return fields[11].toLongLong() + fields[12].toLongLong();
+}
 
 } // namespace
 
 ProbePool::ProbePool(QString prober, std::chrono::milliseconds limit, int parallel, QObject* parent)
     : QObject(parent), m_parallel(std::max(1, parallel)), m_prober(std::move(prober)),
       m_limit(limit) {
+    m_look.setInterval(kLookInterval);
+    connect(&m_look, &QTimer::timeout, this, &ProbePool::look);
     const int slotCount = m_parallel == 1 ? 1 : m_parallel * kWaitingPerSlot;
     for (int i = 0; i < slotCount; ++i) {
         auto slot = std::make_unique<Slot>();
@@ -52,9 +72,8 @@ int ProbePool::running() const {
 }
 
 int ProbePool::busy() const {
-    return int(std::count_if(m_slots.begin(), m_slots.end(), [](const auto& slot) {
-        return slot->process && slot->clock.elapsed() < kGrace.count();
-    }));
+    return int(std::count_if(m_slots.begin(), m_slots.end(),
+                             [](const auto& slot) { return slot->process && !slot->waiting; }));
 }
 
 void ProbePool::start() {
@@ -100,11 +119,32 @@ void ProbePool::launch(Slot& slot, const QString& address) {
         arguments << QStringLiteral("--verdict") << slot.verdictName;
     slot.clock.start();
     slot.limit->start(m_limit);
-    // Precise: a coarse timer may fire early, before the place is free.
-    if (m_slots.size() > 1) // past the grace time its place is free
-        QTimer::singleShot(kGrace, Qt::PreciseTimer, slot.process, [this] { start(); });
+    slot.waiting = false;
+    slot.lastTicks = -1;
+    if (m_slots.size() > 1 && !m_look.isActive())
+        m_look.start();
     emit started(address);
     slot.process->start(m_prober, arguments);
+}
+
+void ProbePool::look() {
+    bool freed = false;
+    for (auto& slot : m_slots) {
+        if (!slot->process || slot->waiting)
+            continue;
+        const qint64 ticks = CpuTicks(slot->process->processId());
+        // A probe that has opened nothing and uses no processor waits on a
+        // server that does not answer: its place goes to the next address.
+        if (ticks >= 0 && slot->lastTicks >= 0 && ticks - slot->lastTicks <= kIdleTicks) {
+            slot->waiting = true;
+            freed = true;
+        }
+        slot->lastTicks = ticks;
+    }
+    if (running() == 0)
+        m_look.stop();
+    if (freed)
+        start();
 }
 
 void ProbePool::settle(Slot& slot) {

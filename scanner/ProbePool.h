@@ -4,20 +4,19 @@
 #include <QObject>
 #include <QQueue>
 #include <QString>
+#include <QTimer>
 #include <chrono>
 #include <memory>
 #include <vector>
 
 class QProcess;
-class QTimer;
 
 // Runs the probe program on a queue of addresses, up to `parallel` at once,
 // each with its own verdict value in the per-user store and its own time
-// limit. A probe still running after a few seconds waits on a server that
-// does not answer and costs next to nothing: it no longer counts, so a few
-// such addresses cannot hold up the rest (up to four times `parallel` run
-// then). With one at a time the probe is started exactly as described for
-// it: the address alone, the verdict in "Valid", one after the other.
+// limit. A probe that uses no processor time for a while waits on a server
+// that does not answer: it no longer counts, so a few such addresses cannot
+// hold up the rest (up to four times `parallel` run then). With one at a time the probe is started
+// exactly as described for it: the address alone, the verdict in "Valid", one after the other.
 class ProbePool : public QObject {
     Q_OBJECT
 public:
@@ -48,16 +47,20 @@ private:
         QProcess* process = nullptr;
         QTimer* limit = nullptr;
         QElapsedTimer clock;
+        qint64 lastTicks = -1; // processor time at the last look
+        bool waiting = false;  // only waits on its server
     };
     void launch(Slot& slot, const QString& address);
     void settle(Slot& slot);
     void end(Slot& slot);
-    int busy() const; // running and not yet past the grace time
+    int busy() const; // running and not only waiting
+    void look();
 
     int m_parallel;
     QString m_prober;
     std::chrono::milliseconds m_limit;
     std::vector<std::unique_ptr<Slot>> m_slots;
     QQueue<QString> m_waiting;
+    QTimer m_look;
     bool m_stopping = false;
 };
