@@ -48,10 +48,21 @@ bool ChannelImport::needsRow(ChoiceLookup& list, QSqlQuery& filedUnder, const QS
 
 void ChannelImport::ImportLine(const QString& line) {
     const ChannelLine channel = SplitChannelLine(line);
-    if (needsRow(m_genres, m_underGenre, channel.genre, channel.address))
-        AddGenreStation(channel.name, channel.address, channel.genre);
-    if (needsRow(m_countries, m_underCountry, channel.country, channel.address))
-        AddCountryStation(channel.name, channel.address, channel.country);
+    ImportChannel(channel.name, channel.address, channel.genre, channel.country);
+}
+
+int ChannelImport::ImportChannel(const QString& name, const QString& address, const QString& genre,
+                                 const QString& country) {
+    int rows = 0;
+    if (needsRow(m_genres, m_underGenre, genre, address)) {
+        AddGenreStation(name, address, genre);
+        ++rows;
+    }
+    if (needsRow(m_countries, m_underCountry, country, address)) {
+        AddCountryStation(name, address, country);
+        ++rows;
+    }
+    return rows;
 }
 
 int ChannelImport::idOf(ChoiceLookup& list, const QString& name) {

@@ -23,6 +23,9 @@ public:
     // under the genre and one under the country, where the field is not
     // blank and the same address is not filed there already.
     void ImportLine(const QString& line);
+    // The same for a channel already taken apart; the rows added (0 to 2).
+    int ImportChannel(const QString& name, const QString& address, const QString& genre,
+                      const QString& country);
     void AddGenreStation(const QString& name, const QString& address, const QString& genre);
     void AddCountryStation(const QString& name, const QString& address, const QString& country);
     void InsertStation(const QString& name, const QString& address, int countryId, int genreId);
