@@ -83,6 +83,9 @@ private:
         } else if (!written.startsWith(u'/')) {
             address = cleanPath(QFileInfo(m_source).absolutePath() + u'/' + written);
         }
+        // Resolving can leave blanks at the end ("a /" becomes "a "); read
+        // again, the address would lose them.
+        address = address.trimmed();
         if (!IsOpenableAddress(address)) {
             why = QStringLiteral("not a stream address");
             return std::nullopt;
