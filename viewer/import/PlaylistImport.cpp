@@ -28,6 +28,8 @@ PlaylistSummary StorePlaylist(ChannelImport& import, const Playlist& playlist,
     // Inside a transaction that is open already the caller decides.
     const bool own = db.transaction();
     try {
+        // Nothing else runs until the import ends.
+        import.knowStoredAddresses();
         for (const PlaylistEntry& entry : playlist.entries) {
             const PlaylistChannel channel = MapPlaylistEntry(entry, playlistGenre);
             if (import.ImportChannel(channel.name, channel.address, channel.genre,
