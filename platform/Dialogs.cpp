@@ -97,6 +97,20 @@ QString WidgetDialogs::chooseFolder(QWidget* parent, const QString& caption, con
     return QFileDialog::getExistingDirectory(parent, caption, start);
 }
 
+QString WidgetDialogs::chooseFile(QWidget* parent, const QString& caption, const QString& filter,
+                                  bool save) {
+    return save ? QFileDialog::getSaveFileName(parent, caption, QString(), filter)
+                : QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+void WidgetDialogs::report(const QString& title, const QString& text, const QString& details,
+                           Icon icon) {
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setStyleSheet(DialogStyleSheet());
+    box.setDetailedText(details); // no "Details" button when empty
+    box.exec();
+}
+
 void UnattendedDialogs::message(const QString& title, const QString& text, Icon) {
     writeUnattended(title, text, "OK");
 }
@@ -126,6 +140,16 @@ int UnattendedDialogs::showModal(QDialog& dialog) {
 QString UnattendedDialogs::chooseFolder(QWidget*, const QString& caption, const QString&) {
     writeUnattended(caption, QStringLiteral("(folder)"), "Cancel");
     return {};
+}
+
+QString UnattendedDialogs::chooseFile(QWidget*, const QString& caption, const QString&, bool) {
+    writeUnattended(caption, QStringLiteral("(file)"), "Cancel");
+    return {};
+}
+
+void UnattendedDialogs::report(const QString& title, const QString& text, const QString& details,
+                               Icon) {
+    writeUnattended(title, details.isEmpty() ? text : text + u'\n' + details, "OK");
 }
 
 Dialogs& DefaultDialogs() {

@@ -28,6 +28,15 @@ public:
     virtual int showModal(QDialog& dialog) = 0;
     // The platform's folder chooser; empty when the user cancels.
     virtual QString chooseFolder(QWidget* parent, const QString& caption, const QString& start) = 0;
+    // The platform's file chooser, for a file to read (`save` false) or to
+    // write; `filter` as Qt's file dialogs take it. Empty when the user
+    // cancels.
+    virtual QString chooseFile(QWidget* parent, const QString& caption, const QString& filter,
+                               bool save) = 0;
+    // A box with an OK button whose "Details" button shows `details`, when
+    // there are any.
+    virtual void report(const QString& title, const QString& text, const QString& details,
+                        Icon icon) = 0;
 };
 
 // The look of the boxes and of the programs' own windows, so the skin of the
@@ -44,6 +53,10 @@ public:
     bool input(const QString& caption, const QString& prompt, QString& text) override;
     int showModal(QDialog& dialog) override;
     QString chooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
+    QString chooseFile(QWidget* parent, const QString& caption, const QString& filter,
+                       bool save) override;
+    void report(const QString& title, const QString& text, const QString& details,
+                Icon icon) override;
 };
 
 // For runs without anyone at the screen (ORVANTA_UNATTENDED=1): each box is
@@ -58,6 +71,10 @@ public:
     bool input(const QString& caption, const QString& prompt, QString& text) override;
     int showModal(QDialog& dialog) override;
     QString chooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
+    QString chooseFile(QWidget* parent, const QString& caption, const QString& filter,
+                       bool save) override;
+    void report(const QString& title, const QString& text, const QString& details,
+                Icon icon) override;
 };
 
 // The real boxes, or the unattended ones when ORVANTA_UNATTENDED is set.

@@ -58,7 +58,9 @@ private slots:
         MakeEncipheredDatabase(viewer.datPath(), kChannels);
         TfrmMain& window = viewer.start();
         const std::pair<QMenu*, QStringList> menus[] = {
-            {window.FileMenu, {"&Scan for Available Channels...", "-", "Exit"}},
+            {window.FileMenu,
+             {"Import Playlist...", "Export Playlist...", "&Scan for Available Channels...", "-",
+              "Exit"}},
             {window.ViewMenu, {"Stations/Favorites"}},
             {window.StationsMenu,
              {"Add New Channel...", "Play", "Stop", "-", "Add To Favorites", "-", "&Record..."}},

@@ -1,13 +1,16 @@
 // The viewer's program entry.
-#include "Dialogs.h"
+#include "Application.h"
 #include "DeveloperCommands.h"
+#include "Dialogs.h"
 #include "Paths.h"
 #include "PlayerFactory.h"
+#include "PlaylistCommands.h"
+#include "PlaylistMenu.h"
 #include "Shell.h"
 #include "TempFolder.h"
-#include "Application.h"
-#include "shell/uGlobals.h"
 #include "shell/ViewerProgram.h"
+#include "shell/uGlobals.h"
+#include "shell/uMain.h"
 
 #include <QCommandLineParser>
 #include <clocale>
@@ -31,17 +34,39 @@ int main(int argc, char** argv) {
                                      DeveloperCommandNames().join(QStringLiteral(", ")),
                                  QStringLiteral("command"));
     options.addOption(run);
+    // Scripts import and export playlists without the window.
+    const QCommandLineOption importOption(
+        QStringLiteral("import"),
+        QStringLiteral("Imports a playlist (M3U, M3U8 or PLS) without showing the window, "
+                       "prints what it added and exits."),
+        QStringLiteral("file or address"));
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"),
+        QStringLiteral("Writes all channels into an M3U8 playlist and exits."),
+        QStringLiteral("file"));
+    options.addOption(importOption);
+    options.addOption(exportOption);
+    options.addPositionalArgument(QStringLiteral("playlist"),
+                                  QStringLiteral("A playlist to import once the window is shown."),
+                                  QStringLiteral("[playlist]"));
     options.addHelpOption();
     options.process(app);
-    WindowCommand command = nullptr;
+    std::function<void(TfrmMain&)> atStart;
     if (options.isSet(run)) {
-        command = DeveloperCommand(options.value(run));
+        const WindowCommand command = DeveloperCommand(options.value(run));
         if (!command) {
             std::fprintf(stderr, "orvanta: no developer command \"%s\"; the commands are %s\n",
                          qPrintable(options.value(run)),
                          qPrintable(DeveloperCommandNames().join(QStringLiteral(", "))));
             return 2;
         }
+        atStart = [command](TfrmMain& window) { (window.*command)(); };
+    } else if (options.positionalArguments().size() == 1) {
+        const QString playlist = options.positionalArguments().first();
+        atStart = [playlist](TfrmMain& window) { window.Playlists->importFrom(playlist); };
+    } else if (options.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "orvanta: one playlist at a time, please\n");
+        return 2;
     }
 
     Dialogs& dialogs = DefaultDialogs();
@@ -55,7 +80,11 @@ int main(int argc, char** argv) {
         ShowMessage(QString::fromUtf8(error.what()));
         return 1;
     }
+    if (options.isSet(importOption))
+        return RunPlaylistImport(ProgramFolder(), tempFolder, dialogs, options.value(importOption));
+    if (options.isSet(exportOption))
+        return RunPlaylistExport(ProgramFolder(), tempFolder, dialogs, options.value(exportOption));
     DesktopShell shell;
     PlayerFactory players(PlayerFactory::DefaultOptions());
-    return RunViewer(app, {dialogs, shell, players, ProgramFolder(), tempFolder}, command);
+    return RunViewer(app, {dialogs, shell, players, ProgramFolder(), tempFolder}, atStart);
 }

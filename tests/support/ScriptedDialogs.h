@@ -55,6 +55,18 @@ public:
         return folders.isEmpty() ? QString() : folders.takeFirst();
     }
 
+    QString chooseFile(QWidget*, const QString& caption, const QString& filter,
+                       bool save) override {
+        fileChoosers << (save ? QStringLiteral("save: ") : QStringLiteral("open: ")) + caption +
+                            QStringLiteral(" | ") + filter;
+        return files.isEmpty() ? QString() : files.takeFirst();
+    }
+    void report(const QString& title, const QString& text, const QString& details,
+                Icon icon) override {
+        boxes << Box{title, text, icon};
+        reportDetails << details;
+    }
+
     QStringList texts() const {
         QStringList result;
         for (const Box& box : boxes)
@@ -69,4 +81,7 @@ public:
     QList<ModalScript> modals;            // for showModal(), first to last
     QStringList modalTitles;              // the title of each window shown
     QStringList folders;                  // for chooseFolder(); Cancel when empty
+    QStringList files;                    // for chooseFile(); Cancel when empty
+    QStringList fileChoosers;             // "open: caption | filter" of each file chooser
+    QStringList reportDetails;            // the details of each report()
 };

@@ -114,6 +114,7 @@ struct StreamServer::Shared {
 
     QMutex mutex; // guards html and requestCounts, used from both threads
     QHash<QString, QByteArray> html;
+    QHash<QString, QByteArray> redirects;
     QHash<QString, int> requestCounts;
 };
 
@@ -161,12 +162,16 @@ private:
             return;
         }
         std::optional<QByteArray> html;
+        std::optional<QByteArray> location;
         {
             QMutexLocker lock(&m_shared.mutex);
             ++m_shared.requestCounts[request->path];
             if (const auto page = m_shared.html.constFind(request->path);
                 page != m_shared.html.cend())
                 html = *page;
+            if (const auto to = m_shared.redirects.constFind(request->path);
+                to != m_shared.redirects.cend())
+                location = *to;
         }
         const QString& path = request->path;
         if (path == u"/good.mp3" || path == u"/tone.ra") {
@@ -178,6 +183,10 @@ private:
                   m_shared.garbage);
         } else if (path == u"/live.mp3") {
             sendLive(socket, *request);
+        } else if (location) {
+            reply(socket, *request,
+                  responseHead("302 Found", "text/plain", 0, "Location: " + *location + "\r\n"),
+                  {});
         } else if (html) {
             reply(socket, *request,
                   responseHead("200 OK", "text/html; charset=utf-8", html->size()), *html);
@@ -317,6 +326,11 @@ QString StreamServer::refusedUrl() const {
 void StreamServer::setHtml(const QString& path, const QByteArray& html) {
     QMutexLocker lock(&m_shared->mutex);
     m_shared->html.insert(path, html);
+}
+
+void StreamServer::setRedirect(const QString& path, const QString& location) {
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->redirects.insert(path, location.toUtf8());
 }
 
 int StreamServer::requestCount(const QString& path) const {

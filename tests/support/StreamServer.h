@@ -39,6 +39,8 @@ public:
 
     // Serves html with type text/html at path; may be called before or after start().
     void setHtml(const QString& path, const QByteArray& html);
+    // Answers path with "302 Found" to location.
+    void setRedirect(const QString& path, const QString& location);
     // Number of requests received for path (query string excluded); thread-safe.
     int requestCount(const QString& path) const;
 

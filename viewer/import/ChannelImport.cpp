@@ -32,6 +32,32 @@ void ChannelImport::reloadLists() {
     m_countries.reload();
 }
 
+namespace {
+
+// As the address column compares: ASCII letters without regard to case.
+QString addressKey(const QString& address) {
+    QString key = address;
+    for (QChar& c : key)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return key;
+}
+
+} // namespace
+
+void ChannelImport::knowStoredAddresses() {
+    QSet<QString> stored;
+    QSqlQuery rows = RunSql(database(), QStringLiteral("select distinct s_url from stations"));
+    while (rows.next())
+        stored.insert(addressKey(rows.value(0).toString()));
+    m_storedAddresses = std::move(stored);
+    m_filed.clear();
+}
+
+QString ChannelImport::filedKey(char kind, int id, const QString& address) {
+    return QLatin1Char(kind) + QString::number(id) + u'\n' + addressKey(address);
+}
+
 bool ChannelImport::needsRow(ChoiceLookup& list, QSqlQuery& filedUnder, const QString& group,
                              const QString& address) {
     if (group.trimmed().isEmpty())
@@ -40,6 +66,8 @@ bool ChannelImport::needsRow(ChoiceLookup& list, QSqlQuery& filedUnder, const QS
     // A new group, or a match of the placeholder (-1), gets a row untested.
     if (!id || *id == -1)
         return true;
+    if (m_storedAddresses && !m_storedAddresses->contains(addressKey(address)))
+        return !m_filed.contains(filedKey(&list == &m_genres ? 'g' : 'c', *id, address));
     ExecSql(filedUnder, {address, *id});
     const bool filed = filedUnder.next();
     filedUnder.finish();
@@ -48,10 +76,21 @@ bool ChannelImport::needsRow(ChoiceLookup& list, QSqlQuery& filedUnder, const QS
 
 void ChannelImport::ImportLine(const QString& line) {
     const ChannelLine channel = SplitChannelLine(line);
-    if (needsRow(m_genres, m_underGenre, channel.genre, channel.address))
-        AddGenreStation(channel.name, channel.address, channel.genre);
-    if (needsRow(m_countries, m_underCountry, channel.country, channel.address))
-        AddCountryStation(channel.name, channel.address, channel.country);
+    ImportChannel(channel.name, channel.address, channel.genre, channel.country);
+}
+
+int ChannelImport::ImportChannel(const QString& name, const QString& address, const QString& genre,
+                                 const QString& country) {
+    int rows = 0;
+    if (needsRow(m_genres, m_underGenre, genre, address)) {
+        AddGenreStation(name, address, genre);
+        ++rows;
+    }
+    if (needsRow(m_countries, m_underCountry, country, address)) {
+        AddCountryStation(name, address, country);
+        ++rows;
+    }
+    return rows;
 }
 
 int ChannelImport::idOf(ChoiceLookup& list, const QString& name) {
@@ -76,11 +115,24 @@ void ChannelImport::AddCountryStation(const QString& name, const QString& addres
 
 void ChannelImport::InsertStation(const QString& name, const QString& address, int countryId,
                                   int genreId) {
-    StationFields fields;
-    fields.name = name;
-    fields.url = address;
-    AppendStation(m_stations, fields, countryId, genreId, m_clock.now());
+    // Bound directly rather than through the table object, which builds its
+    // statement anew for every row: an import stores up to two rows per line.
+    // The columns and values are those AppendStation stores.
+    if (!m_insertStation)
+        m_insertStation = PrepareSql(
+            database(), QStringLiteral("insert into stations (s_created, s_name, c_id, s_url, "
+                                       "s_website, s_comment, s_bitrate, s_format, s_language, "
+                                       "rc_id) values (?, ?, ?, ?, '', '', '', 0, '', ?)"));
+    const auto stored = [](const QString& text) { return text.isNull() ? QString("") : text; };
+    ExecSql(*m_insertStation, {m_clock.now(), stored(name), countryId, stored(address), genreId});
+    m_insertStation->finish();
     m_wrote = true;
+    if (m_storedAddresses) {
+        if (genreId != 0)
+            m_filed.insert(filedKey('g', genreId, address));
+        if (countryId != 0)
+            m_filed.insert(filedKey('c', countryId, address));
+    }
 }
 
 int ChannelImport::CountryId(const QString& country) {

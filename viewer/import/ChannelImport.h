@@ -2,10 +2,12 @@
 
 #include "ChoiceLookup.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class Clock;
 class Connection;
@@ -23,9 +25,17 @@ public:
     // under the genre and one under the country, where the field is not
     // blank and the same address is not filed there already.
     void ImportLine(const QString& line);
+    // The same for a channel already taken apart; the rows added (0 to 2).
+    int ImportChannel(const QString& name, const QString& address, const QString& genre,
+                      const QString& country);
     void AddGenreStation(const QString& name, const QString& address, const QString& genre);
     void AddCountryStation(const QString& name, const QString& address, const QString& country);
     void InsertStation(const QString& name, const QString& address, int countryId, int genreId);
+
+    // For a run that nothing else writes to meanwhile: the addresses stored
+    // before it are read once, so an address none of them has is known not
+    // to be filed without a query for each group.
+    void knowStoredAddresses();
 
     // The id of a country, created when it is missing.
     int CountryId(const QString& country);
@@ -52,6 +62,9 @@ private:
     // and `address` not filed under that group already.
     bool needsRow(ChoiceLookup& list, QSqlQuery& filedUnder, const QString& group,
                   const QString& address);
+    // A row's key among those this run filed: 'g' or 'c', the group's id and
+    // the address as the column compares it.
+    static QString filedKey(char kind, int id, const QString& address);
 
     const Connection& m_connection;
     Table& m_stations;
@@ -60,8 +73,13 @@ private:
     ChoiceLookup m_countries;
     QSqlQuery m_underGenre;
     QSqlQuery m_underCountry;
+    std::optional<QSqlQuery> m_insertStation; // prepared on first use
     int m_count = 0;
     bool m_wrote = false;
+    // Set by knowStoredAddresses: the addresses stored before the run, and
+    // the rows the run filed since.
+    std::optional<QSet<QString>> m_storedAddresses;
+    QSet<QString> m_filed;
 };
 
 // Imports `lines` in file order, in one transaction. Once per frame, and

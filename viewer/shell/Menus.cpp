@@ -5,6 +5,8 @@
 #include "FillPanel.h"
 #include "MenuPlacement.h"
 #include "PicturePanel.h"
+#include "PlaylistDrop.h"
+#include "PlaylistMenu.h"
 #include "RealAudio.h"
 #include "TAction.h"
 #include "TCIPYButton.h"
@@ -32,6 +34,16 @@ QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, Tf
     item->setVisible(visible);
     QObject::connect(item, &QAction::triggered, window,
                      [window, handler] { (window->*handler)(); });
+    return item;
+}
+
+// An item that runs a handler of one of the window's parts.
+template <typename Part>
+QAction* addPartCommand(QMenu* menu, const QString& name, const QString& caption, Part* part,
+                        void (Part::*handler)()) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    QObject::connect(item, &QAction::triggered, part, handler);
     return item;
 }
 
@@ -99,6 +111,12 @@ void TfrmMain::buildMenus() {
     addInert(FileMenu, "Parse3html1", "&Parse 3.html", hidden);
     addInert(FileMenu, "Parseadditional1", "&Parse additional", hidden);
     addInert(FileMenu, "Deletestations1", "&Delete stations", hidden);
+    Playlists = new PlaylistMenu(*this, m_services.dialogs, clock());
+    new PlaylistDrop(*Playlists, *this);
+    addPartCommand(FileMenu, "ImportPlaylist1", "Import Playlist...", Playlists,
+                   &PlaylistMenu::importPlaylist);
+    addPartCommand(FileMenu, "ExportPlaylist1", "Export Playlist...", Playlists,
+                   &PlaylistMenu::exportPlaylist);
     addCommand(FileMenu, "ScanforAvailableChannels1", "&Scan for Available Channels...", this,
                &TfrmMain::ScanforAvailableChannels1Click);
     addSeparator(FileMenu, "N10");

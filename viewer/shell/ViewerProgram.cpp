@@ -11,7 +11,8 @@
 
 #include <QTimer>
 
-int RunViewer(Application& app, const ViewerServices& services, WindowCommand command) {
+int RunViewer(Application& app, const ViewerServices& services,
+              std::function<void(TfrmMain&)> atStart) {
     DatabaseLock lock(WorkingCopy(DatabaseFilePath(services.programFolder), services.tempFolder));
     if (!lock.acquire()) {
         ShowMessage(DatabaseLock::busyMessage());
@@ -23,8 +24,8 @@ int RunViewer(Application& app, const ViewerServices& services, WindowCommand co
     QObject::connect(&frmMain, &TfrmMain::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     frmMain.show();
-    if (command)
-        QTimer::singleShot(0, &frmMain, [&frmMain, command] { (frmMain.*command)(); });
+    if (atStart)
+        QTimer::singleShot(0, &frmMain, [&frmMain, atStart] { atStart(frmMain); });
     const int result = app.exec();
     bool saved = true;
     try {

@@ -26,6 +26,7 @@ class TfrmRecordSettings;
 class QTimer;
 class FillPanel;
 class PicturePanel;
+class PlaylistMenu;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -246,6 +247,8 @@ public:
     // Imports: the folder search and the files it found, kept for one run.
     std::unique_ptr<TRecurseDir> RecurseDir;
     std::unique_ptr<QStringList> FoundFiles;
+    // File > Import Playlist... and Export Playlist..., and dropped playlists.
+    PlaylistMenu* Playlists = nullptr;
 
     // Actions.
     TAction* actExit = nullptr;

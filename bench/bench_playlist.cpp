@@ -1,0 +1,211 @@
+// A playlist import of a generated 100,000-entry M3U (300 groups, about 250
+// countries as codes or names, one entry in twenty a repeat of an earlier
+// one) beside the least the job can cost: the same rows inserted with one
+// prepared statement in one transaction. The import (reading the file,
+// taking it apart, the mapping, the duplicate tests and the genre and
+// country look-ups) should stay within 3x of that floor.
+#include "BenchRandom.h"
+#include "ChannelFixture.h"
+#include "ChannelImport.h"
+#include "Clock.h"
+#include "Connection.h"
+#include "DatabaseError.h"
+#include "Measure.h"
+#include "PlaylistFile.h"
+#include "PlaylistImport.h"
+#include "PlaylistMapping.h"
+#include "Sql.h"
+#include "Table.h"
+#include "TestMain.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kEntries = 100000;
+constexpr int kGroups = 300;
+constexpr int kNamedCountries = 200;
+constexpr int kRounds = 5;
+
+const char* const kCodes[] = {"DE", "FR", "GB", "UK", "US", "IT", "ES", "NL", "PL", "SE",
+                              "NO", "DK", "FI", "AT", "CH", "BE", "PT", "IE", "GR", "TR",
+                              "RU", "UA", "CZ", "SK", "HU", "RO", "BG", "RS", "HR", "SI",
+                              "CA", "MX", "BR", "AR", "CL", "IN", "JP", "KR", "CN", "AU"};
+
+QByteArray playlistText() {
+    BenchRandom random(0x9E3779B97F4A7C15ull);
+    QStringList entries;
+    entries.reserve(kEntries);
+    for (int i = 0; i < kEntries; ++i) {
+        if (i > 100 && random.below(20) == 0) {
+            entries << entries[random.below(i)];
+            continue;
+        }
+        const int country = random.below(int(std::size(kCodes)) + kNamedCountries);
+        const QString countryText = country < int(std::size(kCodes))
+                                        ? QString::fromLatin1(kCodes[country]).toLower()
+                                        : QStringLiteral("Country %1").arg(country);
+        entries << QStringLiteral("#EXTINF:-1 tvg-id=\"ch%1\" tvg-name=\"Channel %1\" "
+                                  "tvg-logo=\"http://logos.example.net/%1.png\" "
+                                  "tvg-country=\"%2\" group-title=\"Group %3\",Channel %1 HD\n"
+                                  "http://stream%4.tv.example.net:8080/live/%1/index.m3u8\n")
+                       .arg(i)
+                       .arg(countryText)
+                       .arg(random.below(kGroups))
+                       .arg(random.below(50));
+    }
+    return ("#EXTM3U\n" + entries.join(QString())).toUtf8();
+}
+
+const QString kStationRows =
+    QStringLiteral("select s_name, c_id, rc_id, s_url, s_created from stations order by s_id");
+
+struct Rows {
+    QStringList genres;
+    QStringList countries;
+    QList<QStringList> stations; // name, c_id, rc_id, url, created
+};
+
+struct Outcome {
+    double ms = 0;
+    QStringList stations; // without s_created
+    Rows rows;
+};
+
+Outcome onEmptyDatabase(const QString& path,
+                        const std::function<void(const Connection&, Table&)>& work) {
+    MakeDatabaseFromSql(path, {});
+    Outcome outcome;
+    {
+        Connection connection(QStringLiteral("bench-playlist"));
+        connection.open(path);
+        Table stations(connection, QStringLiteral("stations"));
+        stations.Open();
+        const auto start = SteadyClock::now();
+        work(connection, stations);
+        outcome.ms = millisecondsSince(start);
+        const QSqlDatabase db = connection.database();
+        outcome.rows.genres =
+            QueryRows(db, QStringLiteral("select rc_name from real_categories order by rc_id"));
+        outcome.rows.countries =
+            QueryRows(db, QStringLiteral("select c_name from categories order by c_id"));
+        for (const QString& row : QueryRows(db, kStationRows)) {
+            outcome.rows.stations << row.split('|');
+            outcome.stations << row.section('|', 0, 3);
+        }
+        stations.Close();
+    }
+    QFile::remove(path);
+    return outcome;
+}
+
+void exec(QSqlQuery& query) {
+    if (!query.exec())
+        throw DatabaseError(query.lastError());
+}
+
+void insertFloor(const Connection& connection, const Rows& rows) {
+    QSqlDatabase db = connection.database();
+    if (!db.transaction())
+        throw DatabaseError(db.lastError());
+    QSqlQuery query =
+        PrepareSql(db, QStringLiteral("insert into real_categories (rc_name) values (?)"));
+    for (const QString& name : rows.genres) {
+        query.bindValue(0, name);
+        exec(query);
+    }
+    query = PrepareSql(db, QStringLiteral("insert into categories (c_name) values (?)"));
+    for (const QString& name : rows.countries) {
+        query.bindValue(0, name);
+        exec(query);
+    }
+    query = PrepareSql(db, QStringLiteral("insert into stations (s_created, s_name, c_id, s_url, "
+                                          "s_website, s_comment, s_bitrate, s_format, "
+                                          "s_language, rc_id) values (?, ?, ?, ?, '', '', '', 0, "
+                                          "'', ?)"));
+    for (const QStringList& station : rows.stations) {
+        query.bindValue(0, station[4]);
+        query.bindValue(1, station[0]);
+        query.bindValue(2, station[1].toInt());
+        query.bindValue(3, station[3]);
+        query.bindValue(4, station[2].toInt());
+        exec(query);
+    }
+    query.finish();
+    if (!db.commit())
+        throw DatabaseError(db.lastError());
+}
+
+int run() {
+    QTemporaryDir work;
+    if (!work.isValid())
+        throw std::runtime_error("cannot make a temporary folder");
+    const QString database = work.filePath(QStringLiteral("Data.mdb"));
+    const QString playlist = work.filePath(QStringLiteral("channels.m3u"));
+    WriteWholeFile(playlist, playlistText());
+
+    PlaylistSummary summary;
+    const auto import = [&](const Connection& connection, Table& stations) {
+        const SystemClock clock;
+        ChannelImport channels(connection, stations, clock);
+        summary = StorePlaylist(channels, ReadPlaylistFile(playlist), PlaylistGenre(playlist));
+    };
+    const Rows rows = onEmptyDatabase(database, import).rows;
+    std::printf("playlist: %d entries, %lld genres, %lld countries; %s; %lld station rows\n",
+                kEntries, qlonglong(rows.genres.size()), qlonglong(rows.countries.size()),
+                qPrintable(summary.text()), qlonglong(rows.stations.size()));
+
+    // The part that touches no database, for the record.
+    const auto parseStart = SteadyClock::now();
+    const Playlist parsed = ReadPlaylistFile(playlist);
+    const double readMs = millisecondsSince(parseStart);
+    const auto mapStart = SteadyClock::now();
+    for (const PlaylistEntry& entry : parsed.entries)
+        MapPlaylistEntry(entry, PlaylistGenre(playlist));
+    std::printf("reading and taking apart: %.1f ms; the mapping: %.1f ms\n", readMs,
+                millisecondsSince(mapStart));
+
+    std::vector<double> imports, floors;
+    for (int round = 0; round < kRounds; ++round) {
+        Outcome a, b;
+        // In turns, so a drift in the machine's load favours neither.
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((round + turn) % 2 == 0)
+                a = onEmptyDatabase(database, import);
+            else
+                b = onEmptyDatabase(database, [&](const Connection& connection, Table&) {
+                    insertFloor(connection, rows);
+                });
+        }
+        std::printf("round %d: (a) %8.1f ms  (b) %8.1f ms\n", round + 1, a.ms, b.ms);
+        if (a.stations != b.stations) {
+            std::fprintf(stderr, "error: the import and the floor stored different rows\n");
+            return 1;
+        }
+        imports.push_back(a.ms);
+        floors.push_back(b.ms);
+    }
+    const double a = median(imports);
+    const double b = median(floors);
+    std::printf("\n(a) the playlist import (read, parse, map, store): %8.1f ms\n", a);
+    std::printf("(b) one prepared INSERT, one transaction:          %8.1f ms\n", b);
+    std::printf("(a)/(b) = %.2fx (goal: at most 3x)\n", a / b);
+    return a / b <= 3 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TestApplication app(argc, argv);
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_playlist: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,110 @@
+#include "PlaylistCommands.h"
+
+#include "ChannelImport.h"
+#include "Clock.h"
+#include "Connection.h"
+#include "CryptKeySetting.h"
+#include "DatabaseFiles.h"
+#include "DatabaseLock.h"
+#include "PlaylistExport.h"
+#include "PlaylistFile.h"
+#include "PlaylistImport.h"
+#include "PlaylistMapping.h"
+#include "PlaylistWriter.h"
+#include "SafeFile.h"
+#include "SessionRecovery.h"
+#include "Table.h"
+#include "WorkingCopy.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kUnusable = 2;
+
+void say(std::FILE* to, const QString& text) {
+    std::fprintf(to, "%s\n", qPrintable(text));
+    std::fflush(to);
+}
+
+int fail(int code, const QString& text) {
+    say(stderr, QStringLiteral("orvanta: ") + text);
+    return code;
+}
+
+// Runs `job` on the opened working copy; writes it back when `job` says it
+// wrote. Returns the exit code.
+int withDatabase(const QString& programFolder, const QString& tempFolder, Dialogs& dialogs,
+                 const std::function<bool(Connection&)>& job) {
+    WorkingCopy copy(DatabaseFilePath(programFolder), tempFolder);
+    DatabaseLock lock(copy);
+    if (!lock.acquire())
+        return fail(kUnusable, DatabaseLock::busyMessage());
+    bool wrote = false;
+    try {
+        OpenWorkingCopy(copy, ConfiguredCryptKey(), dialogs, QStringLiteral("Orvanta"));
+        copy.checkIsDatabase();
+        {
+            Connection connection(QStringLiteral("PlaylistCommand"));
+            connection.open(copy.path());
+            wrote = job(connection);
+            connection.close();
+        }
+        if (wrote || copy.unsaved())
+            copy.writeBack();
+        copy.remove();
+    } catch (const std::exception& error) {
+        return fail(kFailed, QString::fromUtf8(error.what()));
+    }
+    return kDone;
+}
+
+} // namespace
+
+int RunPlaylistImport(const QString& programFolder, const QString& tempFolder, Dialogs& dialogs,
+                      const QString& fileOrAddress) {
+    // Read before the database is touched: a playlist that cannot be read
+    // leaves it as it is.
+    Playlist playlist;
+    try {
+        playlist = LoadPlaylist(fileOrAddress, DownloadLimits{});
+    } catch (const std::exception& error) {
+        return fail(kUnusable, QString::fromUtf8(error.what()));
+    }
+    PlaylistSummary summary;
+    const int code = withDatabase(programFolder, tempFolder, dialogs, [&](Connection& connection) {
+        const SystemClock clock;
+        Table stations(connection, QStringLiteral("stations"));
+        stations.Open();
+        ChannelImport import(connection, stations, clock);
+        summary = StorePlaylist(import, playlist, PlaylistGenre(fileOrAddress));
+        return summary.added > 0;
+    });
+    if (code != kDone)
+        return code;
+    for (const SkippedLine& line : summary.skipped)
+        say(stderr, QStringLiteral("%1:%2: skipped: %3: %4")
+                        .arg(fileOrAddress)
+                        .arg(line.line)
+                        .arg(line.reason, line.text));
+    say(stdout, summary.text());
+    return kDone;
+}
+
+int RunPlaylistExport(const QString& programFolder, const QString& tempFolder, Dialogs& dialogs,
+                      const QString& file) {
+    int channels = 0;
+    const int code = withDatabase(programFolder, tempFolder, dialogs, [&](Connection& connection) {
+        const QList<PlaylistChannel> all =
+            ChannelsToExport(connection.database(), ExportScope::All);
+        WriteFileAtomically(file, WritePlaylist(all));
+        channels = int(all.size());
+        return false;
+    });
+    if (code == kDone)
+        say(stdout, QStringLiteral("%1 channels exported.").arg(channels));
+    return code;
+}

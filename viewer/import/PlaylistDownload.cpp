@@ -1,0 +1,74 @@
+#include "PlaylistDownload.h"
+
+#include <QEventLoop>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void fail(const QString& address, const QString& why) {
+    throw std::runtime_error(QStringLiteral("The playlist \"%1\" could not be downloaded: %2")
+                                 .arg(address, why)
+                                 .toStdString());
+}
+
+QString sizeText(qint64 bytes) {
+    return QLocale::c().formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
+}
+
+} // namespace
+
+QByteArray DownloadPlaylist(const QString& address, const DownloadLimits& limits,
+                            const DownloadProgress& progress) {
+    QNetworkAccessManager network;
+    QNetworkRequest request{QUrl(address)};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(10);
+    QNetworkReply* reply = network.get(request);
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QString why;
+    const auto stop = [&](const QString& reason) {
+        if (why.isEmpty())
+            why = reason;
+        reply->abort();
+    };
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        stop(QStringLiteral("no answer within %1 seconds").arg(limits.time.count() / 1000.0));
+    });
+    QObject::connect(
+        reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+            if (received > limits.bytes || total > limits.bytes) {
+                stop(QStringLiteral("it is larger than %1").arg(sizeText(limits.bytes)));
+                return;
+            }
+            if (progress && !progress(received, total))
+                stop(QStringLiteral("cancelled"));
+        });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    deadline.start(limits.time);
+    if (!reply->isFinished())
+        loop.exec();
+    const std::unique_ptr<QNetworkReply> owned(reply);
+    if (!why.isEmpty())
+        fail(address, why);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError) {
+        if (status >= 400)
+            fail(address,
+                 QStringLiteral("the server answered %1 %2")
+                     .arg(status)
+                     .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
+        fail(address, reply->errorString());
+    }
+    const QByteArray body = reply->readAll();
+    if (body.size() > limits.bytes)
+        fail(address, QStringLiteral("it is larger than %1").arg(sizeText(limits.bytes)));
+    return body;
+}

@@ -1,0 +1,51 @@
+#include "PlaylistImport.h"
+
+#include "ChannelImport.h"
+#include "DatabaseError.h"
+#include "PlaylistMapping.h"
+
+#include <QSqlDatabase>
+
+QString PlaylistSummary::text() const {
+    return QStringLiteral("%1 channels added, %2 already listed, %3 skipped")
+        .arg(added)
+        .arg(listed)
+        .arg(skipped.size());
+}
+
+QString PlaylistSummary::details() const {
+    QStringList lines;
+    for (const SkippedLine& line : skipped)
+        lines << QStringLiteral("Line %1: %2: %3").arg(line.line).arg(line.reason, line.text);
+    return lines.join(u'\n');
+}
+
+PlaylistSummary StorePlaylist(ChannelImport& import, const Playlist& playlist,
+                              const QString& playlistGenre) {
+    PlaylistSummary summary;
+    summary.skipped = playlist.skipped;
+    QSqlDatabase db = import.database();
+    // Inside a transaction that is open already the caller decides.
+    const bool own = db.transaction();
+    try {
+        // Nothing else runs until the import ends.
+        import.knowStoredAddresses();
+        for (const PlaylistEntry& entry : playlist.entries) {
+            const PlaylistChannel channel = MapPlaylistEntry(entry, playlistGenre);
+            if (import.ImportChannel(channel.name, channel.address, channel.genre,
+                                     channel.country) > 0)
+                ++summary.added;
+            else
+                ++summary.listed;
+        }
+        if (own && !db.commit())
+            throw DatabaseError(db.lastError());
+    } catch (...) {
+        if (own)
+            db.rollback();
+        // The kept lists may hold groups the rollback took back.
+        import.reloadLists();
+        throw;
+    }
+    return summary;
+}

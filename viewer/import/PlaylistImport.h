@@ -1,0 +1,27 @@
+#pragma once
+
+#include "PlaylistParser.h"
+
+#include <QList>
+#include <QString>
+
+class ChannelImport;
+
+// What an import did, for the user: the channels added, those that were
+// listed already, and each line left out with its reason.
+struct PlaylistSummary {
+    int added = 0;  // entries that gave at least one new station
+    int listed = 0; // entries filed under their genre and country already
+    QList<SkippedLine> skipped;
+
+    // "N channels added, M already listed, K skipped"
+    QString text() const;
+    // One line per skipped line: "Line N: reason: text"; empty when none.
+    QString details() const;
+};
+
+// Files each entry of `playlist` as MapPlaylistEntry says, with the text
+// import's duplicate rule, in one transaction: an error stores nothing and
+// is thrown.
+PlaylistSummary StorePlaylist(ChannelImport& import, const Playlist& playlist,
+                              const QString& playlistGenre);

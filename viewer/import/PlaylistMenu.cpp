@@ -1,0 +1,122 @@
+#include "PlaylistMenu.h"
+
+#include "ChannelImport.h"
+#include "Dialogs.h"
+#include "ExportScopeDialog.h"
+#include "PlaylistExport.h"
+#include "PlaylistFile.h"
+#include "PlaylistImport.h"
+#include "PlaylistMapping.h"
+#include "PlaylistWriter.h"
+#include "SafeFile.h"
+#include "uMain.h"
+
+#include <QProgressDialog>
+#include <QStackedWidget>
+
+namespace {
+
+const QString kImportTitle = QStringLiteral("Import Playlist");
+const QString kExportTitle = QStringLiteral("Export Playlist");
+
+} // namespace
+
+const QString PlaylistMenu::kFilter = QStringLiteral("Playlists (*.m3u *.m3u8 *.pls)");
+
+PlaylistMenu::PlaylistMenu(TfrmMain& window, Dialogs& dialogs, const Clock& clock)
+    : QObject(&window), m_window(window), m_dialogs(dialogs), m_clock(clock) {}
+
+void PlaylistMenu::error(const QString& text) {
+    m_dialogs.message(kImportTitle, text, Dialogs::Icon::Error);
+}
+
+void PlaylistMenu::importPlaylist() {
+    const bool fromFile = m_dialogs.choose(
+        kImportTitle,
+        QStringLiteral("Import a playlist file from this computer, or download one from an "
+                       "address?"),
+        QStringLiteral("From a File..."), QStringLiteral("From an Address..."), true);
+    if (fromFile) {
+        const QString path = m_dialogs.chooseFile(&m_window, kImportTitle, kFilter, false);
+        if (!path.isEmpty())
+            importFrom(path);
+        return;
+    }
+    QString address;
+    if (!m_dialogs.input(kImportTitle,
+                         QStringLiteral("The playlist's address (http:// or https://):"), address))
+        return;
+    address = address.trimmed();
+    if (address.isEmpty())
+        return;
+    if (!IsPlaylistAddress(address)) {
+        error(QStringLiteral("\"%1\" is no http:// or https:// address.").arg(address));
+        return;
+    }
+    importFrom(address);
+}
+
+void PlaylistMenu::importFrom(const QString& fileOrAddress) {
+    if (!m_window.ADOConnection.isOpen()) {
+        error(QStringLiteral("No channel database is open."));
+        return;
+    }
+    PlaylistSummary summary;
+    try {
+        const Playlist playlist = load(fileOrAddress);
+        ChannelImport import(m_window.ADOConnection, m_window.tblStations, m_clock);
+        summary = StorePlaylist(import, playlist, PlaylistGenre(fileOrAddress));
+    } catch (const std::exception& failure) {
+        error(QString::fromUtf8(failure.what()));
+        return;
+    }
+    if (summary.added > 0)
+        m_window.DatabaseChanged = true;
+    m_window.LoadStations(false);
+    m_dialogs.report(kImportTitle, summary.text(), summary.details(),
+                     summary.skipped.isEmpty() ? Dialogs::Icon::Information : Dialogs::Icon::None);
+}
+
+Playlist PlaylistMenu::load(const QString& fileOrAddress) {
+    if (!IsPlaylistAddress(fileOrAddress))
+        return ReadPlaylistFile(fileOrAddress);
+    QProgressDialog progress(QStringLiteral("Downloading %1 ...").arg(fileOrAddress),
+                             QStringLiteral("Cancel"), 0, 0, &m_window);
+    progress.setWindowTitle(kImportTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setStyleSheet(DialogStyleSheet());
+    return LoadPlaylist(fileOrAddress, downloadLimits, [&](qint64 received, qint64 total) {
+        progress.setMaximum(total > 0 ? int(total / 1024) : 0);
+        progress.setValue(int(received / 1024));
+        return !progress.wasCanceled();
+    });
+}
+
+void PlaylistMenu::exportPlaylist() {
+    if (!m_window.ADOConnection.isOpen()) {
+        m_dialogs.message(kExportTitle, QStringLiteral("No channel database is open."),
+                          Dialogs::Icon::Error);
+        return;
+    }
+    static const ExportScope kPages[] = {ExportScope::Genres, ExportScope::Countries,
+                                         ExportScope::Favourites};
+    const int page = m_window.Notebook->currentIndex();
+    ExportScopeDialog choice(kPages[page >= 0 && page < 3 ? page : 0], &m_window);
+    if (m_dialogs.showModal(choice) != QDialog::Accepted)
+        return;
+    QString path = m_dialogs.chooseFile(&m_window, kExportTitle,
+                                        QStringLiteral("M3U8 playlists (*.m3u8)"), true);
+    if (path.isEmpty())
+        return;
+    try {
+        const QList<PlaylistChannel> channels =
+            ChannelsToExport(m_window.ADOConnection.database(), choice.scope());
+        WriteFileAtomically(path, WritePlaylist(channels));
+        m_dialogs.message(kExportTitle,
+                          QStringLiteral("%1 channels exported.").arg(channels.size()),
+                          Dialogs::Icon::Information);
+    } catch (const std::exception& failure) {
+        m_dialogs.message(kExportTitle, QString::fromUtf8(failure.what()), Dialogs::Icon::Error);
+    }
+}

@@ -1,0 +1,328 @@
+#include "PlaylistParser.h"
+
+#include "StationAddress.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QUrl>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr qsizetype kShownLength = 200;
+
+QString shortened(const QString& line) {
+    return line.size() <= kShownLength ? line : line.left(kShownLength) + QStringLiteral("...");
+}
+
+bool holdsControlCharacters(const QString& line) {
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        // Latin-1 read of binary bytes gives C1 controls (0x80-0x9F) too.
+        if ((u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F))
+            return true;
+    }
+    return false;
+}
+
+// A path without "." and ".." parts; ".." above the root stays at the root,
+// as the system resolves it, so it cannot hide a system folder.
+QString cleanPath(const QString& path) {
+    QString cleaned = QDir::cleanPath(path);
+    while (cleaned.startsWith(QLatin1String("/../")))
+        cleaned.remove(0, 3);
+    return cleaned == QLatin1String("/..") ? QStringLiteral("/") : cleaned;
+}
+
+bool startsWithNoCase(const QString& line, QLatin1String prefix) {
+    return line.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+class Reader {
+public:
+    explicit Reader(const QString& source)
+        : m_source(source), m_fromAddress(IsPlaylistAddress(source)) {}
+
+    Playlist playlist;
+
+    void skip(int line, const QString& text, const QString& reason) {
+        playlist.skipped << SkippedLine{line, shortened(text), reason};
+    }
+
+    // Checks, resolves and keeps one entry, or skips it saying why.
+    void add(PlaylistEntry entry, const QString& lineText) {
+        QString why;
+        const std::optional<QString> address = resolve(entry.address.trimmed(), why);
+        if (!address) {
+            skip(entry.line, lineText, why);
+            return;
+        }
+        entry.address = *address;
+        playlist.entries << std::move(entry);
+    }
+
+private:
+    std::optional<QString> resolve(const QString& written, QString& why) const {
+        if (written.isEmpty()) {
+            why = QStringLiteral("no address");
+            return std::nullopt;
+        }
+        static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]+:"));
+        QString address = written;
+        if (const auto match = scheme.match(written); match.hasMatch()) {
+            // "javascript:", "data:", "about:" and the like name no stream.
+            if (!written.mid(match.capturedLength()).startsWith(QLatin1String("//"))) {
+                why = QStringLiteral("not a stream address");
+                return std::nullopt;
+            }
+        } else if (m_fromAddress) {
+            address = QUrl(m_source).resolved(QUrl(written, QUrl::TolerantMode)).toString();
+        } else if (!written.startsWith(u'/')) {
+            address = cleanPath(QFileInfo(m_source).absolutePath() + u'/' + written);
+        }
+        // Resolving can leave blanks at the end ("a /" becomes "a "); read
+        // again, the address would lose them.
+        address = address.trimmed();
+        if (!IsOpenableAddress(address)) {
+            why = QStringLiteral("not a stream address");
+            return std::nullopt;
+        }
+        if (const std::optional<QString> path = localPath(address)) {
+            if (m_fromAddress) {
+                why = QStringLiteral("a downloaded playlist may not name a file on this computer");
+                return std::nullopt;
+            }
+            if (isSystemPath(*path)) {
+                why = QStringLiteral("a file of the system, not a stream");
+                return std::nullopt;
+            }
+            if (*path == cleanPath(m_source)) {
+                why = QStringLiteral("the playlist lists itself");
+                return std::nullopt;
+            }
+        } else if (m_fromAddress && CompareAddresses(address, m_source) == 0) {
+            why = QStringLiteral("the playlist lists itself");
+            return std::nullopt;
+        }
+        return address;
+    }
+
+    // The cleaned path of a local file address; none for a network stream.
+    static std::optional<QString> localPath(const QString& address) {
+        if (startsWithNoCase(address, QLatin1String("file://")))
+            return cleanPath(QUrl(address).toLocalFile());
+        if (!address.contains(QLatin1String("://")))
+            return cleanPath(address);
+        return std::nullopt;
+    }
+
+    static bool isSystemPath(const QString& path) {
+        // Some desktops mount removable media there.
+        if (path.startsWith(QLatin1String("/run/media/")))
+            return false;
+        static const QStringList kSystem{"/bin",   "/boot",  "/dev",  "/etc",  "/lib",
+                                         "/lib32", "/lib64", "/proc", "/root", "/run",
+                                         "/sbin",  "/sys",   "/usr",  "/var"};
+        for (const QString& folder : kSystem)
+            if (path == folder || path.startsWith(folder + u'/'))
+                return true;
+        return path.isEmpty() || path == QLatin1String("/");
+    }
+
+    QString m_source;
+    bool m_fromAddress;
+};
+
+// "#EXTINF:<duration> key="value" ...,<title>": attributes in any order,
+// quoted values holding commas, spaces or "="; the title is everything
+// after the first comma outside quotes.
+void readExtinf(const QString& line, PlaylistEntry& entry) {
+    const QString rest = line.mid(int(qstrlen("#EXTINF:")));
+    const qsizetype n = rest.size();
+    qsizetype i = 0;
+    const auto skipSpaces = [&] {
+        while (i < n && rest[i].isSpace())
+            ++i;
+    };
+    skipSpaces();
+    while (i < n && (rest[i].isDigit() || rest[i] == u'-' || rest[i] == u'+' || rest[i] == u'.'))
+        ++i;
+    QHash<QString, QString> attributes;
+    while (true) {
+        skipSpaces();
+        if (i >= n)
+            break;
+        if (rest[i] == u',') {
+            entry.title = rest.mid(i + 1).trimmed();
+            break;
+        }
+        const qsizetype keyStart = i;
+        while (i < n && rest[i] != u'=' && rest[i] != u',' && !rest[i].isSpace())
+            ++i;
+        const QString key = rest.mid(keyStart, i - keyStart).toLower();
+        if (i >= n || rest[i] != u'=')
+            continue; // a bare word: no attribute
+        ++i;
+        QString value;
+        if (i < n && rest[i] == u'"') {
+            const qsizetype close = rest.indexOf(u'"', i + 1);
+            if (close < 0) {
+                // An unterminated quote: the title is what follows the last
+                // comma, as most writers put nothing after it.
+                const qsizetype comma = rest.lastIndexOf(u',');
+                if (comma > i)
+                    entry.title = rest.mid(comma + 1).trimmed();
+                break;
+            }
+            value = rest.mid(i + 1, close - i - 1);
+            i = close + 1;
+        } else {
+            const qsizetype valueStart = i;
+            while (i < n && rest[i] != u',' && !rest[i].isSpace())
+                ++i;
+            value = rest.mid(valueStart, i - valueStart);
+        }
+        if (!attributes.contains(key))
+            attributes.insert(key, value);
+    }
+    entry.tvgName = attributes.value(QStringLiteral("tvg-name")).trimmed();
+    if (const auto group = attributes.constFind(QStringLiteral("group-title"));
+        group != attributes.constEnd())
+        entry.groupTitle = *group;
+    entry.country = attributes.value(QStringLiteral("tvg-country")).trimmed();
+}
+
+void readM3u(const QStringList& lines, Reader& reader) {
+    std::optional<PlaylistEntry> pending; // from "#EXTINF", awaiting its address
+    QString pendingText;
+    QString group; // "#EXTGRP", for the next address
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const int number = i + 1;
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty())
+            continue;
+        if (line.size() > kLongestPlaylistLine) {
+            reader.skip(number, line,
+                        QStringLiteral("longer than %1 characters").arg(kLongestPlaylistLine));
+            continue;
+        }
+        if (holdsControlCharacters(line)) {
+            reader.skip(number, line, QStringLiteral("not text: it holds control characters"));
+            continue;
+        }
+        if (startsWithNoCase(line, QLatin1String("#EXTINF:"))) {
+            if (pending)
+                reader.skip(pending->line, pendingText,
+                            QStringLiteral("#EXTINF with no address after it"));
+            pending = PlaylistEntry{};
+            pending->line = number;
+            pendingText = line;
+            readExtinf(line, *pending);
+            continue;
+        }
+        if (startsWithNoCase(line, QLatin1String("#EXTGRP:"))) {
+            group = line.mid(int(qstrlen("#EXTGRP:"))).trimmed();
+            continue;
+        }
+        if (line.startsWith(u'#'))
+            continue;
+        PlaylistEntry entry = pending ? std::move(*pending) : PlaylistEntry{};
+        entry.line = number;
+        entry.address = line;
+        entry.extGroup = group;
+        pending.reset();
+        group.clear();
+        reader.add(std::move(entry), line);
+    }
+    if (pending)
+        reader.skip(pending->line, pendingText, QStringLiteral("#EXTINF with no address after it"));
+}
+
+void readPls(const QStringList& lines, Reader& reader) {
+    struct Numbered {
+        QString file, title, fileText, titleText;
+        int fileLine = 0, titleLine = 0;
+    };
+    std::map<int, Numbered> numbered; // in number order, gaps allowed
+    static const QRegularExpression key(QStringLiteral("^(file|title)(\\d{1,9})$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const int number = i + 1;
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(u'[') || line.startsWith(u';') ||
+            line.startsWith(u'#'))
+            continue;
+        if (line.size() > kLongestPlaylistLine) {
+            reader.skip(number, line,
+                        QStringLiteral("longer than %1 characters").arg(kLongestPlaylistLine));
+            continue;
+        }
+        if (holdsControlCharacters(line)) {
+            reader.skip(number, line, QStringLiteral("not text: it holds control characters"));
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0) {
+            reader.skip(number, line, QStringLiteral("not a \"key=value\" line"));
+            continue;
+        }
+        const QString name = line.left(equals).trimmed();
+        const QString value = line.mid(equals + 1).trimmed();
+        const auto match = key.match(name);
+        if (!match.hasMatch())
+            continue; // NumberOfEntries, Version, LengthN: nothing to keep
+        Numbered& slot = numbered[match.captured(2).toInt()];
+        const bool isFile =
+            match.captured(1).compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
+        int& slotLine = isFile ? slot.fileLine : slot.titleLine;
+        if (slotLine != 0) {
+            reader.skip(number, line, QStringLiteral("%1 given twice").arg(name));
+            continue;
+        }
+        slotLine = number;
+        (isFile ? slot.file : slot.title) = value;
+        (isFile ? slot.fileText : slot.titleText) = line;
+    }
+    for (const auto& [n, slot] : numbered) {
+        if (slot.fileLine == 0) {
+            reader.skip(slot.titleLine, slot.titleText,
+                        QStringLiteral("Title%1 has no File%1").arg(n));
+            continue;
+        }
+        PlaylistEntry entry;
+        entry.line = slot.fileLine;
+        entry.address = slot.file;
+        entry.title = slot.title;
+        reader.add(std::move(entry), slot.fileText);
+    }
+}
+
+bool isPls(const QStringList& lines) {
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            return trimmed.compare(QLatin1String("[playlist]"), Qt::CaseInsensitive) == 0;
+    }
+    return false;
+}
+
+} // namespace
+
+bool IsPlaylistAddress(const QString& source) {
+    return startsWithNoCase(source, QLatin1String("http://")) ||
+           startsWithNoCase(source, QLatin1String("https://"));
+}
+
+Playlist ParsePlaylist(const QStringList& lines, const QString& source) {
+    Reader reader(source);
+    if (isPls(lines))
+        readPls(lines, reader);
+    else
+        readM3u(lines, reader);
+    std::stable_sort(reader.playlist.skipped.begin(), reader.playlist.skipped.end(),
+                     [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
+    return std::move(reader.playlist);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "PlaylistMapping.h"
+
+#include <QByteArray>
+#include <QList>
+
+// An M3U8 file of `channels`: UTF-8, "#EXTM3U", then per channel
+// "#EXTINF:-1 tvg-name="..." group-title="..." tvg-country="..." ,name"
+// and the address. A genre that an attribute cannot hold whole (it holds
+// a quote or a ";") goes into "#EXTGRP" instead; a channel without a genre
+// says group-title="", without a country it has no tvg-country. A country
+// goes as its ISO code where its name is one's English name.
+QByteArray WritePlaylist(const QList<PlaylistChannel>& channels);
