@@ -12,16 +12,14 @@
 #include "ChannelImport.h"
 #include "Clock.h"
 #include "Connection.h"
-#include "DatabaseError.h"
+#include "ImportFloor.h"
 #include "Measure.h"
-#include "Sql.h"
 #include "StatusWindow.h"
 #include "Table.h"
 #include "TestMain.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -87,9 +85,6 @@ QStringList newGroupList() {
     return lines;
 }
 
-const QString kStationRows =
-    QStringLiteral("select s_name, c_id, rc_id, s_url, s_created from stations order by s_id");
-
 struct Outcome {
     double ms = 0;
     int added = 0;
@@ -147,67 +142,15 @@ int importRereading(const Connection& connection, Table& stations, const QString
     return import.count();
 }
 
-struct FloorRows {
-    QStringList genres;
-    QStringList countries;
-    QList<QStringList> stations; // name, c_id, rc_id, url, created
-};
-
 // The genres, countries and stations an import stored, to insert again.
 FloorRows readImported(const QString& path, const QStringList& lines, QLabel& status) {
     FloorRows rows;
     onEmptyDatabase(path, [&](const Connection& connection, Table& stations) {
         const int added = importAsTheWindow(connection, stations, lines, status);
-        const QSqlDatabase db = connection.database();
-        rows.genres =
-            QueryRows(db, QStringLiteral("select rc_name from real_categories order by rc_id"));
-        rows.countries =
-            QueryRows(db, QStringLiteral("select c_name from categories order by c_id"));
-        for (const QString& row : QueryRows(db, kStationRows))
-            rows.stations << row.split('|');
+        rows = ReadStoredRows(connection.database());
         return added;
     });
     return rows;
-}
-
-void exec(QSqlQuery& query) {
-    if (!query.exec())
-        throw DatabaseError(query.lastError());
-}
-
-int insertFloor(const Connection& connection, const FloorRows& rows) {
-    QSqlDatabase db = connection.database();
-    if (!db.transaction())
-        throw DatabaseError(db.lastError());
-    // Bound directly, the least a prepared statement costs a row.
-    QSqlQuery query =
-        PrepareSql(db, QStringLiteral("insert into real_categories (rc_name) values (?)"));
-    for (const QString& name : rows.genres) {
-        query.bindValue(0, name);
-        exec(query);
-    }
-    query = PrepareSql(db, QStringLiteral("insert into categories (c_name) values (?)"));
-    for (const QString& name : rows.countries) {
-        query.bindValue(0, name);
-        exec(query);
-    }
-    query = PrepareSql(
-        db,
-        QStringLiteral("insert into stations (s_created, s_name, c_id, s_url, s_website, "
-                       "s_comment, s_bitrate, "
-                       "s_format, s_language, rc_id) values (?, ?, ?, ?, '', '', '', 0, '', ?)"));
-    for (const QStringList& station : rows.stations) {
-        query.bindValue(0, station[4]);
-        query.bindValue(1, station[0]);
-        query.bindValue(2, station[1].toInt());
-        query.bindValue(3, station[3]);
-        query.bindValue(4, station[2].toInt());
-        exec(query);
-    }
-    query.finish();
-    if (!db.commit())
-        throw DatabaseError(db.lastError());
-    return int(rows.stations.size());
 }
 
 // The new-group list: once as the window runs it, once as the floor.
@@ -219,16 +162,9 @@ int runNewGroups(const QString& path, StatusWindow& window) {
         [&](const Connection& c, Table& t) {
             return importAsTheWindow(c, t, lines, window.status());
         },
-        [&](const QSqlDatabase& db) {
-            imported.genres =
-                QueryRows(db, QStringLiteral("select rc_name from real_categories order by rc_id"));
-            imported.countries =
-                QueryRows(db, QStringLiteral("select c_name from categories order by c_id"));
-            for (const QString& row : QueryRows(db, kStationRows))
-                imported.stations << row.split('|');
-        });
+        [&](const QSqlDatabase& db) { imported = ReadStoredRows(db); });
     const Outcome floor = onEmptyDatabase(
-        path, [&](const Connection& c, Table&) { return insertFloor(c, imported); });
+        path, [&](const Connection& c, Table&) { return InsertFloor(c, imported); });
     if (a.stations != floor.stations || a.added != int(a.stations.size())) {
         std::fprintf(stderr, "error: the import and the floor stored different rows\n");
         return 1;
@@ -269,7 +205,7 @@ int run(bool onlyNewGroups) {
                 });
             else
                 b = onEmptyDatabase(
-                    path, [&](const Connection& c, Table&) { return insertFloor(c, floorRows); });
+                    path, [&](const Connection& c, Table&) { return InsertFloor(c, floorRows); });
         }
         std::printf("round %d: (a) %8.1f ms  (b) %8.1f ms  rows %lld / %lld\n", round + 1, a.ms,
                     b.ms, qlonglong(a.stations.size()), qlonglong(b.stations.size()));

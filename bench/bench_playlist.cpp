@@ -9,17 +9,15 @@
 #include "ChannelImport.h"
 #include "Clock.h"
 #include "Connection.h"
-#include "DatabaseError.h"
+#include "ImportFloor.h"
 #include "Measure.h"
 #include "PlaylistFile.h"
 #include "PlaylistImport.h"
 #include "PlaylistMapping.h"
-#include "Sql.h"
 #include "Table.h"
 #include "TestMain.h"
 
 #include <QFile>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -62,19 +60,10 @@ QByteArray playlistText() {
     return ("#EXTM3U\n" + entries.join(QString())).toUtf8();
 }
 
-const QString kStationRows =
-    QStringLiteral("select s_name, c_id, rc_id, s_url, s_created from stations order by s_id");
-
-struct Rows {
-    QStringList genres;
-    QStringList countries;
-    QList<QStringList> stations; // name, c_id, rc_id, url, created
-};
-
 struct Outcome {
     double ms = 0;
     QStringList stations; // without s_created
-    Rows rows;
+    FloorRows rows;
 };
 
 Outcome onEmptyDatabase(const QString& path,
@@ -89,56 +78,13 @@ Outcome onEmptyDatabase(const QString& path,
         const auto start = SteadyClock::now();
         work(connection, stations);
         outcome.ms = millisecondsSince(start);
-        const QSqlDatabase db = connection.database();
-        outcome.rows.genres =
-            QueryRows(db, QStringLiteral("select rc_name from real_categories order by rc_id"));
-        outcome.rows.countries =
-            QueryRows(db, QStringLiteral("select c_name from categories order by c_id"));
-        for (const QString& row : QueryRows(db, kStationRows)) {
-            outcome.rows.stations << row.split('|');
-            outcome.stations << row.section('|', 0, 3);
-        }
+        outcome.rows = ReadStoredRows(connection.database());
+        for (const QStringList& station : outcome.rows.stations)
+            outcome.stations << station.mid(0, 4).join('|');
         stations.Close();
     }
     QFile::remove(path);
     return outcome;
-}
-
-void exec(QSqlQuery& query) {
-    if (!query.exec())
-        throw DatabaseError(query.lastError());
-}
-
-void insertFloor(const Connection& connection, const Rows& rows) {
-    QSqlDatabase db = connection.database();
-    if (!db.transaction())
-        throw DatabaseError(db.lastError());
-    QSqlQuery query =
-        PrepareSql(db, QStringLiteral("insert into real_categories (rc_name) values (?)"));
-    for (const QString& name : rows.genres) {
-        query.bindValue(0, name);
-        exec(query);
-    }
-    query = PrepareSql(db, QStringLiteral("insert into categories (c_name) values (?)"));
-    for (const QString& name : rows.countries) {
-        query.bindValue(0, name);
-        exec(query);
-    }
-    query = PrepareSql(db, QStringLiteral("insert into stations (s_created, s_name, c_id, s_url, "
-                                          "s_website, s_comment, s_bitrate, s_format, "
-                                          "s_language, rc_id) values (?, ?, ?, ?, '', '', '', 0, "
-                                          "'', ?)"));
-    for (const QStringList& station : rows.stations) {
-        query.bindValue(0, station[4]);
-        query.bindValue(1, station[0]);
-        query.bindValue(2, station[1].toInt());
-        query.bindValue(3, station[3]);
-        query.bindValue(4, station[2].toInt());
-        exec(query);
-    }
-    query.finish();
-    if (!db.commit())
-        throw DatabaseError(db.lastError());
 }
 
 int run() {
@@ -155,7 +101,7 @@ int run() {
         ChannelImport channels(connection, stations, clock);
         summary = StorePlaylist(channels, ReadPlaylistFile(playlist), PlaylistGenre(playlist));
     };
-    const Rows rows = onEmptyDatabase(database, import).rows;
+    const FloorRows rows = onEmptyDatabase(database, import).rows;
     std::printf("playlist: %d entries, %lld genres, %lld countries; %s; %lld station rows\n",
                 kEntries, qlonglong(rows.genres.size()), qlonglong(rows.countries.size()),
                 qPrintable(summary.text()), qlonglong(rows.stations.size()));
@@ -179,7 +125,7 @@ int run() {
                 a = onEmptyDatabase(database, import);
             else
                 b = onEmptyDatabase(database, [&](const Connection& connection, Table&) {
-                    insertFloor(connection, rows);
+                    InsertFloor(connection, rows);
                 });
         }
         std::printf("round %d: (a) %8.1f ms  (b) %8.1f ms\n", round + 1, a.ms, b.ms);

@@ -1,17 +1,15 @@
 #include "UnattendedScan.h"
 
 #include "Connection.h"
-#include "CryptKeySetting.h"
 #include "DatabaseFiles.h"
-#include "DatabaseLock.h"
+#include "DatabaseSession.h"
 #include "QuitSignals.h"
 #include "Scan.h"
 #include "ScannerServices.h"
-#include "SessionRecovery.h"
-#include "WorkingCopy.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -35,70 +33,53 @@ void Say(const QString& text, std::FILE* to = stdout) {
 } // namespace
 
 int RunUnattendedScan(const ScannerServices& services) {
-    WorkingCopy copy(DatabaseFilePath(services.programFolder), services.tempFolder);
-    DatabaseLock lock(copy);
-    if (!lock.acquire(std::chrono::milliseconds(0))) {
-        Say(DatabaseLock::busyMessage(), stderr);
-        return 2;
-    }
     int counts[3] = {0, 0, 0};
     bool stopped = false;
+    std::optional<QString> halted;
     QElapsedTimer clock;
     clock.start();
-    try {
-        OpenWorkingCopy(copy, ConfiguredCryptKey(), services.dialogs,
-                        QStringLiteral("Scan For Channels"));
-        std::optional<QString> halted;
-        {
-            Connection connection(QStringLiteral("unattended"));
-            try {
-                copy.checkIsDatabase();
-                connection.open(copy.path());
-            } catch (...) {
-                copy.remove(); // nothing of this run to keep
-                throw;
-            }
-            Scan scan(connection.database(), {services.programFolder + QStringLiteral("prober"),
-                                              services.probeLimit, services.parallelProbes});
-            QuitSignals quit;
-            QObject::connect(&quit, &QuitSignals::quitRequested, &scan, [&] {
-                stopped = true;
-                scan.stop();
-            });
-            QObject::connect(&scan, &Scan::marked, &scan,
-                             [&counts](const QString& address, Scan::Verdict verdict,
-                                       std::chrono::milliseconds took) {
-                                 ++counts[int(verdict)];
-                                 Say(QStringLiteral("%1 %2 ms  %3")
-                                         .arg(QString::fromLatin1(Word(verdict)), -7)
-                                         .arg(took.count(), 6)
-                                         .arg(address));
-                             });
-            try {
-                scan.load();
-                scan.run();
-            } catch (const std::exception& error) {
-                halted = QString::fromUtf8(error.what());
-            }
-            connection.close();
+    const auto scanAll = [&](const Connection& connection) {
+        Scan scan(connection.database(), {services.programFolder + QStringLiteral("prober"),
+                                          services.probeLimit, services.parallelProbes});
+        QuitSignals quit;
+        QObject::connect(&quit, &QuitSignals::quitRequested, &scan, [&] {
+            stopped = true;
+            scan.stop();
+        });
+        QObject::connect(&scan, &Scan::marked, &scan,
+                         [&counts](const QString& address, Scan::Verdict verdict,
+                                   std::chrono::milliseconds took) {
+                             ++counts[int(verdict)];
+                             Say(QStringLiteral("%1 %2 ms  %3")
+                                     .arg(QString::fromLatin1(Word(verdict)), -7)
+                                     .arg(took.count(), 6)
+                                     .arg(address));
+                         });
+        try {
+            scan.load();
+            scan.run();
+        } catch (const std::exception& error) {
+            halted = QString::fromUtf8(error.what());
         }
-        const int total = counts[0] + counts[1] + counts[2];
         Say(QStringLiteral("%1 addresses: %2 live, %3 dead, %4 skipped in %5 s%6")
-                .arg(total)
+                .arg(counts[0] + counts[1] + counts[2])
                 .arg(counts[int(Scan::Verdict::Live)])
                 .arg(counts[int(Scan::Verdict::Dead)])
                 .arg(counts[int(Scan::Verdict::Skipped)])
                 .arg(double(clock.elapsed()) / 1000, 0, 'f', 1)
                 .arg(stopped ? QStringLiteral(" (stopped)") : QString()));
-        // What was marked is kept, also after a halt.
-        copy.writeBack();
-        copy.remove();
-        if (halted) {
-            Say(*halted, stderr);
-            return 2;
-        }
+        return true; // what was marked is kept, also after a halt
+    };
+    try {
+        WithChannelDatabase(DatabaseFilePath(services.programFolder), services.tempFolder,
+                            services.dialogs, QStringLiteral("Scan For Channels"),
+                            std::chrono::milliseconds(0), scanAll);
     } catch (const std::exception& error) {
         Say(QString::fromUtf8(error.what()), stderr);
+        return 2;
+    }
+    if (halted) {
+        Say(*halted, stderr);
         return 2;
     }
     return stopped ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "DatabaseLock.h"
 #include "ExportScopeDialog.h"
 #include "FileError.h"
+#include "ImportRows.h"
 #include "ListText.h"
 #include "PlaylistDrop.h"
 #include "PlaylistFile.h"
@@ -27,17 +28,6 @@
 #include <csignal>
 
 namespace {
-
-const QStringList kRows{
-    "insert into real_categories (rc_id, rc_name) values (1, 'Jazz'), (2, 'News')",
-    "insert into categories (c_id, c_name) values (1, 'France'), (2, 'Germany')",
-    "insert into stations (s_id, s_name, s_url, c_id, rc_id) values "
-    "(1, 'Jazz One', 'http://127.0.0.1:9/jazz', 0, 1), "
-    "(2, 'Paris Info', 'http://127.0.0.1:9/paris', 1, 0)",
-};
-
-const QString kNewStations =
-    QStringLiteral("select s_name, c_id, rc_id, s_url from stations where s_id > 2 order by s_id");
 
 // Every station with the names of its genre and country, in a fixed order,
 // to compare two databases by.
@@ -63,7 +53,7 @@ QAction* fileItem(TfrmMain& window, const char* name) {
 // A viewer on the rows above with a folder for playlists.
 class PlaylistViewer : public ViewerFixture {
 public:
-    explicit PlaylistViewer(const QStringList& rows = kRows) {
+    explicit PlaylistViewer(const QStringList& rows = kImportStartRows) {
         MakeEncipheredDatabaseFromSql(datPath(), rows);
     }
     QString write(const QString& name, const QByteArray& bytes) {
@@ -540,7 +530,7 @@ private slots:
     }
 
     void aFailingImportStoresNothing() {
-        PlaylistViewer viewer(kRows +
+        PlaylistViewer viewer(kImportStartRows +
                               QStringList{"create trigger refuse before insert on stations "
                                           "when new.s_url = 'http://127.0.0.1:9/fail' "
                                           "begin select raise(abort, 'refused by the test'); end"});
@@ -634,7 +624,7 @@ private slots:
     }
 
     void theFavouritesOrTheListShownAreExported() {
-        PlaylistViewer viewer(kRows +
+        PlaylistViewer viewer(kImportStartRows +
                               QStringList{"update stations set s_favorite = 1 where s_id = 2"});
         TfrmMain& window = viewer.start();
         const auto exportWith = [&](QRadioButton* ExportScopeDialog::*button) {
@@ -664,7 +654,7 @@ private slots:
 
     void scriptsImportAndExportWithoutTheWindow() {
         PlaylistProgram first;
-        MakeEncipheredDatabaseFromSql(first.datPath(), kRows);
+        MakeEncipheredDatabaseFromSql(first.datPath(), kImportStartRows);
         QTemporaryDir lists;
         const QString path = lists.filePath("radio.m3u");
         WriteWholeFile(path, "#EXTINF:-1 group-title=\"Soul\" tvg-country=\"IT\",Roma\n"
@@ -698,7 +688,7 @@ private slots:
 
     void aPlaylistNamedOnTheCommandLineIsImportedInTheWindow() {
         PlaylistProgram program;
-        MakeEncipheredDatabaseFromSql(program.datPath(), kRows);
+        MakeEncipheredDatabaseFromSql(program.datPath(), kImportStartRows);
         QTemporaryDir lists;
         const QString path = lists.filePath("radio.pls");
         WriteWholeFile(path, "[playlist]\nFile1=http://127.0.0.1:9/one\nTitle1=One\n");
@@ -722,7 +712,7 @@ private slots:
 
     void scriptsAreToldWhyNothingHappened() {
         PlaylistProgram program;
-        MakeEncipheredDatabaseFromSql(program.datPath(), kRows);
+        MakeEncipheredDatabaseFromSql(program.datPath(), kImportStartRows);
         const QByteArray before = ReadWholeFile(program.datPath());
         QTemporaryDir lists;
 

@@ -3,6 +3,7 @@
 #include "ChannelFixture.h"
 #include "ChannelImport.h"
 #include "FramePacer.h"
+#include "ImportRows.h"
 #include "ListText.h"
 #include "Settings.h"
 #include "Sql.h"
@@ -14,17 +15,6 @@
 #include <QThread>
 
 namespace {
-
-const QStringList kRows{
-    "insert into real_categories (rc_id, rc_name) values (1, 'Jazz'), (2, 'News')",
-    "insert into categories (c_id, c_name) values (1, 'France'), (2, 'Germany')",
-    "insert into stations (s_id, s_name, s_url, c_id, rc_id) values "
-    "(1, 'Jazz One', 'http://127.0.0.1:9/jazz', 0, 1), "
-    "(2, 'Paris Info', 'http://127.0.0.1:9/paris', 1, 0)",
-};
-
-const QString kNewStations =
-    QStringLiteral("select s_name, c_id, rc_id, s_url from stations where s_id > 2 order by s_id");
 
 void setImportSetting(const QString& key, const QString& value) {
     QSettings settings(Settings::filePath(), QSettings::IniFormat);
@@ -47,7 +37,7 @@ QString errorOf(const std::function<void()>& command) {
 class ImportViewer : public ViewerFixture {
 public:
     ImportViewer() {
-        MakeEncipheredDatabaseFromSql(datPath(), kRows);
+        MakeEncipheredDatabaseFromSql(datPath(), kImportStartRows);
         setImportSetting("ImportFolder", m_import.path());
         setImportSetting("PageFolder", "pages");
         m_previousFolder = QDir::currentPath();
@@ -193,9 +183,10 @@ private slots:
         ImportViewer viewer;
         MakeEncipheredDatabaseFromSql(
             viewer.datPath(),
-            kRows + QStringList{"create trigger refuse before insert on stations "
-                                "when new.s_url = 'http://127.0.0.1:9/fail' "
-                                "begin select raise(abort, 'refused by the test'); end"});
+            kImportStartRows +
+                QStringList{"create trigger refuse before insert on stations "
+                            "when new.s_url = 'http://127.0.0.1:9/fail' "
+                            "begin select raise(abort, 'refused by the test'); end"});
         viewer.writeList("1.txt", "First;;Jazz;;http://127.0.0.1:9/first;;France\n"
                                   "Fails;;Soul;;http://127.0.0.1:9/fail;;France\n"
                                   "Never;;Jazz;;http://127.0.0.1:9/never;;France\n");

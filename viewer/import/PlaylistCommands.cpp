@@ -3,18 +3,16 @@
 #include "ChannelImport.h"
 #include "Clock.h"
 #include "Connection.h"
-#include "CryptKeySetting.h"
 #include "DatabaseFiles.h"
 #include "DatabaseLock.h"
+#include "DatabaseSession.h"
 #include "PlaylistExport.h"
 #include "PlaylistFile.h"
 #include "PlaylistImport.h"
 #include "PlaylistMapping.h"
 #include "PlaylistWriter.h"
 #include "SafeFile.h"
-#include "SessionRecovery.h"
 #include "Table.h"
-#include "WorkingCopy.h"
 
 #include <cstdio>
 #include <functional>
@@ -35,27 +33,14 @@ int fail(int code, const QString& text) {
     return code;
 }
 
-// Runs `job` on the opened working copy; writes it back when `job` says it
-// wrote. Returns the exit code.
+// Runs `job` on the channel database; returns the exit code.
 int withDatabase(const QString& programFolder, const QString& tempFolder, Dialogs& dialogs,
-                 const std::function<bool(Connection&)>& job) {
-    WorkingCopy copy(DatabaseFilePath(programFolder), tempFolder);
-    DatabaseLock lock(copy);
-    if (!lock.acquire())
-        return fail(kUnusable, DatabaseLock::busyMessage());
-    bool wrote = false;
+                 const std::function<bool(const Connection&)>& job) {
     try {
-        OpenWorkingCopy(copy, ConfiguredCryptKey(), dialogs, QStringLiteral("Orvanta"));
-        copy.checkIsDatabase();
-        {
-            Connection connection(QStringLiteral("PlaylistCommand"));
-            connection.open(copy.path());
-            wrote = job(connection);
-            connection.close();
-        }
-        if (wrote || copy.unsaved())
-            copy.writeBack();
-        copy.remove();
+        WithChannelDatabase(DatabaseFilePath(programFolder), tempFolder, dialogs,
+                            QStringLiteral("Orvanta"), DatabaseLock::kDefaultWait, job);
+    } catch (const DatabaseBusy& busy) {
+        return fail(kUnusable, QString::fromUtf8(busy.what()));
     } catch (const std::exception& error) {
         return fail(kFailed, QString::fromUtf8(error.what()));
     }
@@ -75,14 +60,15 @@ int RunPlaylistImport(const QString& programFolder, const QString& tempFolder, D
         return fail(kUnusable, QString::fromUtf8(error.what()));
     }
     PlaylistSummary summary;
-    const int code = withDatabase(programFolder, tempFolder, dialogs, [&](Connection& connection) {
-        const SystemClock clock;
-        Table stations(connection, QStringLiteral("stations"));
-        stations.Open();
-        ChannelImport import(connection, stations, clock);
-        summary = StorePlaylist(import, playlist, PlaylistGenre(fileOrAddress));
-        return summary.added > 0;
-    });
+    const int code =
+        withDatabase(programFolder, tempFolder, dialogs, [&](const Connection& connection) {
+            const SystemClock clock;
+            Table stations(connection, QStringLiteral("stations"));
+            stations.Open();
+            ChannelImport import(connection, stations, clock);
+            summary = StorePlaylist(import, playlist, PlaylistGenre(fileOrAddress));
+            return summary.added > 0;
+        });
     if (code != kDone)
         return code;
     for (const SkippedLine& line : summary.skipped)
@@ -97,13 +83,14 @@ int RunPlaylistImport(const QString& programFolder, const QString& tempFolder, D
 int RunPlaylistExport(const QString& programFolder, const QString& tempFolder, Dialogs& dialogs,
                       const QString& file) {
     int channels = 0;
-    const int code = withDatabase(programFolder, tempFolder, dialogs, [&](Connection& connection) {
-        const QList<PlaylistChannel> all =
-            ChannelsToExport(connection.database(), ExportScope::All);
-        WriteFileAtomically(file, WritePlaylist(all));
-        channels = int(all.size());
-        return false;
-    });
+    const int code =
+        withDatabase(programFolder, tempFolder, dialogs, [&](const Connection& connection) {
+            const QList<PlaylistChannel> all =
+                ChannelsToExport(connection.database(), ExportScope::All);
+            WriteFileAtomically(file, WritePlaylist(all));
+            channels = int(all.size());
+            return false;
+        });
     if (code == kDone)
         say(stdout, QStringLiteral("%1 channels exported.").arg(channels));
     return code;

@@ -195,6 +195,15 @@ void readExtinf(const QString& line, PlaylistEntry& entry) {
     entry.country = attributes.value(QStringLiteral("tvg-country")).trimmed();
 }
 
+// Why a line cannot be taken apart at all, or an empty text.
+QString unreadableLine(const QString& line) {
+    if (line.size() > kLongestPlaylistLine)
+        return QStringLiteral("longer than %1 characters").arg(kLongestPlaylistLine);
+    if (holdsControlCharacters(line))
+        return QStringLiteral("not text: it holds control characters");
+    return {};
+}
+
 void readM3u(const QStringList& lines, Reader& reader) {
     std::optional<PlaylistEntry> pending; // from "#EXTINF", awaiting its address
     QString pendingText;
@@ -204,13 +213,8 @@ void readM3u(const QStringList& lines, Reader& reader) {
         const QString line = lines[i].trimmed();
         if (line.isEmpty())
             continue;
-        if (line.size() > kLongestPlaylistLine) {
-            reader.skip(number, line,
-                        QStringLiteral("longer than %1 characters").arg(kLongestPlaylistLine));
-            continue;
-        }
-        if (holdsControlCharacters(line)) {
-            reader.skip(number, line, QStringLiteral("not text: it holds control characters"));
+        if (const QString why = unreadableLine(line); !why.isEmpty()) {
+            reader.skip(number, line, why);
             continue;
         }
         if (startsWithNoCase(line, QLatin1String("#EXTINF:"))) {
@@ -255,13 +259,8 @@ void readPls(const QStringList& lines, Reader& reader) {
         if (line.isEmpty() || line.startsWith(u'[') || line.startsWith(u';') ||
             line.startsWith(u'#'))
             continue;
-        if (line.size() > kLongestPlaylistLine) {
-            reader.skip(number, line,
-                        QStringLiteral("longer than %1 characters").arg(kLongestPlaylistLine));
-            continue;
-        }
-        if (holdsControlCharacters(line)) {
-            reader.skip(number, line, QStringLiteral("not text: it holds control characters"));
+        if (const QString why = unreadableLine(line); !why.isEmpty()) {
+            reader.skip(number, line, why);
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
