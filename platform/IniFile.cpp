@@ -94,6 +94,29 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultV
 }
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    put(section, key, value);
+    save();
+}
+
+void IniFile::WriteStrings(const QString& section,
+                           const QList<std::pair<QString, QString>>& values) {
+    for (const auto& [key, value] : values)
+        put(section, key, value);
+    save();
+}
+
+void IniFile::EraseSection(const QString& section) {
+    const Location where = locate(section, QString());
+    if (where.section < 0)
+        return;
+    qsizetype end = where.section + 1;
+    while (end < m_lines.size() && sectionName(m_lines[end]).isNull())
+        ++end;
+    m_lines.remove(where.section, end - where.section);
+    save();
+}
+
+void IniFile::put(const QString& section, const QString& key, const QString& value) {
     const QString line = key + QLatin1Char('=') + value;
     const Location where = locate(section, key);
     if (where.key >= 0) {
@@ -105,7 +128,6 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
             m_lines << QString();
         m_lines << QLatin1Char('[') + section + QLatin1Char(']') << line;
     }
-    save();
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
+#include <utility>
 
 class IniFileError : public std::runtime_error {
 public:
@@ -31,6 +33,11 @@ public:
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
+    // Several keys of one section in a single write, so the file never holds
+    // some of them and not others.
+    void WriteStrings(const QString& section, const QList<std::pair<QString, QString>>& values);
+    // Removes the section with its keys and comments; nothing when it is missing.
+    void EraseSection(const QString& section);
 
 private:
     struct Location {
@@ -39,6 +46,7 @@ private:
         qsizetype insertAt = -1; // where a new key of the section goes
     };
     Location locate(const QString& section, const QString& key) const;
+    void put(const QString& section, const QString& key, const QString& value);
     void save() const;
 
     QString m_path;

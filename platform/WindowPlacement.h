@@ -1,11 +1,20 @@
 #pragma once
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
 
 // Places a window in the middle of the primary screen's free area.
-inline void CentreOnScreen(QWidget* window) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
-}
+void CentreOnScreen(QWidget* window);
+
+// Where a window goes back to from a remembered place: never smaller than
+// `minimum`, and kept where it was while enough of its top edge lies on one
+// of `screens` (their free areas) to be grabbed with the mouse. A null rect
+// when it lies off every screen or the remembered place is no rect at all:
+// the window then takes its default place.
+QRect PlaceOnScreens(QRect remembered, QSize minimum, const QList<QRect>& screens);
+
+// The free areas of the screens there are now.
+QList<QRect> AvailableScreenAreas();

@@ -61,7 +61,7 @@ private slots:
             {window.FileMenu,
              {"Import Playlist...", "Export Playlist...", "&Scan for Available Channels...", "-",
               "Exit"}},
-            {window.ViewMenu, {"Stations/Favorites"}},
+            {window.ViewMenu, {"Stations/Favorites", "Resume Last Channel at Start"}},
             {window.StationsMenu,
              {"Add New Channel...", "Play", "Stop", "-", "Add To Favorites", "-", "&Record..."}},
             {window.StationsMenu->findChild<QMenu*>("Record1"),

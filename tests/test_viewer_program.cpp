@@ -96,10 +96,17 @@ private slots:
         ViewerProgram viewer;
         MakeEncipheredDatabase(viewer.datPath(), kChannels);
         const QByteArray before = ReadWholeFile(viewer.datPath());
+        QDir().mkpath(viewer.configFolder());
+        WriteWholeFile(viewer.configFolder() + "Orvanta.conf",
+                       "[Session]\nPage=Countries\nVolume=35\n");
         auto process = viewer.start();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(viewer.workingCopy()), 20000);
         QTest::qWait(1000);
         QVERIFY(endGracefully(*process));
+        // The last run's page and volume were put back, and kept again.
+        const QByteArray session = ReadWholeFile(viewer.configFolder() + "Orvanta.conf");
+        QVERIFY2(session.contains("Page=Countries\n") && session.contains("Volume=35\n"),
+                 session.constData());
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
         QVERIFY(!QFile::exists(viewer.workingCopy()));

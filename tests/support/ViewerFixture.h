@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ChannelFixture.h"
+#include "IniFile.h"
 #include "PlayerFactory.h"
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "SettableClock.h"
+#include "Settings.h"
 #include "WorkingCopy.h"
 #include "uMain.h"
 
@@ -26,6 +28,9 @@ public:
     explicit ViewerFixture(PlayerFactory* players = nullptr)
         : m_players(players ? players : &m_nullPlayers) {
         WriteWholeFile(programFolder() + "welcome.htm", "<html><body>Welcome</body></html>");
+        // Every viewer of a test starts as on a first run; one that needs
+        // the last run's state starts twice on the same fixture.
+        IniFile(Settings::filePath()).EraseSection(QStringLiteral("Session"));
     }
 
     QString programFolder() const { return m_program.path() + '/'; }

@@ -8,6 +8,8 @@
 #include "PlaylistDrop.h"
 #include "PlaylistMenu.h"
 #include "RealAudio.h"
+#include "SessionKeeper.h"
+#include "Settings.h"
 #include "TAction.h"
 #include "TCIPYButton.h"
 #include "WindowsMediaPlayer.h"
@@ -129,6 +131,7 @@ void TfrmMain::buildMenus() {
     addSeparator(ViewMenu, "N1", hidden);
     addInert(ViewMenu, "UseSkins1", "Use Skins", hidden);
     addInert(ViewMenu, "Skins1", "&Skins", hidden);
+    Session = new SessionKeeper(*this, Settings::filePath(), ViewMenu);
 
     StationsMenu = makeMenu(QStringLiteral("StationsMenu"), this);
     connect(StationsMenu, &QMenu::aboutToShow, this, &TfrmMain::StationsMenuPopup);

@@ -1,5 +1,6 @@
 // Closing the main window and the shutdown that writes the database back.
 #include "RealAudio.h"
+#include "SessionKeeper.h"
 #include "WindowsMediaPlayer.h"
 #include "uGlobals.h"
 #include "uMain.h"
@@ -17,6 +18,8 @@ void TfrmMain::FormCloseQuery() {
 }
 
 void TfrmMain::FormDestroy() {
+    // Read off the window before anything of it is taken down.
+    const ViewerSession session = Session->capture();
     MediaPlayer.reset();
     RealPlayer.reset();
 
@@ -52,6 +55,7 @@ void TfrmMain::FormDestroy() {
         IniFile(iniPath(QStringLiteral("Orvanta.ini")))
             .WriteInteger(QStringLiteral("General"), QStringLiteral("Version"), IniVersion);
     });
+    bestEffort([this, &session] { Session->save(session); });
     if (SettingsIni) {
         // The look is the built-in style sheet: no skin file, engine on.
         bestEffort([this] {

@@ -4,6 +4,7 @@
 #include "DatabaseFiles.h"
 #include "RealAudio.h"
 #include "RecurseDir.h"
+#include "SessionKeeper.h"
 #include "WindowPlacement.h"
 #include "WindowsMediaPlayer.h"
 #include "uGlobals.h"
@@ -103,8 +104,10 @@ void TfrmMain::CoolTrayIconDblClick() {
 
 void TfrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        Session->restore(); // the first time only
+    }
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {

@@ -21,6 +21,7 @@ class Clock;
 class TRecurseDir;
 enum class DirectoryLayout;
 class RecorderProcess;
+class SessionKeeper;
 class TfrmRecordScheduler;
 class TfrmRecordSettings;
 class QTimer;
@@ -249,6 +250,8 @@ public:
     std::unique_ptr<QStringList> FoundFiles;
     // File > Import Playlist... and Export Playlist..., and dropped playlists.
     PlaylistMenu* Playlists = nullptr;
+    // The page, station, volume and window of the last run, and the resume item.
+    SessionKeeper* Session = nullptr;
 
     // Actions.
     TAction* actExit = nullptr;
