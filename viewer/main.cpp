@@ -8,11 +8,13 @@
 #include "PlaylistMenu.h"
 #include "Shell.h"
 #include "TempFolder.h"
+#include "UserDatabase.h"
 #include "shell/ViewerProgram.h"
 #include "shell/uGlobals.h"
 #include "shell/uMain.h"
 
 #include <QCommandLineParser>
+#include <QUrl>
 #include <clocale>
 #include <cstdio>
 #include <unistd.h>
@@ -62,7 +64,10 @@ int main(int argc, char** argv) {
         }
         atStart = [command](TfrmMain& window) { (window.*command)(); };
     } else if (options.positionalArguments().size() == 1) {
-        const QString playlist = options.positionalArguments().first();
+        // The desktop hands a file over as a path or as a file:// address.
+        const QUrl given(options.positionalArguments().first());
+        const QString playlist =
+            given.isLocalFile() ? given.toLocalFile() : options.positionalArguments().first();
         atStart = [playlist](TfrmMain& window) { window.Playlists->importFrom(playlist); };
     } else if (options.positionalArguments().size() > 1) {
         std::fprintf(stderr, "orvanta: one playlist at a time, please\n");
@@ -76,6 +81,7 @@ int main(int argc, char** argv) {
     QString tempFolder;
     try {
         tempFolder = PrivateTempFolder();
+        SeedUserDatabase(ProgramFolder());
     } catch (const std::exception& error) {
         ShowMessage(QString::fromUtf8(error.what()));
         return 1;
