@@ -191,18 +191,21 @@ private slots:
         QVERIFY(StationNames(first.datPath()).contains("Good Local"));
     }
 
-    // The scanner on the path, started first, finds the viewer's database
-    // and probes it with the installed probe.
+    // The installed scanner finds the database the viewer changed and probes
+    // it with the installed probe. The user's database holds local addresses
+    // only: the shipped channels are on the internet.
     void theInstalledScannerScansTheUsersDatabase() {
         User user;
+        QDir().mkpath(user.dataFolder());
+        MakeEncipheredDatabase(user.datPath(),
+                               {"Refused Local;;News;;" + m_server.refusedUrl() + ";;France"});
         QCOMPARE(user.run(bin("orvanta"), {"--import", playlist()}).code, 0);
         const Run scan = user.run(bin("sweeper"), {"--scan"});
         QVERIFY2(scan.code == 0, qPrintable(scan.err));
-        QVERIFY2(scan.out.contains("live") && scan.out.contains(m_server.goodMp3Url()),
-                 qPrintable(scan.out));
-        const QMap<QString, QString> marks = ReadStationMarks(user.datPath());
-        QCOMPARE(marks.value("Good Local"), "0");
-        QCOMPARE(marks.value("Missing Local"), "1");
+        QVERIFY2(scan.out.contains("3 addresses: 1 live, 2 dead"), qPrintable(scan.out));
+        QCOMPARE(ReadStationMarks(user.datPath()),
+                 (QMap<QString, QString>{
+                     {"Good Local", "0"}, {"Missing Local", "1"}, {"Refused Local", "1"}}));
     }
 
     // A damaged database of the user's own is reported by the program that
@@ -222,7 +225,7 @@ private slots:
         WriteWholeFile(user.datPath(), damaged);
         const Run run = user.run(bin(program), arguments);
         QVERIFY(run.code != 0);
-        QVERIFY2(run.err.contains("Orvanta.dat"), qPrintable(run.err));
+        QVERIFY2(run.err.contains(user.datPath() + "\" cannot be read"), qPrintable(run.err));
         QCOMPARE(ReadWholeFile(user.datPath()), damaged);
     }
 };
