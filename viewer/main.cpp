@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Orvanta"));
+    // Lets the desktop match the window with the installed desktop entry.
+    Application::setDesktopFileName(QStringLiteral("org.orvanta.Orvanta"));
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses any other
 
     // A maintainer runs a developer command with --run; users start it plain.
