@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QString ProgramFolder() {
@@ -14,4 +15,24 @@ QString ConfigFolder() {
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Orvanta/";
     QDir().mkpath(folder);
     return folder;
+}
+
+bool IsInstalledProgramFolder(const QString& programFolder) {
+    return QFileInfo(programFolder + QLatin1String(kInstalledMarker)).isFile();
+}
+
+QString DataFolder(const QString& programFolder) {
+    if (!IsInstalledProgramFolder(programFolder))
+        return programFolder;
+    // GenericDataLocation, so the viewer and the scanner meet in one folder.
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Orvanta/";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString DefaultRecordingFolder(const QString& programFolder) {
+    if (!IsInstalledProgramFolder(programFolder))
+        return programFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/Orvanta/";
 }

@@ -64,6 +64,38 @@ void SyncFolder(const QByteArray& folder) {
         ::fsync(fd.get()); // some file systems refuse; the rename itself stands
 }
 
+// Writes `bytes` to a flushed temporary file beside `path`, with the mode
+// that `path` has or a new file gets, and returns its name.
+QByteArray WriteTemporaryBeside(const QString& path, const QByteArray& bytes) {
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray temporary = name + ".XXXXXX";
+    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0)
+        throw FileError(FileError::CannotCreate, path, SystemReason(errno));
+
+    struct stat existing {};
+    mode_t mode = 0;
+    if (::stat(name.constData(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    int error = 0;
+    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), bytes.constData(), bytes.size()) ||
+        ::fsync(fd.get()) != 0)
+        error = errno;
+    if (fd.close() != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        throw FileError(FileError::CannotCreate, path, SystemReason(error));
+    }
+    return temporary;
+}
+
 } // namespace
 
 QByteArray ReadRegularFile(const QString& path, qint64 limit) {
@@ -109,35 +141,27 @@ QString RegularFileProblem(const QString& path, qint64 limit) {
 }
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QByteArray name = QFile::encodeName(path);
-    QByteArray temporary = name + ".XXXXXX";
-    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.get() < 0)
-        throw FileError(FileError::CannotCreate, path, SystemReason(errno));
-
-    struct stat existing {};
-    mode_t mode = 0;
-    if (::stat(name.constData(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-
-    int error = 0;
-    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), bytes.constData(), bytes.size()) ||
-        ::fsync(fd.get()) != 0)
-        error = errno;
-    if (fd.close() != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temporary.constData(), name.constData()) != 0)
-        error = errno;
-    if (error != 0) {
+    const QByteArray temporary = WriteTemporaryBeside(path, bytes);
+    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        const int error = errno;
         ::unlink(temporary.constData());
         throw FileError(FileError::CannotCreate, path, SystemReason(error));
     }
     SyncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
+}
+
+bool CreateFileAtomically(const QString& path, const QByteArray& bytes) {
+    const QByteArray temporary = WriteTemporaryBeside(path, bytes);
+    // link() fails on an existing name where rename() would replace it.
+    const int error =
+        ::link(temporary.constData(), QFile::encodeName(path).constData()) == 0 ? 0 : errno;
+    ::unlink(temporary.constData());
+    if (error == EEXIST)
+        return false;
+    if (error != 0)
+        throw FileError(FileError::CannotCreate, path, SystemReason(error));
+    SyncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
+    return true;
 }
 
 void RemoveLeftoverTemporaries(const QString& path) {

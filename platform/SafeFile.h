@@ -26,6 +26,11 @@ QString RegularFileProblem(const QString& path, qint64 limit);
 // file is gone. Throws FileError (CannotCreate) with the system's reason.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
+// Like WriteFileAtomically, but never replaces anything at `path`: the
+// complete, flushed file is linked into place, and an existing file (or
+// link, or folder) keeps it out. Returns false when something was there.
+bool CreateFileAtomically(const QString& path, const QByteArray& bytes);
+
 // Removes temporary files that a program killed during WriteFileAtomically
 // (or a save file) left beside `path`: "<name>.XXXXXX". Only call it while
 // holding the lock that keeps other writers of `path` away.

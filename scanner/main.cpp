@@ -8,6 +8,7 @@
 #include "Shell.h"
 #include "TempFolder.h"
 #include "UnattendedScan.h"
+#include "UserDatabase.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     QString tempFolder;
     try {
         tempFolder = PrivateTempFolder();
+        SeedUserDatabase(ProgramFolder());
     } catch (const std::exception& error) {
         dialogs.message(QStringLiteral("Scan For Channels"), QString::fromUtf8(error.what()),
                         Dialogs::Icon::None);

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTimer>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -197,6 +198,56 @@ private slots:
         }
         QCOMPARE(ReadWholeFile(path), QByteArray("the previous contents"));
         QCOMPARE(QDir(small.path()).entryList(QDir::Files), QStringList{"Orvanta.dat"});
+    }
+
+    // A created file appears whole; whatever is already at its name keeps
+    // it out, and no temporary file is left either way.
+    void aCreatedFileNeverReplacesWhatIsThere_data() {
+        QTest::addColumn<QString>("there"); // nothing, file, dangling link, folder
+        QTest::addColumn<bool>("created");
+        QTest::newRow("nothing") << "nothing" << true;
+        QTest::newRow("a file, even a damaged one") << "file" << false;
+        QTest::newRow("a dangling link") << "link" << false;
+        QTest::newRow("a folder") << "folder" << false;
+    }
+    void aCreatedFileNeverReplacesWhatIsThere() {
+        QFETCH(QString, there);
+        QFETCH(bool, created);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("Orvanta.dat");
+        if (there == "file")
+            WriteWholeFile(path, "damaged");
+        else if (there == "link")
+            QVERIFY(QFile::link(folder.filePath("gone"), path));
+        else if (there == "folder")
+            QVERIFY(QDir().mkdir(path));
+        QCOMPARE(CreateFileAtomically(path, "shipped"), created);
+        if (created)
+            QCOMPARE(ReadWholeFile(path), QByteArray("shipped"));
+        if (there == "file")
+            QCOMPARE(ReadWholeFile(path), QByteArray("damaged"));
+        QCOMPARE(
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{"Orvanta.dat"});
+    }
+
+    // Only the install step's marker moves the data into the user's home: a
+    // source build keeps it, and its recordings, beside the programs.
+    void dataLivesBesideASourceBuildAndInTheHomeWhenInstalled() {
+        QTemporaryDir program;
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+        const QString folder = program.path() + '/';
+        QCOMPARE(DataFolder(folder), folder);
+        QCOMPARE(DefaultRecordingFolder(folder), folder);
+
+        WriteWholeFile(folder + kInstalledMarker, "");
+        QCOMPARE(DataFolder(folder), data.path() + "/Orvanta/");
+        QVERIFY(QFileInfo(data.path() + "/Orvanta").isDir());
+        const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+        QCOMPARE(DefaultRecordingFolder(folder), music + "/Orvanta/");
     }
 
     void perUserStoreKeepsValues() {

@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QUrl>
 #include <csignal>
 
 namespace {
@@ -686,14 +687,21 @@ private slots:
                  QueryEncipheredDatabase(first.datPath(), kFiledChannels));
     }
 
+    // Named as a path, or as the file:// address a desktop may hand over.
+    void aPlaylistNamedOnTheCommandLineIsImportedInTheWindow_data() {
+        QTest::addColumn<bool>("asAddress");
+        QTest::newRow("path") << false;
+        QTest::newRow("file address") << true;
+    }
     void aPlaylistNamedOnTheCommandLineIsImportedInTheWindow() {
+        QFETCH(bool, asAddress);
         PlaylistProgram program;
         MakeEncipheredDatabaseFromSql(program.datPath(), kImportStartRows);
         QTemporaryDir lists;
         const QString path = lists.filePath("radio.pls");
         WriteWholeFile(path, "[playlist]\nFile1=http://127.0.0.1:9/one\nTitle1=One\n");
         QProcess process;
-        program.start(process, {path});
+        program.start(process, {asAddress ? QUrl::fromLocalFile(path).toString() : path});
         QString errors;
         QDeadlineTimer deadline(60000);
         while (!errors.contains("channels added") && !deadline.hasExpired()) {

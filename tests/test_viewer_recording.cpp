@@ -246,12 +246,15 @@ private slots:
         viewer.stop();
     }
 
+    // Also into a folder not made yet (the default one in the music folder
+    // is made when first used).
     void closingTheViewerFinishesTheRecording() {
         ViewerFixture viewer;
         prepare(viewer);
         TfrmMain& window = viewer.start();
         play(window, "Live");
-        const QString into = folder("closing");
+        const QString into = m_recordings.filePath("closing/not made yet");
+        QVERIFY(!QFileInfo::exists(into));
         recordInto(window, into, &TfrmRecordSettings::radioSameFile);
         window.RecordNow1Click();
         QVERIFY(window.Recording);

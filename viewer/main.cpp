@@ -8,11 +8,13 @@
 #include "PlaylistMenu.h"
 #include "Shell.h"
 #include "TempFolder.h"
+#include "UserDatabase.h"
 #include "shell/ViewerProgram.h"
 #include "shell/uGlobals.h"
 #include "shell/uMain.h"
 
 #include <QCommandLineParser>
+#include <QUrl>
 #include <clocale>
 #include <cstdio>
 #include <unistd.h>
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Orvanta"));
+    // Lets the desktop match the window with the installed desktop entry.
+    Application::setDesktopFileName(QStringLiteral("org.orvanta.Orvanta"));
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses any other
 
     // A maintainer runs a developer command with --run; users start it plain.
@@ -62,7 +66,10 @@ int main(int argc, char** argv) {
         }
         atStart = [command](TfrmMain& window) { (window.*command)(); };
     } else if (options.positionalArguments().size() == 1) {
-        const QString playlist = options.positionalArguments().first();
+        // The desktop hands a file over as a path or as a file:// address.
+        const QUrl given(options.positionalArguments().first());
+        const QString playlist =
+            given.isLocalFile() ? given.toLocalFile() : options.positionalArguments().first();
         atStart = [playlist](TfrmMain& window) { window.Playlists->importFrom(playlist); };
     } else if (options.positionalArguments().size() > 1) {
         std::fprintf(stderr, "orvanta: one playlist at a time, please\n");
@@ -76,6 +83,7 @@ int main(int argc, char** argv) {
     QString tempFolder;
     try {
         tempFolder = PrivateTempFolder();
+        SeedUserDatabase(ProgramFolder());
     } catch (const std::exception& error) {
         ShowMessage(QString::fromUtf8(error.what()));
         return 1;

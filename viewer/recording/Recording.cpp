@@ -1,6 +1,7 @@
 // Recording the playing channel through the recorder program, and the
 // schedule that starts and stops recordings by itself.
 #include "Clock.h"
+#include "Paths.h"
 #include "RecorderChain.h"
 #include "RecorderProcess.h"
 #include "RecordingStore.h"
@@ -11,6 +12,8 @@
 #include "uRecordScheduler.h"
 #include "uRecordSettings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -23,8 +26,8 @@ constexpr int kFirstDurationMs = 60000;
 } // namespace
 
 void TfrmMain::buildRecording() {
-    frmRecordSettings =
-        new TfrmRecordSettings(RecordingSettingsPath(), m_services.programFolder, this);
+    frmRecordSettings = new TfrmRecordSettings(
+        RecordingSettingsPath(), DefaultRecordingFolder(m_services.programFolder), this);
     frmRecordScheduler = new TfrmRecordScheduler(RecordingSettingsPath(), this);
 
     ScheduleTimer = new QTimer(this);
@@ -74,6 +77,8 @@ void TfrmMain::RecordNow1Click() {
                         .arg(path));
         return;
     }
+    // The default folder in the music folder is made when first used.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     if (!StartRecorder({address, QStringLiteral("--sout=") + RecordingChain(path)}))
         return;
     ScheduleTimer->stop();

@@ -27,9 +27,9 @@ QLineEdit* edit(QWidget* parent, const char* name, const QString& caption, const
 
 } // namespace
 
-TfrmRecordSettings::TfrmRecordSettings(QString iniPath, QString programFolder, QWidget* owner,
+TfrmRecordSettings::TfrmRecordSettings(QString iniPath, QString defaultFolder, QWidget* owner,
                                        QLocale locale)
-    : QDialog(owner), m_iniPath(std::move(iniPath)), m_programFolder(std::move(programFolder)),
+    : QDialog(owner), m_iniPath(std::move(iniPath)), m_defaultFolder(std::move(defaultFolder)),
       m_locale(std::move(locale)) {
     setObjectName(QStringLiteral("frmRecordSettings"));
     setWindowTitle(QStringLiteral("Record Settings"));
@@ -135,7 +135,7 @@ void TfrmRecordSettings::SaveSettings() const {
 void TfrmRecordSettings::FormShow() {
     LoadSettings();
     if (DestFolder->text().trimmed().isEmpty())
-        DestFolder->setText(ProgramFolderText());
+        DestFolder->setText(DefaultFolderText());
 }
 
 void TfrmRecordSettings::DestFolderChange() {
@@ -174,14 +174,14 @@ RecordingNaming TfrmRecordSettings::Naming() const {
     return naming;
 }
 
-QString TfrmRecordSettings::ProgramFolderText() const {
-    return TidyFolderText(m_programFolder);
+QString TfrmRecordSettings::DefaultFolderText() const {
+    return TidyFolderText(m_defaultFolder);
 }
 
 QString TfrmRecordSettings::RecordingPath(const QDateTime& now) const {
-    // Emptied and stored by the user: the program folder, as when showing.
+    // Emptied and stored by the user: the default folder, as when showing.
     const QString folder =
-        DestFolder->text().trimmed().isEmpty() ? ProgramFolderText() : DestFolder->text();
+        DestFolder->text().trimmed().isEmpty() ? DefaultFolderText() : DestFolder->text();
     const QString separator = folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
     return MakeRecordingFileName(folder + separator, Naming(), now, RecordingStampOf(m_locale));
 }

@@ -17,12 +17,13 @@ class TfrmRecordSettings : public QDialog {
     Q_OBJECT
 public:
     // Restores the stored values at once, so a recording started before the
-    // window is first opened follows them. `programFolder` ends with a
-    // separator; `iniPath` is normally RecordingSettingsPath().
-    TfrmRecordSettings(QString iniPath, QString programFolder, QWidget* owner = nullptr,
+    // window is first opened follows them. `defaultFolder`, where recordings go
+    // when no folder is set, ends with a separator (normally
+    // DefaultRecordingFolder()); `iniPath` is normally RecordingSettingsPath().
+    TfrmRecordSettings(QString iniPath, QString defaultFolder, QWidget* owner = nullptr,
                        QLocale locale = QLocale::system());
 
-    // The stored values, and the program folder when no folder is set.
+    // The stored values, and the default folder when no folder is set.
     void FormShow();
     // Tidies the folder text after each change (typed, restored or chosen).
     void DestFolderChange();
@@ -52,10 +53,10 @@ public:
 private:
     void LoadSettings();
     void SaveSettings() const;
-    QString ProgramFolderText() const;
+    QString DefaultFolderText() const;
 
     QString m_iniPath;
-    QString m_programFolder;
+    QString m_defaultFolder;
     QLocale m_locale;
     Dialogs* m_dialogs = nullptr; // the service of the last Configure(), for the chooser
 };

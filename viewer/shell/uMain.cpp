@@ -126,5 +126,5 @@ void TfrmMain::actExitExecute() {
 }
 
 QString TfrmMain::iniPath(const QString& fileName) const {
-    return m_services.programFolder + fileName;
+    return DataFolder(m_services.programFolder) + fileName;
 }
