@@ -33,3 +33,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         return false;
     }
 }
+
+void Application::UseNoScreen() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}

@@ -20,6 +20,11 @@ public:
 
     static Application* instance();
 
+    // For a run that never shows a window (from cron, a script, a terminal
+    // without a screen): Qt draws off screen unless told otherwise, so the
+    // run does not need a display. Call before the application is made.
+    static void UseNoScreen();
+
 private:
     ErrorHandler m_handler;
 };

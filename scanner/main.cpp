@@ -15,9 +15,8 @@
 
 int main(int argc, char** argv) {
     const bool unattended = argc > 1 && std::strcmp(argv[1], "--scan") == 0;
-    // A scan from cron has no screen.
-    if (unattended && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (unattended)
+        Application::UseNoScreen();
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Scan For Channels"));
     app.setErrorHandler([](const QString&) {}); // errors outside the scan end quietly

@@ -79,6 +79,8 @@ public:
     QString program() const { return folder() + "orvanta"; }
     QString datPath() const { return folder() + "Orvanta.dat"; }
     QString tempFolder() const { return m_runtime.path() + "/orvanta/"; }
+    // As from cron, or a terminal with no display.
+    bool withoutScreen = false;
 
     struct Run {
         int code;
@@ -91,6 +93,10 @@ public:
         env.insert("ORVANTA_UNATTENDED", "1");
         env.insert("XDG_CONFIG_HOME", m_config.path());
         env.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        if (withoutScreen) {
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                env.remove(name);
+        }
         process.setProcessEnvironment(env);
         process.start(program(), arguments);
     }
@@ -674,6 +680,7 @@ private slots:
         QVERIFY(!QFile::exists(WorkingCopy(first.datPath(), first.tempFolder()).path()));
 
         const QString exported = lists.filePath("all.m3u8");
+        first.withoutScreen = true;
         run = first.run({"--export", exported});
         QCOMPARE(run.code, 0);
         QCOMPARE(run.out, "4 channels exported.\n");

@@ -23,6 +23,16 @@ int main(int argc, char** argv) {
     // The web view's sandbox refuses to run as root.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The playlist commands show no window.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            break; // what follows is no option
+        for (const char* command : {"--import", "--export"}) {
+            if (argument == command || argument.startsWith(QByteArray(command) + '='))
+                Application::UseNoScreen();
+        }
+    }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Orvanta"));
