@@ -76,7 +76,10 @@ void PlayerWidget::leaveFullScreen() {
 }
 
 void PlayerWidget::keyPressEvent(QKeyEvent* event) {
-    if (isFullScreenShown() && event->key() == Qt::Key_Escape) {
+    // Escape, or a full-screen key again.
+    const bool leaves = event->key() == Qt::Key_Escape || event->key() == Qt::Key_F11 ||
+                        event->key() == Qt::Key_F;
+    if (isFullScreenShown() && leaves && !(event->modifiers() & ~Qt::KeypadModifier)) {
         leaveFullScreen();
         return;
     }
