@@ -77,8 +77,8 @@ void PlayerWidget::leaveFullScreen() {
 
 void PlayerWidget::keyPressEvent(QKeyEvent* event) {
     // Escape, or a full-screen key again.
-    const bool leaves = event->key() == Qt::Key_Escape || event->key() == Qt::Key_F11 ||
-                        event->key() == Qt::Key_F;
+    const bool leaves =
+        event->key() == Qt::Key_Escape || event->key() == Qt::Key_F11 || event->key() == Qt::Key_F;
     if (isFullScreenShown() && leaves && !(event->modifiers() & ~Qt::KeypadModifier)) {
         leaveFullScreen();
         return;
