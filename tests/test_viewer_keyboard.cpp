@@ -281,6 +281,8 @@ private slots:
         ViewerFixture viewer;
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
+        QApplication::setActiveWindow(&window);
+        QTRY_COMPARE(QApplication::focusWidget(), window.tvStations); // where the keys start
         focus(window, window.menuFile);
         QStringList reached;
         QList<QWidget*> visited;

@@ -72,6 +72,9 @@ void PlayerWidget::leaveFullScreen() {
         stackUnder(m_siblingAbove);
     show();
     setGeometry(m_homeGeometry);
+    // The keys go back to the window the picture came from.
+    if (m_home)
+        window()->activateWindow();
     emit fullScreenLeft();
 }
 

@@ -59,6 +59,9 @@ void TfrmMain::buildShortcuts() {
                   click(button), {button});
     }
 
+    // The keys start in the channel list, not on the first button Tab reaches.
+    tvStations->setFocus();
+
     auto* list = new QAction(QStringLiteral("Keyboard Shortcuts"), HelpMenu);
     list->setObjectName(QStringLiteral("KeyboardShortcuts1"));
     HelpMenu->insertAction(HelpMenu->actions().value(0), list);
