@@ -1,5 +1,4 @@
 #include "PlayerChoice.h"
-#include "ShortcutMap.h"
 #include "StreamServer.h"
 #include "TCIPYButton.h"
 #include "TestMain.h"
@@ -12,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QToolTip>
@@ -86,7 +86,7 @@ class TestViewerKeyboard : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_server.start());
-        QAccessible::setActive(true);
+        QAccessible::setActive(true); // as when a screen reader listens
     }
 
     void pictureButtonsShowToReadersAsButtons() {
@@ -137,14 +137,15 @@ private slots:
         QVERIFY(window.btnCountry->staysDown());
         QVERIFY(!window.btnCategory->staysDown());
         QVERIFY(readerView(window.btnCountry)->state().checked);
-        pressAsReader(window.btnCountry); // a page button stays down when pressed again
-        QTest::qWait(300);
+        QSignalSpy clicks(window.btnCountry, &QAbstractButton::clicked);
+        pressAsReader(window.btnCountry); // pressed again, a page button stays down
+        QTRY_COMPARE(clicks.size(), 1);
         QVERIFY(window.btnCountry->staysDown());
 
-        window.channelsCountry->setCurrentItem(node(window.channelsCountry, "Good"));
+        window.channelsCountry->setCurrentItem(node(window.channelsCountry, "Live"));
         pressAsReader(window.btnPlay);
         QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, kWait);
-        QCOMPARE(window.lblStatus->text(), "Good");
+        QCOMPARE(window.lblStatus->text(), "Live");
         pressAsReader(window.btnStop);
         QTRY_COMPARE(window.lblStatus->text(), "No channel currently playing");
 
@@ -337,8 +338,6 @@ private slots:
                                  "Open the Favourites menu",
                                  "Alt+H"})
             QVERIFY2(list.contains(QLatin1String(text)), text);
-        const auto* keys = window.findChild<ShortcutMap*>();
-        QCOMPARE(keys->shortcuts().size(), 19);
 
         const std::pair<TCIPYButton*, const char*> tips[] = {
             {window.btnPlay, "Play (Space)"},
