@@ -355,21 +355,34 @@ private slots:
 
     void cutOffNamesShowTheWholeNameAsTip_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("favourites");
         QTest::addColumn<bool>("tip");
-        QTest::newRow("cut off") << kLongName << true;
-        QTest::newRow("fits") << "Good" << false;
+        QTest::newRow("cut off in a tree") << kLongName << false << true;
+        QTest::newRow("fits in a tree") << "Good" << false << false;
+        QTest::newRow("cut off in the favourites") << kLongName << true << true;
+        QTest::newRow("fits in the favourites") << "Good" << true << false;
     }
     void cutOffNamesShowTheWholeNameAsTip() {
         QFETCH(QString, name);
+        QFETCH(bool, favourites);
         QFETCH(bool, tip);
         ViewerFixture viewer;
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
         window.tvStations->expandAll();
-        QTreeWidgetItem* entry = node(window.tvStations, name);
-        const QPoint at = window.tvStations->visualItemRect(entry).center();
-        QHelpEvent ask(QEvent::ToolTip, at, window.tvStations->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(window.tvStations->viewport(), &ask);
+        QAbstractItemView* view = window.tvStations;
+        QModelIndex entry = window.tvStations->indexFromItem(node(window.tvStations, name));
+        if (favourites) {
+            window.tvStations->setCurrentIndex(entry);
+            window.actFavoriteExecute();
+            window.btnFavorites->click();
+            view = window.lsvFavorites;
+            entry = view->model()->index(0, 0);
+            QCOMPARE(entry.data().toString(), name);
+        }
+        const QPoint at = view->visualRect(entry).center();
+        QHelpEvent ask(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &ask);
         if (tip)
             QTRY_COMPARE(QToolTip::text(), name);
         else
