@@ -70,7 +70,7 @@ private slots:
             {window.FavouritesMenu, {"Play", "Delete From Favorites"}},
             {window.UpdateMenu, {"Product Updates..."}},
             {window.BonusesMenu, {"Download Bonus Software"}},
-            {window.HelpMenu, {"About..."}},
+            {window.HelpMenu, {"Keyboard Shortcuts", "About..."}},
             {window.PopupMenu, {"Add To Favorites"}},
             {window.FavoritesPopupMenu, {"Delete From Favorites"}},
         };

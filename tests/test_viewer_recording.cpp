@@ -204,8 +204,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("recorder missing")
             << false << QString() << "The recorder could not be started";
-        QTest::newRow("folder missing") << true << "/nonexistent/folder"
-                                        << "The recording has stopped: ";
+        // Missing folders are made; one under a file cannot be.
+        QTest::newRow("folder cannot be made") << true << "under a file"
+                                               << "The recording has stopped: ";
         // A folder on a small file system that fills up while recording.
         QTest::newRow("disk full") << true << "full"
                                    << "The recording has stopped: ";
@@ -222,6 +223,10 @@ private slots:
             if (mounted)
                 QProcess::execute("umount", {"-l", *mounted});
         });
+        if (into == "under a file") {
+            WriteWholeFile(folder("blocked") + "/a file", "not a folder");
+            into = folder("blocked") + "/a file/recordings";
+        }
         if (into == "full") {
             into = folder("full");
             if (getuid() != 0 ||

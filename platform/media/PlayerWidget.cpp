@@ -72,11 +72,17 @@ void PlayerWidget::leaveFullScreen() {
         stackUnder(m_siblingAbove);
     show();
     setGeometry(m_homeGeometry);
+    // The keys go back to the window the picture came from.
+    if (m_home)
+        window()->activateWindow();
     emit fullScreenLeft();
 }
 
 void PlayerWidget::keyPressEvent(QKeyEvent* event) {
-    if (isFullScreenShown() && event->key() == Qt::Key_Escape) {
+    // Escape, or a full-screen key again.
+    const bool leaves =
+        event->key() == Qt::Key_Escape || event->key() == Qt::Key_F11 || event->key() == Qt::Key_F;
+    if (isFullScreenShown() && leaves && !(event->modifiers() & ~Qt::KeypadModifier)) {
         leaveFullScreen();
         return;
     }

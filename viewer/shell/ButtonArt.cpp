@@ -94,6 +94,6 @@ ButtonPictures CaptionButtonPictures(QSize size, const QString& caption, QColor 
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(ink == Qt::white ? textColour : ink);
-        painter.drawText(area, Qt::AlignCenter, caption);
+        painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
     });
 }

@@ -12,6 +12,7 @@
 
 // A button showing a picture from the resources (an SVG glyph).
 ButtonPictures GlyphButtonPictures(QSize size, const QString& glyph);
-// A button showing a caption in the window's font.
+// A button showing a caption in the window's font; an "&" underlines the
+// letter after it.
 ButtonPictures CaptionButtonPictures(QSize size, const QString& caption,
                                      QColor textColour = Qt::white);

@@ -5,6 +5,7 @@
 #include "ButtonArt.h"
 #include "ClickFilter.h"
 #include "FillPanel.h"
+#include "FullNameTips.h"
 #include "PicturePanel.h"
 #include "TCIPYButton.h"
 #include "WebBrowser.h"
@@ -67,6 +68,7 @@ QTreeWidget* channelTree(const QString& name, const QString& caption) {
     tree->setUniformRowHeights(true);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    new FullNameTips(tree);
     return tree;
 }
 
@@ -85,8 +87,13 @@ void TfrmMain::buildLayout() {
     setStyleSheet(QStringLiteral(
         "#frmMain { background: black; }"
         "#frmMain QLabel { color: white; }"
-        "QTreeWidget, QListWidget { background: rgb(14, 69, 110); color: white; border: none;"
+        "QTreeWidget, QListWidget { background: rgb(14, 69, 110); color: white;"
+        "  border: 2px solid rgb(14, 69, 110);"
         "  selection-background-color: rgb(128, 255, 255); selection-color: black; }"
+        // The picture buttons' keyboard focus frame, on the lists and the slider.
+        "QTreeWidget:focus, QListWidget:focus, QSlider:focus"
+        "  { border: 2px solid rgb(255, 200, 40); }"
+        "QSlider { border: 2px solid transparent; }"
         "#pnlLeft, #Panel10 { background: rgb(14, 69, 110); }"
         "#pnlRight, #pnlPlayer, #pnlBlack, #panelStatus, #panelOnDemand"
         "  { background: black; }"
@@ -124,13 +131,13 @@ void TfrmMain::buildTopBar(QWidget* parent) {
     TopPanel->setFixedHeight(38);
     TopPanel->setPictures(art("topbar-left.svg"), art("topbar-middle.svg"),
                           art("topbar-right.svg"));
-    menuFile = captionButton("menuFile", "File", {7, 5, 40, 29}, TopPanel);
-    menuView = captionButton("menuView", "View", {49, 5, 44, 29}, TopPanel);
-    menuStations = captionButton("menuStations", "Stations", {95, 7, 60, 27}, TopPanel);
-    menuFavourites = captionButton("menuFavourites", "Favourites", {157, 6, 72, 28}, TopPanel);
-    menuUpdate = captionButton("menuUpdate", "Update", {231, 5, 58, 29}, TopPanel);
-    menuBonuses = captionButton("menuBonuses", "Bonuses", {292, 4, 66, 30}, TopPanel);
-    menuHelp = captionButton("menuHelp", "Help", {361, 6, 42, 28}, TopPanel);
+    menuFile = captionButton("menuFile", "&File", {7, 5, 40, 29}, TopPanel);
+    menuView = captionButton("menuView", "&View", {49, 5, 44, 29}, TopPanel);
+    menuStations = captionButton("menuStations", "&Stations", {95, 7, 60, 27}, TopPanel);
+    menuFavourites = captionButton("menuFavourites", "F&avourites", {157, 6, 72, 28}, TopPanel);
+    menuUpdate = captionButton("menuUpdate", "&Update", {231, 5, 58, 29}, TopPanel);
+    menuBonuses = captionButton("menuBonuses", "&Bonuses", {292, 4, 66, 30}, TopPanel);
+    menuHelp = captionButton("menuHelp", "&Help", {361, 6, 42, 28}, TopPanel);
 }
 
 void TfrmMain::buildLeftColumn(QWidget* parent) {
@@ -142,6 +149,8 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     btnCategory = captionButton("btnCategory", "Category", {2, 2, 72, 23}, Panel10);
     btnCountry = captionButton("btnCountry", "Country", {77, 2, 72, 23}, Panel10);
     btnFavorites = captionButton("btnFavorites", "Favourites", {152, 2, 72, 23}, Panel10);
+    for (TCIPYButton* page : {btnCategory, btnCountry, btnFavorites})
+        page->setCheckable(true);
     btnCategory->setStaysDown(true);
 
     Panel9 = picturePanel(QStringLiteral("Panel9"), pnlLeft);
@@ -168,6 +177,7 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     lsvFavorites->setUniformItemSizes(true);
     lsvFavorites->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvFavorites->setContextMenuPolicy(Qt::CustomContextMenu);
+    new FullNameTips(lsvFavorites);
     Notebook->addWidget(tvStations);
     Notebook->addWidget(channelsCountry);
     Notebook->addWidget(lsvFavorites);
@@ -265,6 +275,8 @@ void TfrmMain::buildBottomBar(QWidget* parent) {
     btnNowPlaying->hide();
     btnOnDemand = captionButton("btnOnDemand", "OnDemand", {110, 16, 90, 27}, Panel11);
     btnOnDemand->hide();
+    btnNowPlaying->setCheckable(true);
+    btnOnDemand->setCheckable(true);
     const QColor buttonText(128, 255, 255);
     Button5 =
         captionButton("Button5", "< Previous Channel", {16, 16, 137, 27}, Panel11, buttonText);
@@ -277,13 +289,16 @@ void TfrmMain::buildBottomBar(QWidget* parent) {
     btnStop = glyphButton("btnStop", "Stop", "glyph-stop.svg", {58, 2, 58, 50}, pnlControls);
     btnRecordShow = glyphButton("btnRecordShow", "Record this show", "glyph-record.svg",
                                 {116, 2, 58, 50}, pnlControls);
+    btnRecordShow->setCheckable(true);
     btnVolume = glyphButton("btnVolume", "Turn sound on and off", "glyph-volume-on.svg",
                             {184, 2, 58, 51}, pnlControls);
+    btnVolume->setCheckable(true);
     VolumeImageList = {GlyphButtonPictures(btnVolume->size(), art("glyph-volume-on.svg")).down,
                        GlyphButtonPictures(btnVolume->size(), art("glyph-volume-off.svg")).down};
     trbVolume1 = named(new QSlider(Qt::Horizontal, pnlControls), QStringLiteral("trbVolume1"));
     trbVolume1->setAccessibleName(QStringLiteral("Volume"));
     trbVolume1->setRange(0, 100);
+    trbVolume1->setSingleStep(5);
     trbVolume1->setGeometry(244, 21, 84, 15);
     btnFullScreen = glyphButton("btnFullScreen", "View channel in full screen",
                                 "glyph-fullscreen.svg", {340, 27, 23, 20}, pnlControls);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QPixmap>
 
 // The five pictures of a picture button.
@@ -12,26 +13,46 @@ struct ButtonPictures {
     QPixmap disabled;
 };
 
-// A button drawn only with its pictures, with a hand cursor. It can stay
-// pressed: the checked state is "down", and only code changes it (a click
-// does not toggle it).
+// A button drawn only with its pictures, with a hand cursor. A button that
+// can stay pressed is checkable: the checked state is "down", and only code
+// changes it (a click does not toggle it). Tab reaches it, Space and Enter
+// press it, and it shows a frame while it has the keyboard focus.
 class TCIPYButton : public QAbstractButton {
     Q_OBJECT
 public:
-    // `hint` is the tool tip and the name screen readers give the button.
+    // `hint` is the name screen readers give the button and its tool tip;
+    // an "&" in it marks the letter that opens it with Alt (the picture
+    // shows it underlined).
     TCIPYButton(const QString& name, const QString& hint, QWidget* parent);
 
     void setPictures(ButtonPictures pictures);
     // Replaces only the picture shown while the button stays down.
     void setDownPicture(QPixmap picture);
     const QPixmap& downPicture() const { return m_pictures.down; }
-    void setStaysDown(bool down) { setChecked(down); }
+    // Only for a button that can stay down (checkable).
+    void setStaysDown(bool down);
     bool staysDown() const { return isChecked(); }
 
+    const QString& hint() const { return m_hint; }
+    // Alt and the marked letter of the hint; empty without one.
+    QKeySequence mnemonic() const { return m_mnemonic; }
+    // The keys that press the button, as the user reads them; the tool tip
+    // names them after the hint.
+    void setKeyText(const QString& keys);
+    const QString& keyText() const { return m_keyText; }
+
+    // The colour of the keyboard focus frame, seen on the dark skin.
+    static const QColor& focusColour();
+
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override {}
 
 private:
     ButtonPictures m_pictures;
+    QString m_hint;
+    QKeySequence m_mnemonic;
+    QString m_keyText;
 };

@@ -42,6 +42,7 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     buildActions();
     buildMenus();
     connectControls();
+    buildShortcuts();
     buildTrayIcon();
     buildRecording();
     RecurseDir = std::make_unique<TRecurseDir>();

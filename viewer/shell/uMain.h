@@ -116,6 +116,10 @@ public:
     void trbVolume1ChangedValue(int value);
     void btnVolumeClick();
     void btnFullScreenClick();
+    // Whether a channel plays (or is on its way); Space stops it then, and
+    // plays the selected channel otherwise.
+    bool channelPlays() const;
+    void playOrStop();
 
     // Editing and maintenance.
     void actAddStationExecute();
@@ -306,6 +310,8 @@ private:
     void buildActions();
     void buildMenus();
     void connectControls();
+    // The keyboard shortcuts and their list in the Help menu.
+    void buildShortcuts();
     void buildTrayIcon();
     void buildRecording();
     // Back to not recording: status line, button and timers.

@@ -1,0 +1,397 @@
+#include "PlayerChoice.h"
+#include "StreamServer.h"
+#include "TCIPYButton.h"
+#include "TestMain.h"
+#include "ViewerFixture.h"
+#include "WindowsMediaPlayer.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QToolTip>
+#include <QTreeWidget>
+
+using testsupport::StreamServer;
+
+namespace {
+
+constexpr int kWait = 20000;
+
+// The picture buttons that stay down: the list pages, record, mute and the
+// two hidden page buttons of the bottom bar.
+const QStringList kToggles{"btnCategory", "btnCountry",    "btnFavorites", "btnRecordShow",
+                           "btnVolume",   "btnNowPlaying", "btnOnDemand"};
+
+// The visible picture buttons in the order Tab reaches them.
+const QStringList kTabOrder{
+    "menuFile", "menuView",    "menuStations",  "menuFavourites", "menuUpdate",   "menuBonuses",
+    "menuHelp", "btnCategory", "btnCountry",    "btnFavorites",   "Button5",      "Button6",
+    "btnPlay",  "btnStop",     "btnRecordShow", "btnVolume",      "btnFullScreen"};
+
+const QString kLongName =
+    QStringLiteral("The Very Long Name Of A Station That Never Fits In The Column");
+
+QAccessibleInterface* readerView(QObject* object) {
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(object);
+    if (!view)
+        qFatal("no accessible interface");
+    return view;
+}
+
+// What a screen reader does with a button: its default (first) action.
+void pressAsReader(QWidget* button) {
+    QAccessibleActionInterface* actions = readerView(button)->actionInterface();
+    if (!actions || actions->actionNames().isEmpty())
+        qFatal("no action");
+    actions->doAction(actions->actionNames().first());
+}
+
+QTreeWidgetItem* node(QTreeWidget* tree, const QString& name) {
+    return tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+}
+
+// The window in front with the keyboard focus on `widget`, as after a click.
+void focus(TfrmMain& window, QWidget* widget) {
+    // Also after the picture's own full-screen window has gone, which the
+    // headless platform does not hand back.
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    widget->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), widget);
+}
+
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
+} // namespace
+
+class TestViewerKeyboard : public QObject {
+    Q_OBJECT
+
+    StreamServer m_server{QStringLiteral(ORVANTA_TEST_MEDIA_DIR)};
+
+    QStringList channels() const {
+        return {"Good;;Music;;" + m_server.goodMp3Url() + ";;Norway",
+                "Live;;Music;;" + m_server.liveUrl() + ";;Norway",
+                kLongName + ";;Music;;" + m_server.goodMp3Url() + ";;Sweden"};
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_server.start());
+        QAccessible::setActive(true); // as when a screen reader listens
+    }
+
+    void pictureButtonsShowToReadersAsButtons() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        TfrmMain& window = viewer.start();
+        const QList<TCIPYButton*> buttons = window.findChildren<TCIPYButton*>();
+        QCOMPARE(buttons.size(), 20);
+        for (TCIPYButton* button : buttons) {
+            const QString name = button->objectName();
+            QAccessibleInterface* view = readerView(button);
+            QCOMPARE(view->role(), QAccessible::Button);
+            QCOMPARE(view->text(QAccessible::Name), button->hint());
+            const bool toggle = kToggles.contains(name);
+            QVERIFY2(view->state().checkable == toggle, qPrintable(name));
+            QVERIFY2(view->state().checked == button->staysDown(), qPrintable(name));
+            const QStringList actions = view->actionInterface()->actionNames();
+            QCOMPARE(actions.value(0), toggle ? QAccessibleActionInterface::toggleAction()
+                                              : QAccessibleActionInterface::pressAction());
+        }
+        QVERIFY(readerView(window.btnCategory)->state().checked);
+        QVERIFY(!readerView(window.btnCountry)->state().checked);
+        QCOMPARE(readerView(window.menuFile)->text(QAccessible::Name), "File");
+        QCOMPARE(readerView(window.menuFile)->text(QAccessible::Accelerator), "Alt+F, F10");
+        QCOMPARE(readerView(window.menuFile)
+                     ->actionInterface()
+                     ->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 (QStringList{"Alt+F", "F10"}));
+        window.btnPlay->setEnabled(false); // a disabled button offers nothing to press
+        QVERIFY(!readerView(window.btnPlay)
+                     ->actionInterface()
+                     ->actionNames()
+                     .contains(QAccessibleActionInterface::pressAction()));
+        viewer.stop();
+    }
+
+    void readerActionsDoWhatAClickDoes() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        TfrmMain& window = viewer.start();
+
+        pressAsReader(window.menuFile);
+        QTRY_VERIFY(window.FileMenu->isVisible());
+        window.FileMenu->hide();
+
+        pressAsReader(window.btnCountry);
+        QTRY_COMPARE(window.Notebook->currentIndex(), 1);
+        QVERIFY(window.btnCountry->staysDown());
+        QVERIFY(!window.btnCategory->staysDown());
+        QVERIFY(readerView(window.btnCountry)->state().checked);
+        QSignalSpy clicks(window.btnCountry, &QAbstractButton::clicked);
+        pressAsReader(window.btnCountry); // pressed again, a page button stays down
+        QTRY_COMPARE(clicks.size(), 1);
+        QVERIFY(window.btnCountry->staysDown());
+
+        window.channelsCountry->setCurrentItem(node(window.channelsCountry, "Live"));
+        pressAsReader(window.btnPlay);
+        QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, kWait);
+        QCOMPARE(window.lblStatus->text(), "Live");
+        pressAsReader(window.btnStop);
+        QTRY_COMPARE(window.lblStatus->text(), "No channel currently playing");
+
+        pressAsReader(window.btnRecordShow); // as a click: nothing plays, so it says so
+        QTRY_COMPARE(viewer.dialogs.texts(),
+                     QStringList{"You cannot record a show until you open a channel and view it!"});
+        QVERIFY(!window.btnRecordShow->staysDown());
+        viewer.stop();
+    }
+
+    void keysPlayStopMoveAndSetTheVolume() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        TfrmMain& window = viewer.start();
+        // A live stream: it plays until it is stopped.
+        window.tvStations->setCurrentItem(node(window.tvStations, "Live"));
+        focus(window, window.tvStations);
+
+        press(Qt::Key_Return);
+        QCOMPARE(window.lblName->text(), "Live");
+        QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, kWait);
+        press(Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.channelPlays(), kWait);
+        QCOMPARE(window.lblStatus->text(), "No channel currently playing");
+        press(Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "Live", kWait);
+
+        press(Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(window.tvStations->currentItem()->text(0), kLongName);
+        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), kLongName, kWait);
+        // Back through the group row of the channel (each has its own here).
+        press(Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(window.tvStations->currentItem()->childCount(), 1);
+        press(Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(window.tvStations->currentItem()->text(0), "Live");
+        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "Live", kWait);
+
+        QCOMPARE(window.trbVolume1->value(), 10);
+        press(Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(window.trbVolume1->value(), 15);
+        QCOMPARE(window.MediaPlayer->volume(), PlayerVolume(15));
+        for (int step = 0; step < 4; ++step)
+            press(Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(window.trbVolume1->value(), 0); // and no lower
+        QVERIFY(window.btnVolume->staysDown());
+        QCOMPARE(window.MediaPlayer->volume(), 0);
+        press(Qt::Key_M);
+        QVERIFY(!window.btnVolume->staysDown());
+        QCOMPARE(window.trbVolume1->value(), 80);
+        press(Qt::Key_M);
+        QVERIFY(window.btnVolume->staysDown());
+        QCOMPARE(window.MediaPlayer->volume(), 0);
+
+        // Full screen from the window and from the list; its own keys lead back.
+        for (int key : {Qt::Key_F11, Qt::Key_F}) {
+            focus(window, window.tvStations);
+            press(key);
+            QVERIFY(window.MediaPlayer->fullScreen());
+            QVERIFY(QTest::qWaitForWindowActive(window.MediaPlayer.get()));
+            QTest::keyClick(window.MediaPlayer.get(), Qt::Key(key));
+            QVERIFY(!window.MediaPlayer->fullScreen());
+        }
+        QCOMPARE(viewer.dialogs.boxes.size(), 0);
+        viewer.stop();
+    }
+
+    void enterOnAGroupOpensIt() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        TfrmMain& window = viewer.start();
+        QTreeWidgetItem* music = node(window.tvStations, "Music");
+        window.tvStations->setCurrentItem(music);
+        focus(window, window.tvStations);
+        const bool wasOpen = music->isExpanded();
+        press(Qt::Key_Enter);
+        QCOMPARE(music->isExpanded(), !wasOpen);
+        QCOMPARE(window.PlayerKind, TfrmMain::PlayerNone);
+        viewer.stop();
+    }
+
+    // Letters and Space typed into a text field of the window, such as a
+    // search field, are text there; a focused button takes Space itself.
+    void typedKeysStayInTheFieldOrButtonThatHasThem() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        TfrmMain& window = viewer.start();
+        window.tvStations->setCurrentItem(node(window.tvStations, "Good"));
+        auto* field = new QLineEdit(window.pnlLeft);
+        field->show();
+        focus(window, field);
+        for (int key : {Qt::Key_M, Qt::Key_Space, Qt::Key_F})
+            press(key);
+        QCOMPARE(field->text(), "m f");
+        press(Qt::Key_R, Qt::ControlModifier); // no text: the window's
+        QCOMPARE(viewer.dialogs.texts(),
+                 QStringList{"You cannot record a show until you open a channel and view it!"});
+        QCOMPARE(window.PlayerKind, TfrmMain::PlayerNone);
+        QVERIFY(!window.btnVolume->staysDown());
+
+        focus(window, window.btnCountry);
+        press(Qt::Key_Space);
+        QCOMPARE(window.Notebook->currentIndex(), 1);
+        focus(window, window.btnFavorites);
+        press(Qt::Key_Return);
+        QCOMPARE(window.Notebook->currentIndex(), 2);
+        QCOMPARE(window.PlayerKind, TfrmMain::PlayerNone);
+        viewer.stop();
+    }
+
+    void altLettersAndF10OpenTheMenus() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        TfrmMain& window = viewer.start();
+        focus(window, window.tvStations);
+        const std::tuple<int, Qt::KeyboardModifiers, QMenu*> keys[] = {
+            {Qt::Key_F, Qt::AltModifier, window.FileMenu},
+            {Qt::Key_V, Qt::AltModifier, window.ViewMenu},
+            {Qt::Key_S, Qt::AltModifier, window.StationsMenu},
+            {Qt::Key_A, Qt::AltModifier, window.FavouritesMenu},
+            {Qt::Key_U, Qt::AltModifier, window.UpdateMenu},
+            {Qt::Key_B, Qt::AltModifier, window.BonusesMenu},
+            {Qt::Key_H, Qt::AltModifier, window.HelpMenu},
+            {Qt::Key_F10, Qt::NoModifier, window.FileMenu}};
+        for (const auto& [key, modifiers, menu] : keys) {
+            press(key, modifiers);
+            QTRY_VERIFY(menu->isVisible());
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!menu->isVisible());
+        }
+        viewer.stop();
+    }
+
+    void tabReachesEveryPictureButtonOnceInOrder() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        TfrmMain& window = viewer.start();
+        QApplication::setActiveWindow(&window);
+        QTRY_COMPARE(QApplication::focusWidget(), window.tvStations); // where the keys start
+        focus(window, window.menuFile);
+        QStringList reached;
+        QList<QWidget*> visited;
+        QWidget* focused = window.menuFile;
+        while (!visited.contains(focused) && visited.size() < 40) {
+            visited << focused;
+            if (auto* button = qobject_cast<TCIPYButton*>(focused))
+                reached << button->objectName();
+            press(Qt::Key_Tab);
+            // The web page hands the focus on once it has gone through its own.
+            QTRY_VERIFY(QApplication::focusWidget() != focused);
+            focused = QApplication::focusWidget();
+        }
+        QCOMPARE(focused, window.menuFile); // round to the start
+        QCOMPARE(reached, kTabOrder);
+        QVERIFY(visited.contains(window.tvStations));
+        QVERIFY(visited.contains(window.trbVolume1));
+        QVERIFY(visited.indexOf(window.tvStations) > visited.indexOf(window.btnFavorites));
+        QVERIFY(visited.indexOf(window.tvStations) < visited.indexOf(window.Button5));
+        viewer.stop();
+    }
+
+    void helpListsTheShortcutsAndTipsNameThem() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        TfrmMain& window = viewer.start();
+        QCOMPARE(window.HelpMenu->actions().value(0)->text(), "Keyboard Shortcuts");
+        window.HelpMenu->actions().value(0)->trigger();
+        QCOMPARE(viewer.dialogs.boxes.size(), 1);
+        QCOMPARE(viewer.dialogs.boxes[0].title, "Keyboard Shortcuts");
+        const QString list = viewer.dialogs.boxes[0].text;
+        for (const char* text : {"Ctrl+F",
+                                 "Find a channel",
+                                 "Esc",
+                                 "in the search field",
+                                 "Return, Enter",
+                                 "Play the selected channel (in the channel list)",
+                                 "Space",
+                                 "Play or stop",
+                                 "Ctrl+Right",
+                                 "Next channel",
+                                 "Ctrl+Left",
+                                 "Ctrl+Up",
+                                 "Volume up",
+                                 "Ctrl+Down",
+                                 "F11",
+                                 "Full screen",
+                                 "Ctrl+R",
+                                 "Alt+F, F10",
+                                 "Open the File menu",
+                                 "Alt+A",
+                                 "Open the Favourites menu",
+                                 "Alt+H"})
+            QVERIFY2(list.contains(QLatin1String(text)), text);
+
+        const std::pair<TCIPYButton*, const char*> tips[] = {
+            {window.btnPlay, "Play (Space)"},
+            {window.btnStop, "Stop (Space)"},
+            {window.Button6, "Next Channel > (Ctrl+Right)"},
+            {window.btnVolume, "Turn sound on and off (M)"},
+            {window.btnFullScreen, "View channel in full screen (F11)"},
+            {window.btnRecordShow, "Record this show (Ctrl+R)"},
+            {window.menuFavourites, "Favourites (Alt+A)"},
+            {window.btnCountry, "Country"}};
+        for (const auto& [button, tip] : tips)
+            QCOMPARE(button->toolTip(), QLatin1String(tip));
+        viewer.stop();
+    }
+
+    void cutOffNamesShowTheWholeNameAsTip_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("favourites");
+        QTest::addColumn<bool>("tip");
+        QTest::newRow("cut off in a tree") << kLongName << false << true;
+        QTest::newRow("fits in a tree") << "Good" << false << false;
+        QTest::newRow("cut off in the favourites") << kLongName << true << true;
+        QTest::newRow("fits in the favourites") << "Good" << true << false;
+    }
+    void cutOffNamesShowTheWholeNameAsTip() {
+        QFETCH(QString, name);
+        QFETCH(bool, favourites);
+        QFETCH(bool, tip);
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        TfrmMain& window = viewer.start();
+        window.tvStations->expandAll();
+        QAbstractItemView* view = window.tvStations;
+        QModelIndex entry = window.tvStations->indexFromItem(node(window.tvStations, name));
+        if (favourites) {
+            window.tvStations->setCurrentIndex(entry);
+            window.actFavoriteExecute();
+            window.btnFavorites->click();
+            view = window.lsvFavorites;
+            entry = view->model()->index(0, 0);
+            QCOMPARE(entry.data().toString(), name);
+        }
+        const QPoint at = view->visualRect(entry).center();
+        QHelpEvent ask(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &ask);
+        if (tip)
+            QTRY_COMPARE(QToolTip::text(), name);
+        else
+            QVERIFY(!QToolTip::isVisible());
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        viewer.stop();
+    }
+};
+
+ORVANTA_TEST_MAIN(TestViewerKeyboard)
+#include "test_viewer_keyboard.moc"

@@ -1,0 +1,72 @@
+// The window's keyboard shortcuts and the Help list of them.
+#include "Dialogs.h"
+#include "ShortcutMap.h"
+#include "TCIPYButton.h"
+#include "uMain.h"
+
+#include <QMenu>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+void TfrmMain::buildShortcuts() {
+    using Where = ShortcutMap::Where;
+    auto* keys = new ShortcutMap(this, Notebook);
+    const auto click = [](TCIPYButton* button) { return [button] { button->click(); }; };
+
+    keys->addListed({QKeySequence(Qt::CTRL | Qt::Key_F)}, QStringLiteral("Find a channel"));
+    keys->addListed({QKeySequence(Qt::Key_Escape)}, QStringLiteral("Clear the search"),
+                    QStringLiteral("in the search field"));
+    // What a double click does: a station plays, a group opens or closes.
+    keys->add({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+              QStringLiteral("Play the selected channel"), Where::Lists, [this] {
+                  if (QTreeWidget* tree = shownTree()) {
+                      QTreeWidgetItem* node = tree->currentItem();
+                      if (node && node->childCount() > 0)
+                          node->setExpanded(!node->isExpanded());
+                  }
+                  playSelection();
+              });
+    keys->add({QKeySequence(Qt::Key_Space)}, QStringLiteral("Play or stop"), Where::Window,
+              [this] { playOrStop(); }, {btnPlay, btnStop});
+    keys->add({QKeySequence(Qt::CTRL | Qt::Key_Right)}, QStringLiteral("Next channel"),
+              Where::Window, click(Button6), {Button6});
+    keys->add({QKeySequence(Qt::CTRL | Qt::Key_Left)}, QStringLiteral("Previous channel"),
+              Where::Window, click(Button5), {Button5});
+    // As the user moves the slider: the player and the mute picture follow.
+    const auto volumeStep = [this](QAbstractSlider::SliderAction step) {
+        return [this, step] { trbVolume1->triggerAction(step); };
+    };
+    keys->add({QKeySequence(Qt::CTRL | Qt::Key_Up)}, QStringLiteral("Volume up"), Where::Window,
+              volumeStep(QAbstractSlider::SliderSingleStepAdd), {}, true);
+    keys->add({QKeySequence(Qt::CTRL | Qt::Key_Down)}, QStringLiteral("Volume down"), Where::Window,
+              volumeStep(QAbstractSlider::SliderSingleStepSub), {}, true);
+    keys->add({QKeySequence(Qt::Key_M)}, QStringLiteral("Sound off or on"), Where::Window,
+              click(btnVolume), {btnVolume});
+    keys->add({QKeySequence(Qt::Key_F11)}, QStringLiteral("Full screen"), Where::Window,
+              click(btnFullScreen), {btnFullScreen});
+    keys->add({QKeySequence(Qt::Key_F)}, QStringLiteral("Full screen"), Where::Lists,
+              click(btnFullScreen));
+    keys->add({QKeySequence(Qt::CTRL | Qt::Key_R)}, QStringLiteral("Record on or off"),
+              Where::Window, click(btnRecordShow), {btnRecordShow});
+    // The menu buttons open with Alt and the letter their picture underlines.
+    for (TCIPYButton* button :
+         {menuFile, menuView, menuStations, menuFavourites, menuUpdate, menuBonuses, menuHelp}) {
+        QList<QKeySequence> opening{button->mnemonic()};
+        if (button == menuFile)
+            opening << QKeySequence(Qt::Key_F10);
+        keys->add(opening, QStringLiteral("Open the %1 menu").arg(button->hint()), Where::Window,
+                  click(button), {button});
+    }
+
+    // The keys start in the channel list, not on the first button Tab reaches.
+    tvStations->setFocus();
+
+    auto* list = new QAction(QStringLiteral("Keyboard Shortcuts"), HelpMenu);
+    list->setObjectName(QStringLiteral("KeyboardShortcuts1"));
+    HelpMenu->insertAction(HelpMenu->actions().value(0), list);
+    connect(list, &QAction::triggered, this, [this, keys] {
+        m_services.dialogs.message(QStringLiteral("Keyboard Shortcuts"), keys->listText(),
+                                   Dialogs::Icon::None);
+    });
+}

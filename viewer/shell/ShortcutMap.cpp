@@ -1,0 +1,52 @@
+#include "ShortcutMap.h"
+
+#include "TCIPYButton.h"
+
+#include <QShortcut>
+#include <QStringList>
+#include <QWidget>
+
+ShortcutMap::ShortcutMap(QWidget* window, QWidget* lists)
+    : QObject(window), m_window(window), m_lists(lists) {
+    setObjectName(QStringLiteral("ShortcutMap"));
+}
+
+void ShortcutMap::add(const QList<QKeySequence>& keys, const QString& text, Where where,
+                      const std::function<void()>& run, const QList<TCIPYButton*>& buttons,
+                      bool repeats) {
+    for (const QKeySequence& key : keys) {
+        auto* shortcut = new QShortcut(key, where == Where::Lists ? m_lists : m_window);
+        shortcut->setContext(where == Where::Lists ? Qt::WidgetWithChildrenShortcut
+                                                   : Qt::WindowShortcut);
+        shortcut->setAutoRepeat(repeats);
+        connect(shortcut, &QShortcut::activated, this, run);
+    }
+    for (TCIPYButton* button : buttons)
+        button->setKeyText(keyText(keys));
+    m_shortcuts << Shortcut{
+        keys, text, where == Where::Lists ? QStringLiteral("in the channel list") : QString()};
+}
+
+void ShortcutMap::addListed(const QList<QKeySequence>& keys, const QString& text,
+                            const QString& place) {
+    m_shortcuts << Shortcut{keys, text, place};
+}
+
+QString ShortcutMap::keyText(const QList<QKeySequence>& keys) {
+    QStringList names;
+    for (const QKeySequence& key : keys)
+        names << key.toString(QKeySequence::NativeText);
+    return names.join(QStringLiteral(", "));
+}
+
+QString ShortcutMap::listText() const {
+    QString rows;
+    for (const Shortcut& shortcut : m_shortcuts) {
+        const QString what = shortcut.place.isEmpty()
+                                 ? shortcut.text
+                                 : QStringLiteral("%1 (%2)").arg(shortcut.text, shortcut.place);
+        rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(keyText(shortcut.keys).toHtmlEscaped(), what.toHtmlEscaped());
+    }
+    return QStringLiteral("<table cellspacing=\"4\">%1</table>").arg(rows);
+}
