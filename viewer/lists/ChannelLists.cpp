@@ -1,5 +1,7 @@
 #include "ChannelLists.h"
 
+#include "ChannelFilter.h"
+
 #include "DatabaseError.h"
 #include "Sql.h"
 #include "StationRowReader.h"
@@ -29,7 +31,8 @@ QHash<int, size_t> readRoots(const QSqlDatabase& db, ChannelLists& lists,
         record.*idField = query.value(id).toInt();
         if (!positions.contains(record.*idField))
             positions.insert(record.*idField, tree.size());
-        tree.push_back({{query.value(name).toString(), ChannelLists::RootPicture, &record}, {}});
+        const QString text = query.value(name).toString();
+        tree.push_back({{text, ChannelLists::RootPicture, &record, FoldForMatching(text)}, {}});
     }
     if (query.lastError().isValid())
         throw DatabaseError(query.lastError());
@@ -56,7 +59,8 @@ void FillChannelLists(const QSqlDatabase& db, ChannelLists& lists,
         if (!reader)
             reader.emplace(query.record());
         TItem& record = lists.records.emplace_back(reader->read(query));
-        const ChannelLists::Entry entry{record.Name, reader->format(query), &record};
+        const ChannelLists::Entry entry{record.Name, reader->format(query), &record,
+                                        FoldForMatching(record.Name)};
 
         const bool byCountry = record.CountryID != 0;
         auto& tree = byCountry ? lists.countryTree : lists.categoryTree;

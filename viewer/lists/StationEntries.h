@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChannelFilter.h"
 #include "TItem.h"
 
 #include <QListWidgetItem>
@@ -7,21 +8,31 @@
 
 // List entries that carry a station record (or, for a genre or country row,
 // a record holding only its id). The record belongs to the window's list
-// fill, not to the entry.
+// fill, not to the entry. Each also carries its name folded for the channel
+// filter, made once with the entry, and whether the filter leaves it out.
 class StationNode : public QTreeWidgetItem {
 public:
-    StationNode(const QString& text, const QIcon& picture, TItem* record)
-        : QTreeWidgetItem(QStringList{text}, UserType), record(record) {
+    StationNode(const QString& text, const QIcon& picture, TItem* record, const QString& matchText)
+        : QTreeWidgetItem(QStringList{text}, UserType), record(record), matchText(matchText) {
         setIcon(0, picture);
     }
+    StationNode(const QString& text, const QIcon& picture, TItem* record)
+        : StationNode(text, picture, record, FoldForMatching(text)) {}
     TItem* const record;
+    const QString matchText;
+    bool filteredOut = false;
 };
 
 class FavouriteEntry : public QListWidgetItem {
 public:
+    FavouriteEntry(const QString& text, const QIcon& picture, TItem* record,
+                   const QString& matchText)
+        : QListWidgetItem(picture, text, nullptr, UserType), record(record), matchText(matchText) {}
     FavouriteEntry(const QString& text, const QIcon& picture, TItem* record)
-        : QListWidgetItem(picture, text, nullptr, UserType), record(record) {}
+        : FavouriteEntry(text, picture, record, FoldForMatching(text)) {}
     TItem* const record;
+    const QString matchText;
+    bool filteredOut = false;
 };
 
 // The record of an entry; none for no entry.
@@ -34,4 +45,15 @@ inline TItem* RecordOf(const QListWidgetItem* entry) {
     return entry && entry->type() == QListWidgetItem::UserType
                ? static_cast<const FavouriteEntry*>(entry)->record
                : nullptr;
+}
+
+// Whether the channel filter leaves the entry shown; every entry is shown
+// while no filter is set.
+inline bool IsShown(const QTreeWidgetItem* node) {
+    return !(node && node->type() == QTreeWidgetItem::UserType &&
+             static_cast<const StationNode*>(node)->filteredOut);
+}
+inline bool IsShown(const QListWidgetItem* entry) {
+    return !(entry && entry->type() == QListWidgetItem::UserType &&
+             static_cast<const FavouriteEntry*>(entry)->filteredOut);
 }

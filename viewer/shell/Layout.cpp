@@ -3,6 +3,7 @@
 // area, and the bottom bar with the player buttons.
 #include "Anchors.h"
 #include "ButtonArt.h"
+#include "ChannelFinder.h"
 #include "ClickFilter.h"
 #include "FillPanel.h"
 #include "PicturePanel.h"
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QSlider>
@@ -85,8 +87,10 @@ void TfrmMain::buildLayout() {
     setStyleSheet(QStringLiteral(
         "#frmMain { background: black; }"
         "#frmMain QLabel { color: white; }"
-        "QTreeWidget, QListWidget { background: rgb(14, 69, 110); color: white; border: none;"
+        "QTreeWidget, QListView { background: rgb(14, 69, 110); color: white; border: none;"
         "  selection-background-color: rgb(128, 255, 255); selection-color: black; }"
+        "#editFind { background: rgb(8, 40, 64); color: white; border: 1px solid rgb(60, 120, "
+        "160); border-radius: 3px; margin: 3px 3px 1px 3px; padding: 1px 3px; }"
         "#pnlLeft, #Panel10 { background: rgb(14, 69, 110); }"
         "#pnlRight, #pnlPlayer, #pnlBlack, #panelStatus, #panelOnDemand"
         "  { background: black; }"
@@ -136,6 +140,8 @@ void TfrmMain::buildTopBar(QWidget* parent) {
 void TfrmMain::buildLeftColumn(QWidget* parent) {
     pnlLeft = plainPanel(QStringLiteral("pnlLeft"), parent);
     pnlLeft->setFixedWidth(226);
+    editFind = named(new QLineEdit(pnlLeft), QStringLiteral("editFind"));
+    editFind->setAccessibleName(QStringLiteral("Find a channel"));
 
     Panel10 = plainPanel(QStringLiteral("Panel10"), pnlLeft);
     Panel10->setFixedHeight(27);
@@ -171,6 +177,7 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     Notebook->addWidget(tvStations);
     Notebook->addWidget(channelsCountry);
     Notebook->addWidget(lsvFavorites);
+    Finder = new ChannelFinder(editFind, Notebook, tvStations, channelsCountry, lsvFavorites, this);
     m_notebookAnchor =
         AnchorToParent(Notebook, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge,
                        QMargins(3, 0, 4, 3));
@@ -209,6 +216,7 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     auto* column = new QVBoxLayout(pnlLeft);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(editFind);
     column->addWidget(Panel10);
     column->addWidget(Panel9);
     column->addWidget(Panel1, 1);
@@ -333,4 +341,9 @@ void TfrmMain::connectControls() {
     connect(lsvFavorites, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         FavoritesPopupMenu->popup(lsvFavorites->viewport()->mapToGlobal(at));
     });
+    // The channels found stand for the page's own entries.
+    connect(Finder, &ChannelFinder::stationClicked, this, &TfrmMain::tvStationsClick);
+    connect(Finder, &ChannelFinder::stationActivated, this, &TfrmMain::playSelection);
+    connect(Finder, &ChannelFinder::contextMenuRequested, this,
+            [this](QPoint at) { (shownTree() ? PopupMenu : FavoritesPopupMenu)->popup(at); });
 }
