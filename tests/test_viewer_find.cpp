@@ -73,10 +73,12 @@ void typeText(QWidget* widget, const QString& text) {
     }
 }
 
-// Types `text` into the search field, after Escape has emptied it.
+// Types `text` into the search field, after Escape has emptied it, and lets
+// the filter take it.
 void typeFilter(TfrmMain& window, const QString& text) {
     QTest::keyClick(window.editFind, Qt::Key_Escape);
     typeText(window.editFind, text);
+    QTRY_COMPARE(window.Finder->appliedFilter(), FoldForMatching(text));
 }
 
 } // namespace
@@ -234,7 +236,6 @@ private slots:
         for (const auto& [filter, categories, countries, favourites] : cases) {
             window.btnCategory->click();
             typeFilter(window, filter);
-            QTRY_COMPARE(window.Finder->appliedFilter(), FoldForMatching(filter));
             QCOMPARE(found(window), categories);
             QCOMPARE(saysNoMatch(window), categories.isEmpty());
             window.btnCountry->click();
@@ -335,6 +336,16 @@ private slots:
         QCOMPARE(playing(), address("Golden Radio"));
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(playing(), address("Hitradio Ö3"));
+        // Down from the field goes into what was found; Escape there is the
+        // field's Escape.
+        QTest::keyClick(window.editFind, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QCOMPARE(window.editFind->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), window.tvStations);
+        QCOMPARE(selected(), "Hitradio Ö3"); // the whole list, at the station found
+        QVERIFY(window.tvStations->currentItem()->parent()->isExpanded());
+        typeFilter(window, "radio");
 
         // A channel by chance is one of those shown.
         for (int draw = 0; draw < 5; ++draw) {

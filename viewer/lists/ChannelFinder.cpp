@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <span>
@@ -34,8 +35,12 @@ ChannelFinder::ChannelFinder(QLineEdit* field, QStackedWidget* pages, QTreeWidge
     m_found->setModel(&m_model);
     m_found->setItemDelegate(new FoundChannelsDelegate(m_model, m_found));
     m_found->setUniformItemSizes(true);
+    const int iconSize = categories->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr,
+                                                          categories); // as the trees show them
+    m_found->setIconSize({iconSize, iconSize});
     m_found->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_found->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_found->installEventFilter(this);
     m_found->hide();
     m_noMatch = new QLabel(QStringLiteral("No channel matches"), m_found->viewport());
     m_noMatch->setObjectName(QStringLiteral("lblNoMatch"));
@@ -217,6 +222,7 @@ void ChannelFinder::showPage() {
     m_following = false;
     m_noMatch->setVisible(filtering && m_model.rows().empty());
     if (filtering) {
+        m_found->scrollToTop();
         m_found->setGeometry(m_pages->rect());
         m_found->show();
         m_found->raise();
@@ -245,11 +251,22 @@ void ChannelFinder::followSelection() {
     m_following = true;
     if (found.isValid()) {
         m_found->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect);
-        m_found->scrollTo(found);
+        reveal(found);
     } else {
         m_found->selectionModel()->clear();
     }
     m_following = false;
+}
+
+void ChannelFinder::reveal(const QModelIndex& found) {
+    // The station's group row first, where it fits, so one sees where it is.
+    const std::vector<FoundChannels::Row>& rows = m_model.rows();
+    int group = found.row();
+    while (group > 0 && !rows[size_t(group)].group)
+        --group;
+    if (rows[size_t(group)].group)
+        m_found->scrollTo(m_model.index(group));
+    m_found->scrollTo(found);
 }
 
 void ChannelFinder::selectEntryOf(const QModelIndex& found) {
@@ -272,6 +289,7 @@ void ChannelFinder::playFirstFound() {
         if (!rows[i].group) {
             m_found->selectionModel()->setCurrentIndex(m_model.index(int(i)),
                                                        QItemSelectionModel::ClearAndSelect);
+            reveal(m_model.index(int(i)));
             emit stationActivated();
             return;
         }
@@ -288,13 +306,14 @@ void ChannelFinder::clearAndReturn() {
 bool ChannelFinder::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_pages && event->type() == QEvent::Resize) {
         m_found->setGeometry(m_pages->rect());
-    } else if (watched == m_field && event->type() == QEvent::KeyPress) {
+    } else if ((watched == m_field || watched == m_found) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {
             clearAndReturn();
             return true;
         }
-        if (key == Qt::Key_Down && m_found->isVisible() && m_model.rowCount() > 0) {
+        if (watched == m_field && key == Qt::Key_Down && m_found->isVisible() &&
+            m_model.rowCount() > 0) {
             if (!m_found->currentIndex().isValid())
                 m_found->setCurrentIndex(m_model.index(0));
             m_found->setFocus(Qt::OtherFocusReason);

@@ -82,6 +82,8 @@ private:
     void showPage();
     // The found row of the page's selected entry becomes the current one.
     void followSelection();
+    // Scrolls the found list to show `found` with its group's row if it can.
+    void reveal(const QModelIndex& found);
     // The selected found row's entry becomes the selected one of its page.
     void selectEntryOf(const QModelIndex& found);
     void playFirstFound();
