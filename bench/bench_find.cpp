@@ -94,7 +94,8 @@ int run() {
                 "%d countries\n",
                 shape.stations, shape.listed, shape.favourites, shape.genres, shape.countries);
     TfrmMain& window = viewer.start();
-    if (!QTest::qWaitForWindowExposed(&window))
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
         throw std::runtime_error("the window was not shown");
     for (const ScriptedDialogs::Box& box : viewer.dialogs.boxes)
         std::fprintf(stderr, "viewer message: %s\n", qPrintable(box.text));
@@ -120,7 +121,10 @@ int run() {
     const QStringList pairs{"ra", "ev", "on", "ro", "re", "in", "st", "li", "to"};
 
     Typist typist(window);
-    window.editFind->setFocus();
+    const auto focused = SteadyClock::now();
+    window.editFind->setFocus(); // as Ctrl+F does: the lists are read for the search now
+    QCoreApplication::processEvents();
+    const double indexing = millisecondsSince(focused);
     std::vector<double> one, two, whole, cleared;
     int oneRows = 0, twoRows = 0, wholeRows = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -144,6 +148,7 @@ int run() {
 
     std::printf("fill the lists once (LoadStations)  %7.1f ms median of %zu\n", median(fills),
                 fills.size());
+    std::printf("the field takes focus (the lists read for the search) %7.1f ms\n", indexing);
     std::printf("goal: each keystroke to the list shown at most %.0f ms (median)\n", kGoalMs);
     report("one letter", one, QString(firsts[(kRounds - 1) % firsts.size()]));
     std::printf("  (%d rows shown, groups included)\n", oneRows);

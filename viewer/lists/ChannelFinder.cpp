@@ -194,14 +194,17 @@ void ChannelFinder::filterTree(TreePage& page, std::vector<FoundChannels::Row>& 
         tree->scrollToItem(tree->currentItem()); // back in the whole list: where it is
 }
 
+void ChannelFinder::indexFavourites() {
+    m_favouriteEntries.clear();
+    m_favouriteEntries.reserve(size_t(m_favourites->count()));
+    for (int i = 0; i < m_favourites->count(); ++i)
+        m_favouriteEntries.push_back(static_cast<FavouriteEntry*>(m_favourites->item(i)));
+    m_favouritesStale = false;
+}
+
 void ChannelFinder::filterFavourites(std::vector<FoundChannels::Row>& rows) {
-    if (m_favouritesStale) {
-        m_favouriteEntries.clear();
-        m_favouriteEntries.reserve(size_t(m_favourites->count()));
-        for (int i = 0; i < m_favourites->count(); ++i)
-            m_favouriteEntries.push_back(static_cast<FavouriteEntry*>(m_favourites->item(i)));
-        m_favouritesStale = false;
-    }
+    if (m_favouritesStale)
+        indexFavourites();
     rows.clear();
     for (FavouriteEntry* entry : m_favouriteEntries) {
         entry->filteredOut = !MatchesFilter(entry->matchText, m_filter);
@@ -306,6 +309,14 @@ void ChannelFinder::clearAndReturn() {
 bool ChannelFinder::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_pages && event->type() == QEvent::Resize) {
         m_found->setGeometry(m_pages->rect());
+    } else if (watched == m_field && event->type() == QEvent::FocusIn) {
+        // Read the lists while the user is about to type, not at the first key.
+        for (TreePage& page : m_trees) {
+            if (page.stale)
+                index(page);
+        }
+        if (m_favouritesStale)
+            indexFavourites();
     } else if ((watched == m_field || watched == m_found) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {

@@ -78,6 +78,7 @@ private:
     void apply();
     static void index(TreePage& page);
     void filterTree(TreePage& page, std::vector<FoundChannels::Row>& rows);
+    void indexFavourites();
     void filterFavourites(std::vector<FoundChannels::Row>& rows);
     void showPage();
     // The found row of the page's selected entry becomes the current one.
