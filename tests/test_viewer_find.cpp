@@ -194,9 +194,9 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, filter);
         QFETCH(QList<int>, shown);
-        const std::vector<QString> folded{FoldForMatching("Radio Blue"),
-                                          FoldForMatching("Café Noir"),
-                                          FoldForMatching("Nova RADIO")};
+        const std::vector<QString> folded{FoldForMatching(QString("Radio Blue")),
+                                          FoldForMatching(QString("Café Noir")),
+                                          FoldForMatching(QString("Nova RADIO"))};
         const std::vector<QStringView> stations(folded.begin(), folded.end());
         const std::vector<int> result =
             ShownStations(FoldForMatching(group), stations, FoldForMatching(filter));

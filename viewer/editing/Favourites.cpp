@@ -24,8 +24,7 @@ void TfrmMain::actFavoriteExecute() {
            {station->StationID});
     DatabaseChanged = true;
     station->Favorite = true;
-    lsvFavorites->addItem(new FavouriteEntry(node->text(0), node->icon(0), station,
-                                             static_cast<const StationNode*>(node)->matchText));
+    lsvFavorites->addItem(new FavouriteEntry(node->text(0), node->icon(0), station));
 }
 
 void TfrmMain::actDeleteFavoriteUpdate() {

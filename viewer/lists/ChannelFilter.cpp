@@ -2,31 +2,38 @@
 
 #include <algorithm>
 
-namespace {
-
-bool isAscii(const QString& text) {
+void AppendFolded(QString& to, QStringView text) {
+    // Most names are plain ASCII: lower case is all there is to do, written
+    // straight into place, as lists of 100,000 are folded.
+    const qsizetype start = to.size();
+    to.resize(start + text.size());
+    QChar* out = to.data() + start;
+    bool ascii = true;
     for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+        *out++ = c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
     }
-    return true;
-}
-
-} // namespace
-
-QString FoldForMatching(const QString& text) {
-    // Most names are plain ASCII: lower case is all there is to do, and a
-    // list of 100,000 is folded at every fill.
-    if (isAscii(text))
-        return text.toLower();
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    if (ascii)
+        return;
+    to.truncate(start);
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
     QString bare;
     bare.reserve(decomposed.size());
     for (const QChar c : decomposed) {
         if (c.category() != QChar::Mark_NonSpacing)
             bare.append(c);
     }
-    return bare.toCaseFolded();
+    to.append(bare.toCaseFolded());
+}
+
+QString FoldForMatching(QStringView text) {
+    QString folded;
+    folded.reserve(text.size());
+    AppendFolded(folded, text);
+    return folded;
 }
 
 bool MatchesFilter(QStringView foldedName, QStringView foldedFilter) {

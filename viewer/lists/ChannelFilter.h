@@ -11,7 +11,11 @@
 
 // `text` as names and the filter are compared: decomposed, without its
 // combining marks, case-folded ("Café" and "CAFE" both give "cafe").
-QString FoldForMatching(const QString& text);
+QString FoldForMatching(QStringView text);
+
+// Appends `text` folded as FoldForMatching does to `to`: names are folded
+// one after another into one text without a string each.
+void AppendFolded(QString& to, QStringView text);
 
 // Whether a folded name is shown under a folded filter; an empty filter
 // shows everything.

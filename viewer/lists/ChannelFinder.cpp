@@ -124,19 +124,41 @@ void ChannelFinder::apply() {
     emit filterApplied();
 }
 
+namespace {
+
+// Appends the folded `text` to `texts` and notes where it lies.
+void addText(QString& texts, std::vector<std::pair<qsizetype, qsizetype>>& spans,
+             const QString& text) {
+    const qsizetype start = texts.size();
+    AppendFolded(texts, text);
+    spans.emplace_back(start, texts.size() - start);
+}
+
+// Views of the texts at `spans` of `texts`, which is complete: appending
+// again would move it.
+std::vector<QStringView> viewsOf(const QString& texts,
+                                 const std::vector<std::pair<qsizetype, qsizetype>>& spans) {
+    std::vector<QStringView> views;
+    views.reserve(spans.size());
+    for (const auto& [start, size] : spans)
+        views.push_back(QStringView(texts).mid(start, size));
+    return views;
+}
+
+} // namespace
+
 void ChannelFinder::index(TreePage& page) {
     QTreeWidget* tree = page.tree;
     page.groups.clear();
     page.stations.clear();
-    page.stationTexts.clear();
     page.texts.clear();
     qsizetype length = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* node = tree->topLevelItem(i);
         for (int j = 0; j < node->childCount(); ++j)
-            length += static_cast<const StationNode*>(node->child(j))->matchText.size();
+            length += static_cast<const StationNode*>(node->child(j))->record->Name.size();
     }
-    page.texts.reserve(length);
+    page.texts.reserve(length + length / 8); // room for what folding adds
     std::vector<std::pair<qsizetype, qsizetype>> spans;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         auto* node = static_cast<StationNode*>(tree->topLevelItem(i));
@@ -146,13 +168,10 @@ void ChannelFinder::index(TreePage& page) {
         for (int j = 0; j < node->childCount(); ++j) {
             auto* station = static_cast<StationNode*>(node->child(j));
             page.stations.push_back(station);
-            spans.emplace_back(page.texts.size(), station->matchText.size());
-            page.texts += station->matchText;
+            addText(page.texts, spans, station->text(0));
         }
     }
-    page.stationTexts.reserve(spans.size());
-    for (const auto& [start, size] : spans)
-        page.stationTexts.push_back(QStringView(page.texts).mid(start, size));
+    page.stationTexts = viewsOf(page.texts, spans);
     page.stale = false;
 }
 
@@ -196,9 +215,14 @@ void ChannelFinder::filterTree(TreePage& page, std::vector<FoundChannels::Row>& 
 
 void ChannelFinder::indexFavourites() {
     m_favouriteEntries.clear();
-    m_favouriteEntries.reserve(size_t(m_favourites->count()));
-    for (int i = 0; i < m_favourites->count(); ++i)
-        m_favouriteEntries.push_back(static_cast<FavouriteEntry*>(m_favourites->item(i)));
+    m_favouriteTexts.clear();
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    for (int i = 0; i < m_favourites->count(); ++i) {
+        auto* entry = static_cast<FavouriteEntry*>(m_favourites->item(i));
+        m_favouriteEntries.push_back(entry);
+        addText(m_favouriteTexts, spans, entry->text());
+    }
+    m_favouriteViews = viewsOf(m_favouriteTexts, spans);
     m_favouritesStale = false;
 }
 
@@ -206,8 +230,9 @@ void ChannelFinder::filterFavourites(std::vector<FoundChannels::Row>& rows) {
     if (m_favouritesStale)
         indexFavourites();
     rows.clear();
-    for (FavouriteEntry* entry : m_favouriteEntries) {
-        entry->filteredOut = !MatchesFilter(entry->matchText, m_filter);
+    for (size_t i = 0; i < m_favouriteEntries.size(); ++i) {
+        FavouriteEntry* entry = m_favouriteEntries[i];
+        entry->filteredOut = !MatchesFilter(m_favouriteViews[i], m_filter);
         if (!m_filter.isEmpty() && !entry->filteredOut)
             rows.push_back({nullptr, entry, false});
     }

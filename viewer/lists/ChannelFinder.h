@@ -95,6 +95,8 @@ private:
     std::array<TreePage, 2> m_trees;
     QListWidget* m_favourites;
     std::vector<FavouriteEntry*> m_favouriteEntries;
+    std::vector<QStringView> m_favouriteViews; // into m_favouriteTexts
+    QString m_favouriteTexts;
     bool m_favouritesStale = true;
 
     QListView* m_found = nullptr;

@@ -1,7 +1,5 @@
 #include "ChannelLists.h"
 
-#include "ChannelFilter.h"
-
 #include "DatabaseError.h"
 #include "Sql.h"
 #include "StationRowReader.h"
@@ -31,8 +29,7 @@ QHash<int, size_t> readRoots(const QSqlDatabase& db, ChannelLists& lists,
         record.*idField = query.value(id).toInt();
         if (!positions.contains(record.*idField))
             positions.insert(record.*idField, tree.size());
-        const QString text = query.value(name).toString();
-        tree.push_back({{text, ChannelLists::RootPicture, &record, FoldForMatching(text)}, {}});
+        tree.push_back({{query.value(name).toString(), ChannelLists::RootPicture, &record}, {}});
     }
     if (query.lastError().isValid())
         throw DatabaseError(query.lastError());
@@ -59,8 +56,7 @@ void FillChannelLists(const QSqlDatabase& db, ChannelLists& lists,
         if (!reader)
             reader.emplace(query.record());
         TItem& record = lists.records.emplace_back(reader->read(query));
-        const ChannelLists::Entry entry{record.Name, reader->format(query), &record,
-                                        FoldForMatching(record.Name)};
+        const ChannelLists::Entry entry{record.Name, reader->format(query), &record};
 
         const bool byCountry = record.CountryID != 0;
         auto& tree = byCountry ? lists.countryTree : lists.categoryTree;

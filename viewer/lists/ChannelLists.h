@@ -19,7 +19,6 @@ struct ChannelLists {
         QString text;
         int picture = 0;
         TItem* record = nullptr;
-        QString matchText; // `text` folded for the channel filter
     };
     // A top-level node of a tree: a genre or country row, or a station whose
     // genre or country does not exist (it has no children, so it goes with

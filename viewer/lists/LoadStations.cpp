@@ -25,12 +25,12 @@ void showTree(QTreeWidget* tree, const std::vector<ChannelLists::Node>& nodes,
     topLevel.reserve(qsizetype(nodes.size()));
     for (const ChannelLists::Node& node : nodes) {
         auto* item = new StationNode(node.entry.text, pictureOf(pictures, node.entry.picture),
-                                     node.entry.record, node.entry.matchText);
+                                     node.entry.record);
         QList<QTreeWidgetItem*> children;
         children.reserve(qsizetype(node.children.size()));
         for (const ChannelLists::Entry& child : node.children)
             children << new StationNode(child.text, pictureOf(pictures, child.picture),
-                                        child.record, child.matchText);
+                                        child.record);
         item->addChildren(children);
         topLevel << item;
     }
@@ -40,8 +40,8 @@ void showTree(QTreeWidget* tree, const std::vector<ChannelLists::Node>& nodes,
 void showFavourites(QListWidget* list, const std::vector<ChannelLists::Entry>& entries,
                     const QList<QIcon>& pictures) {
     for (const ChannelLists::Entry& entry : entries)
-        list->addItem(new FavouriteEntry(entry.text, pictureOf(pictures, entry.picture),
-                                         entry.record, entry.matchText));
+        list->addItem(
+            new FavouriteEntry(entry.text, pictureOf(pictures, entry.picture), entry.record));
 }
 
 // The first top-level node, in display order, whose record has `id`.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ChannelFilter.h"
 #include "TItem.h"
 
 #include <QListWidgetItem>
@@ -8,30 +7,23 @@
 
 // List entries that carry a station record (or, for a genre or country row,
 // a record holding only its id). The record belongs to the window's list
-// fill, not to the entry. Each also carries its name folded for the channel
-// filter, made once with the entry, and whether the filter leaves it out.
+// fill, not to the entry. Each also knows whether the channel filter leaves
+// it out.
 class StationNode : public QTreeWidgetItem {
 public:
-    StationNode(const QString& text, const QIcon& picture, TItem* record, const QString& matchText)
-        : QTreeWidgetItem(QStringList{text}, UserType), record(record), matchText(matchText) {
+    StationNode(const QString& text, const QIcon& picture, TItem* record)
+        : QTreeWidgetItem(QStringList{text}, UserType), record(record) {
         setIcon(0, picture);
     }
-    StationNode(const QString& text, const QIcon& picture, TItem* record)
-        : StationNode(text, picture, record, FoldForMatching(text)) {}
     TItem* const record;
-    const QString matchText;
     bool filteredOut = false;
 };
 
 class FavouriteEntry : public QListWidgetItem {
 public:
-    FavouriteEntry(const QString& text, const QIcon& picture, TItem* record,
-                   const QString& matchText)
-        : QListWidgetItem(picture, text, nullptr, UserType), record(record), matchText(matchText) {}
     FavouriteEntry(const QString& text, const QIcon& picture, TItem* record)
-        : FavouriteEntry(text, picture, record, FoldForMatching(text)) {}
+        : QListWidgetItem(picture, text, nullptr, UserType), record(record) {}
     TItem* const record;
-    const QString matchText;
     bool filteredOut = false;
 };
 

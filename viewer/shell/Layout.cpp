@@ -140,8 +140,6 @@ void TfrmMain::buildTopBar(QWidget* parent) {
 void TfrmMain::buildLeftColumn(QWidget* parent) {
     pnlLeft = plainPanel(QStringLiteral("pnlLeft"), parent);
     pnlLeft->setFixedWidth(226);
-    editFind = named(new QLineEdit(pnlLeft), QStringLiteral("editFind"));
-    editFind->setAccessibleName(QStringLiteral("Find a channel"));
 
     Panel10 = plainPanel(QStringLiteral("Panel10"), pnlLeft);
     Panel10->setFixedHeight(27);
@@ -177,6 +175,9 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     Notebook->addWidget(tvStations);
     Notebook->addWidget(channelsCountry);
     Notebook->addWidget(lsvFavorites);
+    // Made after the lists, so the window's first focus stays on them.
+    editFind = named(new QLineEdit(pnlLeft), QStringLiteral("editFind"));
+    editFind->setAccessibleName(QStringLiteral("Find a channel"));
     Finder = new ChannelFinder(editFind, Notebook, tvStations, channelsCountry, lsvFavorites, this);
     m_notebookAnchor =
         AnchorToParent(Notebook, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge,
