@@ -25,8 +25,10 @@ class StationNode;
 // playing and Next/Previous work on them as before. "No channel matches"
 // says when nothing is left.
 //
-// The lists are only watched, never changed: a refill, a deleted station or
-// a new favourite is filtered again by itself.
+// The lists keep all their entries; the finder watches them, so a refill, a
+// deleted station or a new favourite is filtered again by itself. Names are
+// folded for the search once per fill, when the field takes focus or at the
+// first key.
 class ChannelFinder : public QObject {
     Q_OBJECT
 public:
@@ -58,7 +60,7 @@ private:
     struct Group {
         StationNode* node = nullptr;
         QString matchText;
-        size_t first = 0; // its stations in the page's
+        size_t first = 0; // where its stations begin among the page's
         size_t count = 0;
     };
     struct TreePage {
