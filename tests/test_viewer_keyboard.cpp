@@ -302,6 +302,8 @@ private slots:
         QVERIFY(visited.contains(window.tvStations));
         QVERIFY(visited.contains(window.trbVolume1));
         QVERIFY(visited.indexOf(window.tvStations) > visited.indexOf(window.btnFavorites));
+        QCOMPARE(visited.indexOf(window.editFind), visited.indexOf(window.btnFavorites) + 1);
+        QCOMPARE(visited.indexOf(window.tvStations), visited.indexOf(window.editFind) + 1);
         QVERIFY(visited.indexOf(window.tvStations) < visited.indexOf(window.Button5));
         viewer.stop();
     }

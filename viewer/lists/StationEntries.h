@@ -7,7 +7,8 @@
 
 // List entries that carry a station record (or, for a genre or country row,
 // a record holding only its id). The record belongs to the window's list
-// fill, not to the entry.
+// fill, not to the entry. Each also knows whether the channel filter leaves
+// it out.
 class StationNode : public QTreeWidgetItem {
 public:
     StationNode(const QString& text, const QIcon& picture, TItem* record)
@@ -15,6 +16,7 @@ public:
         setIcon(0, picture);
     }
     TItem* const record;
+    bool filteredOut = false;
 };
 
 class FavouriteEntry : public QListWidgetItem {
@@ -22,6 +24,7 @@ public:
     FavouriteEntry(const QString& text, const QIcon& picture, TItem* record)
         : QListWidgetItem(picture, text, nullptr, UserType), record(record) {}
     TItem* const record;
+    bool filteredOut = false;
 };
 
 // The record of an entry; none for no entry.
@@ -34,4 +37,15 @@ inline TItem* RecordOf(const QListWidgetItem* entry) {
     return entry && entry->type() == QListWidgetItem::UserType
                ? static_cast<const FavouriteEntry*>(entry)->record
                : nullptr;
+}
+
+// Whether the channel filter leaves the entry shown; every entry is shown
+// while no filter is set.
+inline bool IsShown(const QTreeWidgetItem* node) {
+    return !(node && node->type() == QTreeWidgetItem::UserType &&
+             static_cast<const StationNode*>(node)->filteredOut);
+}
+inline bool IsShown(const QListWidgetItem* entry) {
+    return !(entry && entry->type() == QListWidgetItem::UserType &&
+             static_cast<const FavouriteEntry*>(entry)->filteredOut);
 }

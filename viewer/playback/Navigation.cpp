@@ -1,4 +1,6 @@
-// Next, previous and a channel by chance, in the list shown.
+// Next, previous and a channel by chance, in the list shown: rows the channel
+// filter leaves out are passed over.
+#include "StationEntries.h"
 #include "TreeOrder.h"
 #include "uMain.h"
 
@@ -9,21 +11,23 @@
 
 namespace {
 
-// Every row of the tree in tree order that has rows under it.
+// Every shown row of the tree in tree order that has shown rows under it.
 QList<QTreeWidgetItem*> RowsWithChildren(QTreeWidget* tree) {
     QList<QTreeWidgetItem*> rows;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        if ((*it)->childCount() > 0)
+        if (IsShown(*it) && FirstShownStation(*it))
             rows << *it;
     }
     return rows;
 }
 
-// Selects the row `step` rows away from the selected one (the first row
-// for a step forward from nothing); false when that row does not exist.
+// Selects the shown row `step` rows away from the selected one (the first
+// row for a step forward from nothing); false when that row does not exist.
 bool StepInList(QListWidget& list, int step) {
     const QListWidgetItem* entry = list.selectedItems().value(0);
-    const int target = (entry ? list.row(entry) : -1) + step;
+    int target = (entry ? list.row(entry) : -1) + step;
+    while (target >= 0 && target < list.count() && !IsShown(list.item(target)))
+        target += step;
     if (target < 0 || target >= list.count())
         return false;
     list.setCurrentRow(target);
@@ -82,6 +86,6 @@ void TfrmMain::Button3Click() {
     const QList<QTreeWidgetItem*> groups = RowsWithChildren(tvStations);
     if (groups.isEmpty())
         return;
-    SelectNode(groups[QRandomGenerator::global()->bounded(groups.size())]->child(0));
+    SelectNode(FirstShownStation(groups[QRandomGenerator::global()->bounded(groups.size())]));
     playSelection();
 }

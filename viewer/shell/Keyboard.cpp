@@ -4,6 +4,7 @@
 #include "TCIPYButton.h"
 #include "uMain.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
 #include <QStackedWidget>
@@ -59,6 +60,8 @@ void TfrmMain::buildShortcuts() {
                   click(button), {button});
     }
 
+    // The search field comes just before the list it filters.
+    setTabOrder(btnFavorites, editFind);
     // The keys start in the channel list, not on the first button Tab reaches.
     tvStations->setFocus();
 

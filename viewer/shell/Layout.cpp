@@ -3,6 +3,7 @@
 // area, and the bottom bar with the player buttons.
 #include "Anchors.h"
 #include "ButtonArt.h"
+#include "ChannelFinder.h"
 #include "ClickFilter.h"
 #include "FillPanel.h"
 #include "FullNameTips.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QSlider>
@@ -87,13 +89,16 @@ void TfrmMain::buildLayout() {
     setStyleSheet(QStringLiteral(
         "#frmMain { background: black; }"
         "#frmMain QLabel { color: white; }"
-        "QTreeWidget, QListWidget { background: rgb(14, 69, 110); color: white;"
+        "QTreeWidget, QListWidget, QListView { background: rgb(14, 69, 110); color: white;"
         "  border: 2px solid rgb(14, 69, 110);"
         "  selection-background-color: rgb(128, 255, 255); selection-color: black; }"
         // The picture buttons' keyboard focus frame, on the lists and the slider.
-        "QTreeWidget:focus, QListWidget:focus, QSlider:focus"
+        "QTreeWidget:focus, QListWidget:focus, QListView:focus, QSlider:focus"
         "  { border: 2px solid rgb(255, 200, 40); }"
         "QSlider { border: 2px solid transparent; }"
+        "#editFind { background: rgb(8, 40, 64); color: white; border: 1px solid rgb(60, 120, "
+        "160); border-radius: 3px; margin: 3px 3px 1px 3px; padding: 1px 3px; }"
+        "#editFind:focus { border: 1px solid rgb(255, 200, 40); }"
         "#pnlLeft, #Panel10 { background: rgb(14, 69, 110); }"
         "#pnlRight, #pnlPlayer, #pnlBlack, #panelStatus, #panelOnDemand"
         "  { background: black; }"
@@ -181,6 +186,10 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     Notebook->addWidget(tvStations);
     Notebook->addWidget(channelsCountry);
     Notebook->addWidget(lsvFavorites);
+    // Made after the lists, so the window's first focus stays on them.
+    editFind = named(new QLineEdit(pnlLeft), QStringLiteral("editFind"));
+    editFind->setAccessibleName(QStringLiteral("Find a channel"));
+    Finder = new ChannelFinder(editFind, Notebook, tvStations, channelsCountry, lsvFavorites, this);
     m_notebookAnchor =
         AnchorToParent(Notebook, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge,
                        QMargins(3, 0, 4, 3));
@@ -219,6 +228,7 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     auto* column = new QVBoxLayout(pnlLeft);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(editFind);
     column->addWidget(Panel10);
     column->addWidget(Panel9);
     column->addWidget(Panel1, 1);
@@ -348,4 +358,9 @@ void TfrmMain::connectControls() {
     connect(lsvFavorites, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         FavoritesPopupMenu->popup(lsvFavorites->viewport()->mapToGlobal(at));
     });
+    // The channels found stand for the page's own entries.
+    connect(Finder, &ChannelFinder::stationClicked, this, &TfrmMain::tvStationsClick);
+    connect(Finder, &ChannelFinder::stationActivated, this, &TfrmMain::playSelection);
+    connect(Finder, &ChannelFinder::contextMenuRequested, this,
+            [this](QPoint at) { (shownTree() ? PopupMenu : FavoritesPopupMenu)->popup(at); });
 }

@@ -16,6 +16,7 @@
 #include <memory>
 
 class Anchor;
+class ChannelFinder;
 class ChannelImport;
 class Clock;
 class TRecurseDir;
@@ -29,6 +30,7 @@ class FillPanel;
 class PicturePanel;
 class PlaylistMenu;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QSlider;
@@ -197,6 +199,8 @@ public:
 
     // Left column.
     QWidget* pnlLeft = nullptr;
+    QLineEdit* editFind = nullptr;
+    ChannelFinder* Finder = nullptr; // filters the lists by what editFind holds
     QWidget* Panel10 = nullptr;
     TCIPYButton* btnCategory = nullptr;
     TCIPYButton* btnCountry = nullptr;
