@@ -77,6 +77,9 @@ void typeText(QWidget* widget, const QString& text) {
 // the filter take it.
 void typeFilter(TfrmMain& window, const QString& text) {
     QTest::keyClick(window.editFind, Qt::Key_Escape);
+    // Escape has put the keys back in the list; Ctrl+F brings them back here.
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), window.editFind);
     typeText(window.editFind, text);
     QTRY_COMPARE(window.Finder->appliedFilter(), FoldForMatching(text));
 }

@@ -20,6 +20,7 @@
 
 #include <QBuffer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QStackedWidget>
@@ -171,9 +172,11 @@ private slots:
         // the lists its room.
         window.actViewStationInformationExecute();
         QVERIFY(window.pnlStationInfo->isHidden());
-        QTRY_COMPARE(window.Notebook->height(), window.pnlLeft->height() - 22 - 27 - 2);
+        QTRY_COMPARE(window.Notebook->height(),
+                     window.pnlLeft->height() - 22 - 27 - window.editFind->height() - 2);
         window.actViewStationInformationExecute();
-        QTRY_COMPARE(window.Notebook->height(), window.pnlLeft->height() - 22 - 27 - 180 - 2);
+        QTRY_COMPARE(window.Notebook->height(),
+                     window.pnlLeft->height() - 22 - 27 - window.editFind->height() - 180 - 2);
         viewer.stop();
     }
 
