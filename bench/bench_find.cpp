@@ -7,6 +7,7 @@
 #include "LargeChannelDatabase.h"
 #include "Measure.h"
 #include "TestMain.h"
+#include "ViewerBenchMain.h"
 #include "ViewerFixture.h"
 
 #include <QLineEdit>
@@ -164,14 +165,5 @@ int run() {
 } // namespace
 
 int main(int argc, char** argv) {
-    TestApplication app(argc, argv);
-    Application::setApplicationName(QStringLiteral("Orvanta"));
-    app.setErrorHandler(
-        [](const QString& text) { std::fprintf(stderr, "viewer error: %s\n", qPrintable(text)); });
-    try {
-        return run();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bench_find: %s\n", error.what());
-        return 1;
-    }
+    return RunViewerBenchmark(argc, argv, "bench_find", run);
 }

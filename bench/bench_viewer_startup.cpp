@@ -13,6 +13,7 @@
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
+#include "ViewerBenchMain.h"
 #include "WebBrowser.h"
 #include "uMain.h"
 
@@ -256,14 +257,5 @@ int run() {
 } // namespace
 
 int main(int argc, char** argv) {
-    TestApplication app(argc, argv);
-    Application::setApplicationName(QStringLiteral("Orvanta"));
-    app.setErrorHandler(
-        [](const QString& text) { std::fprintf(stderr, "viewer error: %s\n", qPrintable(text)); });
-    try {
-        return run();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bench_viewer_startup: %s\n", error.what());
-        return 1;
-    }
+    return RunViewerBenchmark(argc, argv, "bench_viewer_startup", run);
 }
