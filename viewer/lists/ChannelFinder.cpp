@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTreeWidget>
@@ -54,11 +53,6 @@ ChannelFinder::ChannelFinder(QLineEdit* field, QStackedWidget* pages, QTreeWidge
     m_field->setPlaceholderText(QStringLiteral("Find a channel"));
     m_field->setClearButtonEnabled(true);
     m_field->installEventFilter(this);
-    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), window);
-    connect(find, &QShortcut::activated, this, [this] {
-        m_field->setFocus(Qt::ShortcutFocusReason);
-        m_field->selectAll();
-    });
 
     // Keys typed in one go are filtered once; the delay is the event loop's
     // own, so a single key is filtered at once.
@@ -110,6 +104,11 @@ void ChannelFinder::listChanged(int page) {
         m_trees[size_t(page)].stale = true;
     if (!m_filter.isEmpty())
         m_pending.start();
+}
+
+void ChannelFinder::focusField() {
+    m_field->setFocus(Qt::ShortcutFocusReason);
+    m_field->selectAll();
 }
 
 void ChannelFinder::apply() {

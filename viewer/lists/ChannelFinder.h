@@ -32,10 +32,12 @@ class StationNode;
 class ChannelFinder : public QObject {
     Q_OBJECT
 public:
-    // `pages` holds the trees of pages 0 and 1 and the Favourites of page 2;
-    // `window` takes the Ctrl+F shortcut.
+    // `pages` holds the trees of pages 0 and 1 and the Favourites of page 2.
     ChannelFinder(QLineEdit* field, QStackedWidget* pages, QTreeWidget* categories,
                   QTreeWidget* countries, QListWidget* favourites, QWidget* window);
+
+    // The keys go to the field, its text selected to be typed over.
+    void focusField();
 
     // The folded filter applied last; empty while everything is shown.
     const QString& appliedFilter() const { return m_filter; }

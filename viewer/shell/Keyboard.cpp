@@ -1,4 +1,5 @@
 // The window's keyboard shortcuts and the Help list of them.
+#include "ChannelFinder.h"
 #include "Dialogs.h"
 #include "ShortcutMap.h"
 #include "TCIPYButton.h"
@@ -15,7 +16,8 @@ void TfrmMain::buildShortcuts() {
     auto* keys = new ShortcutMap(this, Notebook);
     const auto click = [](TCIPYButton* button) { return [button] { button->click(); }; };
 
-    keys->addListed({QKeySequence(Qt::CTRL | Qt::Key_F)}, QStringLiteral("Find a channel"));
+    keys->add({QKeySequence(Qt::CTRL | Qt::Key_F)}, QStringLiteral("Find a channel"), Where::Window,
+              [this] { Finder->focusField(); });
     keys->addListed({QKeySequence(Qt::Key_Escape)}, QStringLiteral("Clear the search"),
                     QStringLiteral("in the search field"));
     // What a double click does: a station plays, a group opens or closes.
