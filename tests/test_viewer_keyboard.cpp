@@ -259,7 +259,6 @@ private slots:
         ViewerFixture viewer;
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
-        focus(window, window.tvStations);
         const std::tuple<int, Qt::KeyboardModifiers, QMenu*> keys[] = {
             {Qt::Key_F, Qt::AltModifier, window.FileMenu},
             {Qt::Key_V, Qt::AltModifier, window.ViewMenu},
@@ -269,12 +268,18 @@ private slots:
             {Qt::Key_B, Qt::AltModifier, window.BonusesMenu},
             {Qt::Key_H, Qt::AltModifier, window.HelpMenu},
             {Qt::Key_F10, Qt::NoModifier, window.FileMenu}};
-        for (const auto& [key, modifiers, menu] : keys) {
-            press(key, modifiers);
-            QTRY_VERIFY(menu->isVisible());
-            QTest::keyClick(menu, Qt::Key_Escape);
-            QTRY_VERIFY(!menu->isVisible());
+        // Also while typing in the search field: Alt and a letter is no text.
+        for (QWidget* from :
+             {static_cast<QWidget*>(window.tvStations), static_cast<QWidget*>(window.editFind)}) {
+            for (const auto& [key, modifiers, menu] : keys) {
+                focus(window, from);
+                press(key, modifiers);
+                QTRY_VERIFY2(menu->isVisible(), qPrintable(from->objectName()));
+                QTest::keyClick(menu, Qt::Key_Escape);
+                QTRY_VERIFY(!menu->isVisible());
+            }
         }
+        QCOMPARE(window.editFind->text(), QString());
         viewer.stop();
     }
 
