@@ -21,15 +21,6 @@ std::optional<int> readNumber(const IniFile& file, const QString& key, int least
     return value;
 }
 
-bool readFlag(const IniFile& file, const QString& key, bool defaultValue) {
-    const QString text = file.ReadString(kSection, key, QString());
-    if (text == QLatin1String("1"))
-        return true;
-    if (text == QLatin1String("0"))
-        return false;
-    return defaultValue;
-}
-
 QString flag(bool value) {
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -45,7 +36,7 @@ ViewerSession ReadViewerSession(const IniFile& file) {
     }
     session.station = readNumber(file, QStringLiteral("Station"), 1, INT_MAX);
     session.volume = readNumber(file, QStringLiteral("Volume"), 0, 100).value_or(session.volume);
-    session.muted = readFlag(file, QStringLiteral("Muted"), session.muted);
+    session.muted = file.ReadBool(kSection, QStringLiteral("Muted"), session.muted);
 
     // The place counts only as a whole; a screen may lie left of or above
     // the primary one, so negative positions are fine.
@@ -56,14 +47,14 @@ ViewerSession ReadViewerSession(const IniFile& file) {
     const auto height = readNumber(file, QStringLiteral("Height"), 1, kFar);
     if (left && top && width && height)
         session.window = QRect(*left, *top, *width, *height);
-    session.maximized = readFlag(file, QStringLiteral("Maximized"), session.maximized);
+    session.maximized = file.ReadBool(kSection, QStringLiteral("Maximized"), session.maximized);
 
     session.stationListShown =
-        readFlag(file, QStringLiteral("StationList"), session.stationListShown);
-    session.stationInformationShown =
-        readFlag(file, QStringLiteral("StationInformation"), session.stationInformationShown);
+        file.ReadBool(kSection, QStringLiteral("StationList"), session.stationListShown);
+    session.stationInformationShown = file.ReadBool(kSection, QStringLiteral("StationInformation"),
+                                                    session.stationInformationShown);
     session.resumeLastChannel =
-        readFlag(file, QStringLiteral("ResumeLastChannel"), session.resumeLastChannel);
+        file.ReadBool(kSection, QStringLiteral("ResumeLastChannel"), session.resumeLastChannel);
     return session;
 }
 
