@@ -29,6 +29,16 @@ qint64 entryIdOf(const mpv_node& result) {
     return -1;
 }
 
+// Radio streams name their song in ICY metadata, which libmpv keeps here.
+constexpr char kStreamTitle[] = "metadata/by-key/icy-title";
+
+QString StringProperty(mpv_handle* mpv, const char* name) {
+    char* value = mpv_get_property_string(mpv, name);
+    const QString text = QString::fromUtf8(value).trimmed();
+    mpv_free(value);
+    return text;
+}
+
 } // namespace
 
 MpvPlayer::MpvPlayer(const Options& options, QObject* parent) : QObject(parent) {
@@ -56,6 +66,7 @@ MpvPlayer::MpvPlayer(const Options& options, QObject* parent) : QObject(parent) 
         throw;
     }
     mpv_observe_property(m_mpv, 0, "paused-for-cache", MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, 0, kStreamTitle, MPV_FORMAT_STRING);
     mpv_set_wakeup_callback(
         m_mpv,
         [](void* self) {
@@ -74,6 +85,7 @@ void MpvPlayer::load(const QString& address) {
     m_address = address;
     m_entry = -1;
     m_lastError.clear();
+    setStreamTitle({});
     setPhase(Phase::Opening);
     if (m_drawsIntoView && !m_renderReady) {
         m_loadPending = true;
@@ -123,6 +135,7 @@ void MpvPlayer::stop() {
     const bool open = m_entry >= 0;
     m_entry = -1;
     m_loadPending = false;
+    setStreamTitle({});
     if (open) {
         const char* args[] = {"stop", nullptr};
         mpv_command(m_mpv, args);
@@ -161,6 +174,8 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
     switch (event.event_id) {
     case MPV_EVENT_FILE_LOADED:
         if (m_entry >= 0 && m_phase == Phase::Opening) {
+            // A title the stream sent while it opened came before this.
+            setStreamTitle(StringProperty(m_mpv, kStreamTitle));
             emit opened();
             setPhase(Phase::Buffering);
         }
@@ -171,6 +186,16 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
         break;
     case MPV_EVENT_PROPERTY_CHANGE: {
         const auto* property = static_cast<const mpv_event_property*>(event.data);
+        if (qstrcmp(property->name, kStreamTitle) == 0) {
+            // Only the open stream's own titles; one of the address before
+            // may still be on its way.
+            if (m_entry >= 0 && (m_phase == Phase::Buffering || m_phase == Phase::Playing))
+                setStreamTitle(property->format == MPV_FORMAT_STRING
+                                   ? QString::fromUtf8(*static_cast<char**>(property->data))
+                                         .trimmed()
+                                   : QString());
+            break;
+        }
         if (qstrcmp(property->name, "paused-for-cache") != 0)
             break;
         m_pausedForCache =
@@ -184,6 +209,7 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
         if (m_entry < 0 || end->playlist_entry_id != m_entry)
             break; // the end of an address played before
         m_entry = -1;
+        setStreamTitle({});
         if (end->reason == MPV_END_FILE_REASON_ERROR) {
             fail(QString::fromUtf8(mpv_error_string(end->error)));
         } else if (end->reason == MPV_END_FILE_REASON_EOF) {
@@ -202,6 +228,13 @@ void MpvPlayer::fail(const QString& error) {
     m_lastError = error;
     setPhase(Phase::Failed);
     emit failed(m_lastError);
+}
+
+void MpvPlayer::setStreamTitle(const QString& title) {
+    if (title == m_streamTitle)
+        return;
+    m_streamTitle = title;
+    emit streamTitleChanged(m_streamTitle);
 }
 
 void MpvPlayer::setPhase(Phase phase) {

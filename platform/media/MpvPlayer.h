@@ -42,6 +42,9 @@ public:
     Phase phase() const { return m_phase; }
     const QString& address() const { return m_address; }
     const QString& lastError() const { return m_lastError; }
+    // The song a radio stream names in its metadata ("Artist - Title");
+    // empty while none is known, and again once the stream stops.
+    const QString& streamTitle() const { return m_streamTitle; }
 
     // With an MpvVideoView, video can only start once the view has its
     // drawing context; a load before that waits for it.
@@ -52,6 +55,7 @@ signals:
     // The media is open: the address was reached and its streams are known.
     void opened();
     void failed(const QString& reason);
+    void streamTitleChanged(const QString& title);
 
 private:
     Q_INVOKABLE void drainEvents();
@@ -59,6 +63,7 @@ private:
     void setPhase(Phase phase);
     void fail(const QString& error);
     void startLoad();
+    void setStreamTitle(const QString& title);
 
     mpv_handle* m_mpv = nullptr;
     bool m_drawsIntoView = false;
@@ -66,6 +71,7 @@ private:
     bool m_loadPending = false;
     QString m_address;
     QString m_lastError;
+    QString m_streamTitle;
     Phase m_phase = Phase::Idle;
     bool m_pausedForCache = false;
     // Playlist entry of the current address; -1 while none is accepted.

@@ -13,6 +13,7 @@ PlayerWidget::PlayerWidget(const MpvPlayer::Options& options, QWidget* parent)
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
+    connect(m_player, &MpvPlayer::streamTitleChanged, this, &PlayerWidget::streamTitleChanged);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -22,6 +22,8 @@ public:
 
     // The player's loudness in percent, as libmpv has it now.
     double loudness() const { return m_player->volume(); }
+    // The song the stream names now; empty while none is known.
+    const QString& streamTitle() const { return m_player->streamTitle(); }
 
     // Fills the screen in a window of its own; Escape or a double click
     // puts it back where it was.
@@ -33,6 +35,7 @@ signals:
     // Back in its place, at the size it had; its owner may have resized
     // the place meanwhile.
     void fullScreenLeft();
+    void streamTitleChanged(const QString& title);
 
 protected:
     MpvPlayer& player() { return *m_player; }

@@ -22,6 +22,15 @@ namespace {
 constexpr qsizetype maxRequestHeadSize = 16 * 1024;
 constexpr int liveTickMs = 50;
 constexpr qint64 liveLimitMs = 10 * 60 * 1000;
+// Audio bytes between two ICY metadata blocks.
+constexpr qint64 icyMetaInterval = 8192;
+
+// One ICY metadata block: a length byte in units of 16, then the text padded with zeros.
+QByteArray icyBlock(const QString& title) {
+    QByteArray text = "StreamTitle='" + title.toUtf8() + "';";
+    text.append((16 - text.size() % 16) % 16, '\0');
+    return char(text.size() / 16) + text;
+}
 
 // Byte rate of an MP3 stream, from its first MPEG-1 Layer III frame header.
 int mp3BytesPerSecond(const QByteArray& mp3) {
@@ -61,6 +70,7 @@ struct Request {
     QByteArray method;
     QString path; // without the query string
     QByteArray range;
+    bool wantsIcy = false;
 };
 
 // Parses "GET /path HTTP/1.x" and the header lines after it; nullopt when malformed.
@@ -72,8 +82,14 @@ std::optional<Request> parseRequest(const QByteArray& head) {
     Request request{requestLine[0], QString::fromUtf8(requestLine[1].split('?').first()), {}};
     for (const QByteArray& line : lines.sliced(1)) {
         const qsizetype colon = line.indexOf(':');
-        if (colon > 0 && line.first(colon).trimmed().toLower() == "range")
-            request.range = line.sliced(colon + 1).trimmed();
+        if (colon <= 0)
+            continue;
+        const QByteArray name = line.first(colon).trimmed().toLower();
+        const QByteArray value = line.sliced(colon + 1).trimmed();
+        if (name == "range")
+            request.range = value;
+        else if (name == "icy-metadata")
+            request.wantsIcy = value == "1";
     }
     return request;
 }
@@ -182,7 +198,9 @@ private:
             reply(socket, *request, responseHead("200 OK", "audio/mpeg", m_shared.garbage.size()),
                   m_shared.garbage);
         } else if (path == u"/live.mp3") {
-            sendLive(socket, *request);
+            sendLive(socket, *request, false);
+        } else if (path == u"/icy.mp3") {
+            sendLive(socket, *request, request->wantsIcy);
         } else if (location) {
             reply(socket, *request,
                   responseHead("302 Found", "text/plain", 0, "Location: " + *location + "\r\n"),
@@ -220,19 +238,25 @@ private:
         }
     }
 
-    // tone.mp3 looped like a radio station: no length, paced to the file's bitrate.
-    void sendLive(QTcpSocket* socket, const Request& request) {
+    // tone.mp3 looped like a radio station: no length, paced to the file's bitrate; with `icy`,
+    // a metadata block naming the song after every icyMetaInterval bytes of audio.
+    void sendLive(QTcpSocket* socket, const Request& request, bool icy) {
+        const QByteArray icyHeaders =
+            icy ? "icy-metaint: " + QByteArray::number(icyMetaInterval) +
+                      "\r\nicy-name: Orvanta Test Radio\r\n"
+                : QByteArray();
         if (request.method == "HEAD") {
-            reply(socket, request, responseHead("200 OK", "audio/mpeg", -1), {});
+            reply(socket, request, responseHead("200 OK", "audio/mpeg", -1, icyHeaders), {});
             return;
         }
-        socket->write(responseHead("200 OK", "audio/mpeg", -1));
+        socket->write(responseHead("200 OK", "audio/mpeg", -1, icyHeaders));
         auto* timer = new QTimer(socket); // dies with the socket when the client leaves
         QElapsedTimer clock;
         clock.start();
         connect(timer, &QTimer::timeout, socket,
-                [socket, timer, clock, tone = m_shared.tone, rate = m_shared.toneBytesPerSecond,
-                 sent = qint64(0), offset = qint64(0)]() mutable {
+                [socket, timer, clock, icy, tone = m_shared.tone,
+                 rate = m_shared.toneBytesPerSecond, sent = qint64(0), offset = qint64(0),
+                 untilMeta = icyMetaInterval]() mutable {
                     const qint64 elapsed = clock.elapsed();
                     if (elapsed >= liveLimitMs) {
                         timer->stop();
@@ -246,10 +270,17 @@ private:
                     if (socket->bytesToWrite() > rate)
                         return;
                     while (due > 0) {
-                        const qint64 chunk = std::min<qint64>(due, tone.size() - offset);
+                        qint64 chunk = std::min<qint64>(due, tone.size() - offset);
+                        if (icy)
+                            chunk = std::min(chunk, untilMeta);
                         socket->write(tone.constData() + offset, chunk);
                         offset = (offset + chunk) % tone.size();
                         due -= chunk;
+                        if (icy && (untilMeta -= chunk) == 0) {
+                            socket->write(icyBlock(
+                                StreamServer::icyTitle(int(elapsed / icyTitlePeriodMs) + 1)));
+                            untilMeta = icyMetaInterval;
+                        }
                     }
                 });
         timer->start(liveTickMs);
@@ -313,6 +344,10 @@ bool StreamServer::start() {
 
 QString StreamServer::url(const QString& path) const {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(QString::number(m_port), path);
+}
+
+QString StreamServer::icyTitle(int n) {
+    return QStringLiteral("The Testers - Song %1").arg(n);
 }
 
 QString StreamServer::silentUrl() const {

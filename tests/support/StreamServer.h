@@ -32,6 +32,11 @@ public:
     QString garbageUrl() const { return url(QStringLiteral("/garbage.mp3")); }
     // tone.mp3 repeated endlessly at its own bitrate, like an internet radio station.
     QString liveUrl() const { return url(QStringLiteral("/live.mp3")); }
+    // live.mp3 as a radio station that names its songs: to a client that asks for ICY metadata
+    // (icy-metaint) it sends icyTitle(n) in the n-th span of icyTitlePeriodMs, for ever.
+    QString icyUrl() const { return url(QStringLiteral("/icy.mp3")); }
+    static QString icyTitle(int n);
+    static constexpr int icyTitlePeriodMs = 3000;
     // Accepts connections and never answers.
     QString silentUrl() const;
     // A port that was free a moment ago, so connections are refused.

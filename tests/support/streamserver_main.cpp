@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         {"good", server.goodMp3Url()},    {"wmv", server.wmvUrl()},
         {"missing", server.missingUrl()}, {"garbage", server.garbageUrl()},
         {"live", server.liveUrl()},       {"silent", server.silentUrl()},
-        {"refused", server.refusedUrl()},
+        {"refused", server.refusedUrl()}, {"icy", server.icyUrl()},
     };
     for (const auto& [name, url] : urls)
         out << name << ' ' << url << Qt::endl; // flushed, for readers on a pipe

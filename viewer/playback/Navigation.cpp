@@ -89,3 +89,16 @@ void TfrmMain::Button3Click() {
     SelectNode(FirstShownStation(groups[QRandomGenerator::global()->bounded(groups.size())]));
     playSelection();
 }
+
+bool TfrmMain::selectFirstStation() {
+    if (const QTreeWidget* tree = shownTree()) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            if (QTreeWidgetItem* station = FirstShownStation(tree->topLevelItem(i))) {
+                SelectNode(station);
+                return true;
+            }
+        }
+        return false;
+    }
+    return StepInList(*lsvFavorites, 1);
+}

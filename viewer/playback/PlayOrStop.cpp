@@ -25,3 +25,8 @@ void TfrmMain::playOrStop() {
     else
         playSelection();
 }
+
+void TfrmMain::playSelectedOrFirst() {
+    if (SelectedStation() || selectFirstStation())
+        playSelection();
+}

@@ -1,6 +1,7 @@
 // Playing and stopping the selected station, the status line from the
 // players' states, and the station information labels.
 #include "FillPanel.h"
+#include "NowPlaying.h"
 #include "PicturePanel.h"
 #include "PlayerChoice.h"
 #include "RealAudio.h"
@@ -75,6 +76,10 @@ void TfrmMain::actPlayExecute() {
     const QString text = station->URL;
     try {
         PlayerKind = PlayerKindFor(text);
+        PlayerWidget* source = PlayerKind == PlayerReal  ? static_cast<PlayerWidget*>(RealPlayer.get())
+                               : PlayerKind == PlayerWmp ? MediaPlayer.get()
+                                                         : nullptr;
+        Playing->start(station->StationID, station->Name, source);
         if (PlayerKind == PlayerWeb) {
             pnlControls->hide();
             WebBrowser->setVisible(true);
@@ -191,8 +196,8 @@ void TfrmMain::WmpPlayStateChange(int NewState) {
         break;
     case TWindowsMediaPlayer::wmppsPlaying: {
         FormResize(); // the picture takes the area's size
-        const TItem* station = SelectedStation();
-        lblStatus->setText(station ? station->Name : QStringLiteral("Channel is playing..."));
+        lblStatus->setText(Playing->station().isEmpty() ? QStringLiteral("Channel is playing...")
+                                                        : Playing->statusLine());
         break;
     }
     case TWindowsMediaPlayer::wmppsStopped:
@@ -210,4 +215,18 @@ void TfrmMain::WmpPlayStateChange(int NewState) {
 void TfrmMain::RealPlayStateChange(int NewState) {
     if (NewState == TRealAudio::Playing)
         lblStatus->setText(LoadingChannel);
+}
+
+void TfrmMain::showNowPlaying() {
+    const QString song = Playing->song();
+    const QString shown = song.isEmpty() ? QString() : Playing->station() + '\n' + song;
+    lblSong->setText(shown);
+    lblSong->setToolTip(shown);
+    lblSong->setVisible(!song.isEmpty());
+    GIF->resize(GIF->width(), song.isEmpty() ? 145 : 105);
+    // Only while the channel plays; before, the status line says it is loading.
+    if (PlayerKind == PlayerWmp && MediaPlayer &&
+        MediaPlayer->playState() == TWindowsMediaPlayer::wmppsPlaying)
+        lblStatus->setText(Playing->statusLine() +
+                           (Recording ? QStringLiteral(" (Recording...)") : QString()));
 }

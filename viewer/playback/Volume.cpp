@@ -26,6 +26,7 @@ void TfrmMain::trbVolume1ChangedValue(int value) {
     } else if (PlayerKind == PlayerWmp && MediaPlayer) {
         MediaPlayer->setVolume(PlayerVolume(value));
     }
+    emit volumeChanged();
 }
 
 void TfrmMain::btnVolumeClick() {

@@ -222,6 +222,11 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     GIF->setGeometry(9, 32, 208, 145);
     GIF->setAlignment(Qt::AlignCenter);
     GIF->setCursor(Qt::PointingHandCursor);
+    // Below a smaller picture while a stream names its song.
+    lblSong = label(QStringLiteral("lblSong"), {}, pnlStationInfo);
+    lblSong->setAccessibleName(QStringLiteral("Now playing"));
+    lblSong->setGeometry(9, 141, 208, 36);
+    lblSong->hide();
     btnCloseSmall = captionButton("btnCloseSmall", "x", {203, 7, 16, 16}, pnlStationInfo);
     btnCloseSmall->hide();
 

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DatabaseFiles.h"
+#include "NowPlaying.h"
 #include "RealAudio.h"
 #include "RecurseDir.h"
 #include "SessionKeeper.h"
@@ -45,6 +46,8 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     buildShortcuts();
     buildTrayIcon();
     buildRecording();
+    Playing = new NowPlaying(this);
+    connect(Playing, &NowPlaying::changed, this, &TfrmMain::showNowPlaying);
     RecurseDir = std::make_unique<TRecurseDir>();
     RecurseDir->OnFileFound = [this](const QString& fileName) { RecurseDirFileFound(fileName); };
     resize(950, 600);
@@ -54,6 +57,7 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     } catch (const std::exception& error) {
         ShowMessage(QString::fromUtf8(error.what()));
     }
+    buildDesktopControls();
 }
 
 TfrmMain::~TfrmMain() {

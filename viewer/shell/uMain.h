@@ -27,6 +27,8 @@ class TfrmRecordScheduler;
 class TfrmRecordSettings;
 class QTimer;
 class FillPanel;
+class MprisService;
+class NowPlaying;
 class PicturePanel;
 class PlaylistMenu;
 class QLabel;
@@ -122,6 +124,9 @@ public:
     // plays the selected channel otherwise.
     bool channelPlays() const;
     void playOrStop();
+    // The desktop's Play: the selected channel, or with none selected the
+    // first channel of the list shown.
+    void playSelectedOrFirst();
 
     // Editing and maintenance.
     void actAddStationExecute();
@@ -217,6 +222,7 @@ public:
     QLabel* lblBitrate = nullptr;
     QLabel* lblComment = nullptr;
     QLabel* GIF = nullptr;
+    QLabel* lblSong = nullptr; // the station and its song, while a stream names one
     TCIPYButton* btnCloseSmall = nullptr;
 
     // Player area.
@@ -260,6 +266,9 @@ public:
     PlaylistMenu* Playlists = nullptr;
     // The page, station, volume and window of the last run, and the resume item.
     SessionKeeper* Session = nullptr;
+    // The station and song that play now, and the desktop's player controls.
+    NowPlaying* Playing = nullptr;
+    MprisService* DesktopControls = nullptr;
 
     // Actions.
     TAction* actExit = nullptr;
@@ -298,6 +307,8 @@ signals:
     // The window has closed, also while it was hidden in the tray: the
     // program ends with it.
     void closed();
+    // The slider or the mute button changed the volume.
+    void volumeChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -317,6 +328,12 @@ private:
     // The keyboard shortcuts and their list in the Help menu.
     void buildShortcuts();
     void buildTrayIcon();
+    // The desktop's media keys and player controls, once the players exist.
+    void buildDesktopControls();
+    // The song of the stream in the station panel and the status line.
+    void showNowPlaying();
+    // Selects the first shown station of the list shown; false without one.
+    bool selectFirstStation();
     void buildRecording();
     // Back to not recording: status line, button and timers.
     void endRecording();
