@@ -109,6 +109,36 @@ private slots:
         player->controlsStop();
     }
 
+    // A radio stream's song titles come through as they change; they clear
+    // when the stream stops or another address opens, and a stream without
+    // titles has none.
+    void radioStreamsNameTheirSongs() {
+        auto player = m_factory.CreateMediaPlayer(&m_panel);
+        QSignalSpy titles(player.get(), &PlayerWidget::streamTitleChanged);
+        player->setURL(m_server.icyUrl());
+        QTRY_VERIFY_WITH_TIMEOUT(!player->streamTitle().isEmpty(), kWait);
+        const QString first = player->streamTitle();
+        QVERIFY2(first.startsWith("The Testers - Song "), qPrintable(first));
+        QTRY_VERIFY_WITH_TIMEOUT(player->streamTitle() != first,
+                                 3 * testsupport::StreamServer::icyTitlePeriodMs);
+        QVERIFY2(player->streamTitle().startsWith("The Testers - Song "),
+                 qPrintable(player->streamTitle()));
+        QCOMPARE(titles.last().at(0).toString(), player->streamTitle());
+
+        player->controlsStop();
+        QCOMPARE(player->streamTitle(), QString());
+        QCOMPARE(titles.last().at(0).toString(), QString());
+        player->controlsPlay();
+        QTRY_VERIFY_WITH_TIMEOUT(!player->streamTitle().isEmpty(), kWait);
+
+        player->setURL(m_server.liveUrl());
+        QCOMPARE(player->streamTitle(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), 3, kWait);
+        QTest::qWait(1500); // time for a late title of the stream before
+        QCOMPARE(player->streamTitle(), QString());
+        player->controlsStop();
+    }
+
     void volumeScaleReachesThePlayer() {
         // The start volume is half loud, the top of the scale full, and the
         // scale rises all the way (above 500 it is full still).

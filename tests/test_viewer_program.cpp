@@ -1,15 +1,20 @@
 // The viewer program itself, started as a user would, in a program folder
 // of its own.
 #include "ChannelFixture.h"
+#include "MprisService.h"
+#include "PrivateSessionBus.h"
 #include "TestMain.h"
 #include "WorkingCopy.h"
 
+#include <QDBusConnectionInterface>
+#include <QDBusPendingCall>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <csignal>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +49,10 @@ public:
                        "[Import]\nImportFolder=" + QFile::encodeName(m_lists.path()) + "\n");
     }
 
+    // The session bus the program finds; an empty address leaves it none at
+    // all, as outside a desktop session.
+    void setSessionBus(const QString& address) { m_sessionBus = address; }
+
     std::unique_ptr<QProcess> start(const QStringList& arguments = {}) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -51,6 +60,10 @@ public:
         env.insert("XDG_CONFIG_HOME", m_config.path());
         env.insert("XDG_RUNTIME_DIR", "");
         env.insert("TMPDIR", m_tempRoot);
+        if (m_sessionBus && m_sessionBus->isEmpty())
+            env.remove("DBUS_SESSION_BUS_ADDRESS");
+        else if (m_sessionBus)
+            env.insert("DBUS_SESSION_BUS_ADDRESS", *m_sessionBus);
         process->setProcessEnvironment(env);
         process->start(program() + "orvanta", arguments);
         process->waitForStarted();
@@ -63,6 +76,7 @@ private:
     QString m_tempRoot;
     QTemporaryDir m_config;
     QTemporaryDir m_lists;
+    std::optional<QString> m_sessionBus;
 };
 
 // Waits until the program has written `text` to its standard error.
@@ -258,6 +272,57 @@ private slots:
                      qPrintable(errors));
         else
             QCOMPARE(stations, 2 + 2 * 4000);
+    }
+
+    // The desktop's Quit closes the viewer the ordinary way; a second viewer
+    // finds the player's name taken and one without a bus has none: both
+    // run as before, and quietly.
+    void theDesktopsQuitSavesAndOtherViewersRunBeside() {
+        testsupport::PrivateSessionBus bus;
+        QVERIFY(!bus.address().isEmpty());
+        QDBusConnection desktop = bus.connect("desktop");
+        QVERIFY(desktop.isConnected());
+
+        ViewerProgram first;
+        MakeEncipheredDatabase(first.datPath(), kChannels);
+        first.setImportList("Added;;Jazz;;http://127.0.0.1:9/added.mp3;;Spain\n");
+        first.setSessionBus(bus.address());
+        auto player = first.start({"--run", "Parse1txt1Click"});
+        QVERIFY(saidWithin(*player, "2 stations added! -> OK", 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            desktop.interface()->isServiceRegistered(MprisService::BusName).value(), 20000);
+
+        ViewerProgram second(&first);
+        MakeEncipheredDatabase(second.datPath(), kChannels);
+        second.setSessionBus(bus.address());
+        ViewerProgram third(&first);
+        MakeEncipheredDatabase(third.datPath(), kChannels);
+        third.setSessionBus({});
+        std::unique_ptr<QProcess> others[] = {second.start(), third.start()};
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(second.workingCopy()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(third.workingCopy()), 20000);
+        QTest::qWait(1000);
+        QCOMPARE(desktop.interface()->servicePid(MprisService::BusName).value(),
+                 uint(player->processId()));
+
+        QDBusPendingCall quit = desktop.asyncCall(QDBusMessage::createMethodCall(
+            MprisService::BusName, MprisService::ObjectPath, "org.mpris.MediaPlayer2", "Quit"));
+        QVERIFY(player->waitForFinished(30000));
+        QTRY_VERIFY(quit.isFinished());
+        QVERIFY(!quit.isError());
+        QCOMPARE(player->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(player->exitCode(), 0);
+        QVERIFY(!QFile::exists(first.workingCopy()));
+        QCOMPARE(QueryEncipheredDatabase(first.datPath(), kStationNames),
+                 (QStringList{"Radio One", "Radio One", "Added", "Added"}));
+
+        for (auto& other : others) {
+            QVERIFY(endGracefully(*other));
+            QCOMPARE(other->exitCode(), 0);
+            const QString errors = QString::fromLocal8Bit(other->readAllStandardError());
+            for (const char* said : {"->", "Bus", "bus", "MediaPlayer2"})
+                QVERIFY2(!errors.contains(said), qPrintable(errors));
+        }
     }
 
     void anUnknownCommandIsRefusedWithTheList() {

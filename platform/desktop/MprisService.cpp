@@ -79,8 +79,8 @@ QString MprisService::playbackStatus() const {
 
 QVariantMap MprisService::metadata() const {
     const bool known = !m_station.isEmpty();
-    QVariantMap data{{QStringLiteral("mpris:trackid"),
-                      QVariant::fromValue(TrackId(m_stationId, known))}};
+    QVariantMap data{
+        {QStringLiteral("mpris:trackid"), QVariant::fromValue(TrackId(m_stationId, known))}};
     if (!known)
         return data;
     data.insert(QStringLiteral("xesam:title"), m_song.isEmpty() ? m_station : m_song);
@@ -91,9 +91,9 @@ QVariantMap MprisService::metadata() const {
 void MprisService::announce(const QVariantMap& changed) {
     if (!m_published)
         return;
-    QDBusMessage signal = QDBusMessage::createSignal(
-        ObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("PropertiesChanged"));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(ObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                   QStringLiteral("PropertiesChanged"));
     signal << PlayerInterface << changed << QStringList();
     m_bus.send(signal);
 }

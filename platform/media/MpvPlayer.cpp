@@ -190,10 +190,10 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
             // Only the open stream's own titles; one of the address before
             // may still be on its way.
             if (m_entry >= 0 && (m_phase == Phase::Buffering || m_phase == Phase::Playing))
-                setStreamTitle(property->format == MPV_FORMAT_STRING
-                                   ? QString::fromUtf8(*static_cast<char**>(property->data))
-                                         .trimmed()
-                                   : QString());
+                setStreamTitle(
+                    property->format == MPV_FORMAT_STRING
+                        ? QString::fromUtf8(*static_cast<char**>(property->data)).trimmed()
+                        : QString());
             break;
         }
         if (qstrcmp(property->name, "paused-for-cache") != 0)

@@ -241,10 +241,9 @@ private:
     // tone.mp3 looped like a radio station: no length, paced to the file's bitrate; with `icy`,
     // a metadata block naming the song after every icyMetaInterval bytes of audio.
     void sendLive(QTcpSocket* socket, const Request& request, bool icy) {
-        const QByteArray icyHeaders =
-            icy ? "icy-metaint: " + QByteArray::number(icyMetaInterval) +
-                      "\r\nicy-name: Orvanta Test Radio\r\n"
-                : QByteArray();
+        const QByteArray icyHeaders = icy ? "icy-metaint: " + QByteArray::number(icyMetaInterval) +
+                                                "\r\nicy-name: Orvanta Test Radio\r\n"
+                                          : QByteArray();
         if (request.method == "HEAD") {
             reply(socket, request, responseHead("200 OK", "audio/mpeg", -1, icyHeaders), {});
             return;
@@ -253,36 +252,36 @@ private:
         auto* timer = new QTimer(socket); // dies with the socket when the client leaves
         QElapsedTimer clock;
         clock.start();
-        connect(timer, &QTimer::timeout, socket,
-                [socket, timer, clock, icy, tone = m_shared.tone,
-                 rate = m_shared.toneBytesPerSecond, sent = qint64(0), offset = qint64(0),
-                 untilMeta = icyMetaInterval]() mutable {
-                    const qint64 elapsed = clock.elapsed();
-                    if (elapsed >= liveLimitMs) {
-                        timer->stop();
-                        socket->disconnectFromHost();
-                        return;
+        connect(
+            timer, &QTimer::timeout, socket,
+            [socket, timer, clock, icy, tone = m_shared.tone, rate = m_shared.toneBytesPerSecond,
+             sent = qint64(0), offset = qint64(0), untilMeta = icyMetaInterval]() mutable {
+                const qint64 elapsed = clock.elapsed();
+                if (elapsed >= liveLimitMs) {
+                    timer->stop();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                // Send what the clock says is due, so timer jitter does not change the rate.
+                qint64 due = elapsed * rate / 1000 - sent;
+                sent += due;
+                // A client that does not keep up misses that audio, as with a real station.
+                if (socket->bytesToWrite() > rate)
+                    return;
+                while (due > 0) {
+                    qint64 chunk = std::min<qint64>(due, tone.size() - offset);
+                    if (icy)
+                        chunk = std::min(chunk, untilMeta);
+                    socket->write(tone.constData() + offset, chunk);
+                    offset = (offset + chunk) % tone.size();
+                    due -= chunk;
+                    if (icy && (untilMeta -= chunk) == 0) {
+                        socket->write(
+                            icyBlock(StreamServer::icyTitle(int(elapsed / icyTitlePeriodMs) + 1)));
+                        untilMeta = icyMetaInterval;
                     }
-                    // Send what the clock says is due, so timer jitter does not change the rate.
-                    qint64 due = elapsed * rate / 1000 - sent;
-                    sent += due;
-                    // A client that does not keep up misses that audio, as with a real station.
-                    if (socket->bytesToWrite() > rate)
-                        return;
-                    while (due > 0) {
-                        qint64 chunk = std::min<qint64>(due, tone.size() - offset);
-                        if (icy)
-                            chunk = std::min(chunk, untilMeta);
-                        socket->write(tone.constData() + offset, chunk);
-                        offset = (offset + chunk) % tone.size();
-                        due -= chunk;
-                        if (icy && (untilMeta -= chunk) == 0) {
-                            socket->write(icyBlock(
-                                StreamServer::icyTitle(int(elapsed / icyTitlePeriodMs) + 1)));
-                            untilMeta = icyMetaInterval;
-                        }
-                    }
-                });
+                }
+            });
         timer->start(liveTickMs);
     }
 

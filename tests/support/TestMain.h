@@ -19,6 +19,9 @@ inline void SetTestEnvironment(const QTemporaryDir& config) {
             qputenv(name, value);
     }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    // Never the session bus of whoever runs the tests; a test that needs
+    // one brings its own.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvanta-tests-have-no-bus");
 }
 
 // Gives the programs a runtime folder, as a desktop session has (the probe's

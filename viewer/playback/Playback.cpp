@@ -76,7 +76,8 @@ void TfrmMain::actPlayExecute() {
     const QString text = station->URL;
     try {
         PlayerKind = PlayerKindFor(text);
-        PlayerWidget* source = PlayerKind == PlayerReal  ? static_cast<PlayerWidget*>(RealPlayer.get())
+        PlayerWidget* source = PlayerKind == PlayerReal
+                                   ? static_cast<PlayerWidget*>(RealPlayer.get())
                                : PlayerKind == PlayerWmp ? MediaPlayer.get()
                                                          : nullptr;
         Playing->start(station->StationID, station->Name, source);
