@@ -2,7 +2,6 @@
 
 #include "MprisAdaptors.h"
 
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 
@@ -13,8 +12,8 @@ const QString MprisService::PlayerInterface = QStringLiteral("org.mpris.MediaPla
 namespace {
 
 // The desktop tells tracks apart by this path; a station is one track.
-QDBusObjectPath TrackId(int stationId, bool playing) {
-    if (!playing)
+QDBusObjectPath TrackId(int stationId, bool known) {
+    if (!known)
         return QDBusObjectPath(QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"));
     return QDBusObjectPath(QStringLiteral("/org/orvanta/Orvanta/station/%1").arg(stationId));
 }

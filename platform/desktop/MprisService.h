@@ -23,7 +23,6 @@ public:
     // Offers the player on `bus`. False, quietly, when there is no bus or
     // another player holds the name: the viewer then runs without it.
     bool publish(const QDBusConnection& bus);
-    bool published() const { return m_published; }
 
     void setPlaying(bool playing);
     // 0.0 (silent) to 1.0 (full).

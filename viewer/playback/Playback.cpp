@@ -220,9 +220,11 @@ void TfrmMain::RealPlayStateChange(int NewState) {
 
 void TfrmMain::showNowPlaying() {
     const QString song = Playing->song();
-    const QString shown = song.isEmpty() ? QString() : Playing->station() + '\n' + song;
-    lblSong->setText(shown);
-    lblSong->setToolTip(shown);
+    lblSong->setText(song.isEmpty() ? QString() : Playing->station() + '\n' + song);
+    // The whole of a long title; escaped, as tool tips read markup.
+    lblSong->setToolTip(song.isEmpty() ? QString()
+                                       : Playing->station().toHtmlEscaped() +
+                                             QStringLiteral("<br>") + song.toHtmlEscaped());
     lblSong->setVisible(!song.isEmpty());
     GIF->resize(GIF->width(), song.isEmpty() ? 145 : 105);
     // Only while the channel plays; before, the status line says it is loading.

@@ -224,6 +224,7 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     GIF->setCursor(Qt::PointingHandCursor);
     // Below a smaller picture while a stream names its song.
     lblSong = label(QStringLiteral("lblSong"), {}, pnlStationInfo);
+    lblSong->setTextFormat(Qt::PlainText); // the stream's text, never markup
     lblSong->setAccessibleName(QStringLiteral("Now playing"));
     lblSong->setGeometry(9, 141, 208, 36);
     lblSong->hide();
@@ -256,6 +257,7 @@ void TfrmMain::buildPlayerArea(QWidget* parent) {
     AnchorToParent(panelStatus, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
     lblStatus = label(QStringLiteral("lblStatus"), QStringLiteral("No channel currently playing"),
                       panelStatus);
+    lblStatus->setTextFormat(Qt::PlainText); // names and songs from outside, never markup
     QFont bold = lblStatus->font();
     bold.setBold(true);
     lblStatus->setFont(bold);
