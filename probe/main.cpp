@@ -1,9 +1,11 @@
 // The probe's program entry: one address on the command line, the verdict
 // in the per-user store, exit code 0 on every path. "prober ADDRESS" writes
 // the value "Valid"; "prober ADDRESS --verdict NAME" writes the value NAME,
-// so probes running at once each have their own.
+// so probes running at once each have their own. "prober --serve" starts
+// such probes for the scanner, one per line it is given.
 #include "Main.h"
 #include "PerUserStore.h"
+#include "ProbeServer.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -59,9 +61,7 @@ int MillisecondsSinceStart() {
     return std::max(0, int((nowSeconds - startedSeconds) * 1000));
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Probe(int argc, char** argv) {
     // The address is taken before Qt reads the command line: one beginning
     // with "-" would otherwise be taken as Qt's own option.
     const QString address = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -83,4 +83,12 @@ int main(int argc, char** argv) {
     QObject::connect(&Form1, &TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     app.exec();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--serve") == 0)
+        return ServeProbes(argv, Probe);
+    return Probe(argc, argv);
 }

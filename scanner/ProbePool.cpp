@@ -1,6 +1,7 @@
 #include "ProbePool.h"
 
 #include "PerUserStore.h"
+#include "ProbeServer.h"
 
 #include <algorithm>
 
@@ -41,6 +42,7 @@ ProbePool::ProbePool(QString prober, std::chrono::milliseconds limit, int parall
     const int slotCount = m_parallel == 1 ? 1 : m_parallel * kWaitingPerSlot;
     for (int i = 0; i < slotCount; ++i) {
         auto slot = std::make_unique<Slot>();
+        slot->token = i;
         slot->verdictName =
             slotCount == 1 ? QStringLiteral("Valid") : QStringLiteral("Valid%1").arg(i + 1);
         m_slots.push_back(std::move(slot));
@@ -50,6 +52,7 @@ ProbePool::ProbePool(QString prober, std::chrono::milliseconds limit, int parall
 ProbePool::~ProbePool() {
     for (auto& slot : m_slots)
         end(*slot);
+    m_server.reset();
 }
 
 void ProbePool::add(const QString& address) {
@@ -60,27 +63,27 @@ bool ProbePool::idle() const {
     if (!m_waiting.isEmpty())
         return false;
     for (const auto& slot : m_slots) {
-        if (slot->process)
+        if (slot->busy)
             return false;
     }
     return true;
 }
 
 int ProbePool::running() const {
-    return int(std::count_if(m_slots.begin(), m_slots.end(),
-                             [](const auto& slot) { return slot->process != nullptr; }));
+    return int(
+        std::count_if(m_slots.begin(), m_slots.end(), [](const auto& slot) { return slot->busy; }));
 }
 
 int ProbePool::busy() const {
     return int(std::count_if(m_slots.begin(), m_slots.end(),
-                             [](const auto& slot) { return slot->process && !slot->waiting; }));
+                             [](const auto& slot) { return slot->busy && !slot->waiting; }));
 }
 
 void ProbePool::start() {
     for (auto& slot : m_slots) {
         if (m_stopping || m_waiting.isEmpty() || busy() >= m_parallel)
             break;
-        if (!slot->process)
+        if (!slot->busy)
             launch(*slot, m_waiting.dequeue());
     }
     if (idle())
@@ -93,6 +96,7 @@ void ProbePool::stop() {
     if (m_slots.size() > 1) {
         for (auto& slot : m_slots)
             end(*slot);
+        m_server.reset(); // ends every probe it runs, and waits for them
     }
     if (idle())
         emit drained();
@@ -103,36 +107,60 @@ void ProbePool::launch(Slot& slot, const QString& address) {
     // dies or is ended leaves it so.
     PerUserStore().WriteString(kOrvantaKey, slot.verdictName, QStringLiteral("No"));
     slot.address = address;
-    slot.process = new QProcess(this);
-    slot.process->setProcessChannelMode(QProcess::ForwardedChannels);
+    slot.busy = true;
+    slot.pid = 0;
     slot.limit = new QTimer(this);
     slot.limit->setSingleShot(true);
-    connect(slot.process, &QProcess::finished, this, [this, &slot] { settle(slot); });
-    connect(slot.process, &QProcess::errorOccurred, this, [this, &slot](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            settle(slot);
-    });
-    connect(slot.limit, &QTimer::timeout, this, [this, &slot] { settle(slot); });
-    // The address is one argument of a list: no command interpreter sees it.
-    QStringList arguments{address};
-    if (m_slots.size() > 1)
-        arguments << QStringLiteral("--verdict") << slot.verdictName;
+    connect(slot.limit, &QTimer::timeout, this, [this, &slot] { expire(slot); });
     slot.clock.start();
     slot.limit->start(m_limit);
     slot.waiting = false;
     slot.lastTicks = -1;
-    if (m_slots.size() > 1 && !m_look.isActive())
+    if (m_slots.size() == 1) {
+        slot.process = new QProcess(this);
+        slot.process->setProcessChannelMode(QProcess::ForwardedChannels);
+        connect(slot.process, &QProcess::finished, this, [this, &slot] { settle(slot); });
+        connect(slot.process, &QProcess::errorOccurred, this,
+                [this, &slot](QProcess::ProcessError e) {
+                    if (e == QProcess::FailedToStart)
+                        settle(slot);
+                });
+        emit started(address);
+        // The address is one argument of a list: no command interpreter sees it.
+        slot.process->start(m_prober, {address});
+        return;
+    }
+    if (!m_look.isActive())
         m_look.start();
     emit started(address);
-    slot.process->start(m_prober, arguments);
+    server().probe(slot.token, address, slot.verdictName);
+}
+
+ProbeServer& ProbePool::server() {
+    if (!m_server) {
+        m_server = std::make_unique<ProbeServer>(m_prober);
+        connect(m_server.get(), &ProbeServer::started, this,
+                [this](int token, qint64 pid) { m_slots[token]->pid = pid; });
+        connect(m_server.get(), &ProbeServer::ended, this,
+                [this](int token) { settle(*m_slots[token]); });
+    }
+    return *m_server;
+}
+
+void ProbePool::expire(Slot& slot) {
+    if (slot.process)
+        settle(slot);
+    else if (m_server)
+        m_server->kill(slot.token);
 }
 
 void ProbePool::look() {
     bool freed = false;
     for (auto& slot : m_slots) {
-        if (!slot->process || slot->waiting)
+        const qint64 pid = slot->process ? slot->process->processId() : slot->pid;
+        if (!slot->busy || slot->waiting || pid == 0)
             continue;
-        const qint64 ticks = CpuTicks(slot->process->processId());
+        const qint64 ticks = CpuTicks(pid);
         // A probe that has opened nothing and uses no processor waits on a
         // server that does not answer: its place goes to the next address.
         if (ticks >= 0 && slot->lastTicks >= 0 && ticks - slot->lastTicks <= kIdleTicks) {
@@ -148,7 +176,7 @@ void ProbePool::look() {
 }
 
 void ProbePool::settle(Slot& slot) {
-    if (!slot.process)
+    if (!slot.busy)
         return;
     const QString address = slot.address;
     const auto took = std::chrono::milliseconds(slot.clock.elapsed());
@@ -160,16 +188,20 @@ void ProbePool::settle(Slot& slot) {
 }
 
 void ProbePool::end(Slot& slot) {
-    if (!slot.process)
+    if (!slot.busy)
         return;
-    QProcess* process = std::exchange(slot.process, nullptr);
+    slot.busy = false;
+    slot.pid = 0;
     QTimer* limit = std::exchange(slot.limit, nullptr);
     limit->stop();
+    limit->deleteLater();
+    QProcess* process = std::exchange(slot.process, nullptr);
+    if (!process)
+        return; // forked: ended already, or ended with its server
     process->disconnect(this);
     if (process->state() != QProcess::NotRunning) {
         process->kill();
         process->waitForFinished(5000);
     }
     process->deleteLater();
-    limit->deleteLater();
 }

@@ -9,13 +9,15 @@
 #include <memory>
 #include <vector>
 
+class ProbeServer;
 class QProcess;
 
 // Runs the probe program on a queue of addresses, up to `parallel` at once,
 // each with its own verdict value in the per-user store and its own time
 // limit. A probe that uses no processor time for a while waits on a server
 // that does not answer: it no longer counts, so a few such addresses cannot
-// hold up the rest (up to four times `parallel` run then). With one at a time the probe is started
+// hold up the rest (up to four times `parallel` run then). Several at once are forked by one probe
+// server, each still a probe process of its own. With one at a time the probe program is started
 // exactly as described for it: the address alone, the verdict in "Valid", one after the other.
 class ProbePool : public QObject {
     Q_OBJECT
@@ -42,17 +44,23 @@ signals:
 
 private:
     struct Slot {
+        int token = 0;
         QString verdictName;
         QString address;
-        QProcess* process = nullptr;
+        bool busy = false;
+        QProcess* process = nullptr; // a program of its own, one at a time
+        qint64 pid = 0;              // of a forked probe, once known
         QTimer* limit = nullptr;
         QElapsedTimer clock;
         qint64 lastTicks = -1; // processor time at the last look
         bool waiting = false;  // only waits on its server
     };
     void launch(Slot& slot, const QString& address);
+    // A forked probe is settled once the server says it has ended.
+    void expire(Slot& slot);
     void settle(Slot& slot);
     void end(Slot& slot);
+    ProbeServer& server();
     int busy() const; // running and not only waiting
     void look();
 
@@ -60,6 +68,7 @@ private:
     QString m_prober;
     std::chrono::milliseconds m_limit;
     std::vector<std::unique_ptr<Slot>> m_slots;
+    std::unique_ptr<ProbeServer> m_server; // while several run at once
     QQueue<QString> m_waiting;
     QTimer m_look;
     bool m_stopping = false;

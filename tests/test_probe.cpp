@@ -3,7 +3,9 @@
 #include "TestMain.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
 #include <memory>
 #include <sys/stat.h>
 #include <vector>
@@ -105,6 +107,67 @@ private slots:
         probe.kill();
         QVERIFY(probe.waitForFinished());
         QCOMPARE(verdict(), "Before");
+    }
+
+    // The probe server forks probes that act as the program does with an
+    // address and a value name, show that command line, end when told, and
+    // end with the server's input.
+    void theServerForksProbesThatActAsTheProgram() {
+        for (int i = 1; i <= 5; ++i)
+            PerUserStore().WriteString(kOrvantaKey, QString("Valid%1").arg(i), "Before");
+        QProcess server;
+        server.start(kProber, {"--serve"});
+        QVERIFY(server.waitForStarted());
+        QByteArray said;
+        const auto hear = [&server, &said](const QByteArray& line) {
+            return QTest::qWaitFor(
+                [&] { return (said += server.readAllStandardOutput()).contains(line + '\n'); },
+                20000);
+        };
+        const auto ask = [&server](int token, const QString& address) {
+            server.write(QString("probe %1 Valid%1 ").arg(token).toUtf8() +
+                         address.toUtf8().toPercentEncoding() + '\n');
+        };
+        // Waits for "started TOKEN PID"; 0 when it does not come.
+        const auto pidOf = [&server, &said](int token) {
+            const QRegularExpression started(QString("^started %1 (\\d+)$").arg(token),
+                                             QRegularExpression::MultilineOption);
+            QRegularExpressionMatch found;
+            const bool heard = QTest::qWaitFor(
+                [&] {
+                    said += server.readAllStandardOutput();
+                    return (found = started.match(QString::fromUtf8(said))).hasMatch();
+                },
+                20000);
+            return heard ? found.captured(1).toInt() : 0;
+        };
+
+        // Blanks, a quote and a line break arrive whole.
+        ask(1, m_server.goodMp3Url() + "?a b'c\nd");
+        ask(2, m_server.missingUrl());
+        ask(3, m_server.silentUrl());
+        for (const char* ended : {"ended 1", "ended 2"})
+            QVERIFY2(hear(ended), said.constData());
+        QCOMPARE(PerUserStore().ReadString(kOrvantaKey, "Valid1"), "Yes");
+        QCOMPARE(PerUserStore().ReadString(kOrvantaKey, "Valid2"), "No");
+
+        const int silent = pidOf(3);
+        QVERIFY2(silent > 0, said.constData());
+        QFile commandLine(QString("/proc/%1/cmdline").arg(silent));
+        QVERIFY(commandLine.open(QIODevice::ReadOnly));
+        QVERIFY(commandLine.readAll().startsWith("prober " + m_server.silentUrl().toUtf8() +
+                                                 " --verdict Valid3"));
+        server.write("kill 3\n");
+        QVERIFY(hear("ended 3"));
+        QCOMPARE(PerUserStore().ReadString(kOrvantaKey, "Valid3"), "Before");
+
+        ask(4, m_server.silentUrl());
+        const int running = pidOf(4);
+        QVERIFY(running > 0 && ::kill(running, 0) == 0);
+        server.closeWriteChannel();
+        QVERIFY(server.waitForFinished(10000));
+        QCOMPARE(server.exitCode(), 0);
+        QCOMPARE(::kill(running, 0), -1); // ended and reaped with the server
     }
 };
 

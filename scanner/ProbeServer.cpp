@@ -1,0 +1,67 @@
+#include "ProbeServer.h"
+
+#include <QTimer>
+
+ProbeServer::ProbeServer(const QString& prober, QObject* parent) : QObject(parent) {
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(&m_server, &QProcess::readyReadStandardOutput, this, &ProbeServer::read);
+    connect(&m_server, &QProcess::finished, this, [this] {
+        read(); // what it said before it went
+        lost();
+    });
+    connect(&m_server, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            lost();
+    });
+    m_server.start(prober, {QStringLiteral("--serve")});
+}
+
+ProbeServer::~ProbeServer() {
+    m_server.disconnect(this);
+    if (m_server.state() == QProcess::NotRunning)
+        return;
+    // At the end of its input the server ends its probes and waits for them.
+    m_server.closeWriteChannel();
+    if (!m_server.waitForFinished(5000)) {
+        m_server.kill();
+        m_server.waitForFinished(5000);
+    }
+}
+
+void ProbeServer::probe(int token, const QString& address, const QString& verdictName) {
+    m_running.insert(token);
+    if (m_server.state() == QProcess::NotRunning) {
+        QTimer::singleShot(0, this, [this, token] {
+            if (m_running.remove(token))
+                emit ended(token);
+        });
+        return;
+    }
+    // Percent-encoded, the address is one word of one line, whatever it holds.
+    m_server.write("probe " + QByteArray::number(token) + ' ' + verdictName.toUtf8() + ' ' +
+                   address.toUtf8().toPercentEncoding() + '\n');
+}
+
+void ProbeServer::kill(int token) {
+    if (m_running.contains(token))
+        m_server.write("kill " + QByteArray::number(token) + '\n');
+}
+
+void ProbeServer::read() {
+    m_input += m_server.readAllStandardOutput();
+    for (qsizetype end; (end = m_input.indexOf('\n')) >= 0;) {
+        const QList<QByteArray> words = m_input.first(end).split(' ');
+        m_input.remove(0, end + 1);
+        const int token = words.value(1).toInt();
+        if (words.size() == 3 && words[0] == "started" && m_running.contains(token))
+            emit started(token, words[2].toLongLong());
+        else if (words.size() == 2 && words[0] == "ended" && m_running.remove(token))
+            emit ended(token);
+    }
+}
+
+void ProbeServer::lost() {
+    const QSet<int> running = std::exchange(m_running, {});
+    for (int token : running)
+        emit ended(token);
+}

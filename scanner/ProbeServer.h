@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QProcess>
+#include <QSet>
+#include <QString>
+
+// The probe program started once as a server of probes ("prober --serve"):
+// it forks each probe from itself, with its libraries already loaded, so a
+// probe costs a fraction of a program start. Each probe is still a process
+// of its own that writes its verdict as the program does.
+class ProbeServer : public QObject {
+    Q_OBJECT
+public:
+    explicit ProbeServer(const QString& prober, QObject* parent = nullptr);
+    // Ends every probe still running, and the server, and waits for them.
+    ~ProbeServer() override;
+
+    // Starts a probe of `address` that writes its verdict into
+    // `verdictName`; `token` names it in the signals.
+    void probe(int token, const QString& address, const QString& verdictName);
+    // Ends the probe; ended() follows.
+    void kill(int token);
+
+signals:
+    void started(int token, qint64 pid);
+    // The probe has ended and can write nothing more; also for a probe that
+    // could not be started.
+    void ended(int token);
+
+private:
+    void read();
+    // The server is gone: so is every probe it ran.
+    void lost();
+
+    QProcess m_server;
+    QByteArray m_input;
+    QSet<int> m_running;
+};
