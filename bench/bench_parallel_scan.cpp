@@ -31,16 +31,17 @@ namespace {
 constexpr std::chrono::milliseconds kLimit(20000);
 const QString kProber = QStringLiteral(ORVANTA_PROGRAM_DIR "/prober");
 
-double childCpuSeconds() {
+double cpuSeconds(int who) {
     rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
+    getrusage(who, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 struct Outcome {
     double seconds = 0;
-    double cpuSeconds = 0;
+    double cpuSeconds = 0;     // of the probes
+    double scannerSeconds = 0; // of the scanner's own thread
 };
 
 // One scan through the window's Start; throws when a mark is wrong.
@@ -59,11 +60,13 @@ Outcome scan(const QStringList& rows, const QMap<QString, QString>& expected, in
         TMainThreadForm window(services);
         window.show();
         QCoreApplication::processEvents();
-        const double cpu = childCpuSeconds();
+        const double cpu = cpuSeconds(RUSAGE_CHILDREN);
+        const double own = cpuSeconds(RUSAGE_THREAD);
         const auto start = SteadyClock::now();
         window.btnStartClick();
         outcome.seconds = millisecondsSince(start) / 1000;
-        outcome.cpuSeconds = childCpuSeconds() - cpu;
+        outcome.cpuSeconds = cpuSeconds(RUSAGE_CHILDREN) - cpu;
+        outcome.scannerSeconds = cpuSeconds(RUSAGE_THREAD) - own;
         if (window.Halted)
             throw std::runtime_error("the scan halted");
         window.FormDestroy();
@@ -141,6 +144,8 @@ int run(int perKind) {
                 hanging.seconds, limit, parallel.seconds, limit + 1.5 * parallel.seconds);
     std::printf("probe processor time per address (user + system): N = 8 %.0f ms, N = 1 %.0f ms\n",
                 1000 * parallel.cpuSeconds / count, 1000 * alone.cpuSeconds / count);
+    std::printf("the scanner's own processor time per address:     N = 8 %.0f ms, N = 1 %.0f ms\n",
+                1000 * parallel.scannerSeconds / count, 1000 * alone.scannerSeconds / count);
     const bool met = rateA / rateB >= 5 && parallel.seconds / ffprobe <= 1.5 &&
                      hanging.seconds <= limit + 1.5 * parallel.seconds;
     return met ? 0 : 1;

@@ -3,10 +3,12 @@
 // in the same run: the probe should take at most 1.5x ffprobe's time. Then
 // where the probe's time goes: the moment its verdict lands in the per-user
 // store, the start of a program that only loads the probe's libraries, and
-// the probe without an address.
+// the probe without an address. Last, the same probes forked by the probe
+// server, as a scan with several probes at once starts them.
 #include "ChannelFixture.h"
 #include "Measure.h"
 #include "PerUserStore.h"
+#include "ProbeServer.h"
 #include "StreamServer.h"
 #include "TestMain.h"
 
@@ -208,6 +210,54 @@ private:
     PerUserStore m_store;
 };
 
+// Processor time (user and system) of this process's children that have ended.
+double childCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+struct Forked {
+    double cpuMs = 0; // of the server and every probe it forked
+    std::vector<double> wallMs;
+};
+
+// Probes forked one after the other by one probe server, as the scanner
+// starts them when several run at once: from the request to the server's
+// word that the probe has ended. No request: the server's own start and exit.
+Forked forkedProbes(const QString& url, const QString& expected, int rounds) {
+    PerUserStore store;
+    Forked forked;
+    const double before = childCpuMs();
+    QProcess server;
+    server.start(kProber, {QStringLiteral("--serve")});
+    if (!server.waitForStarted())
+        throw std::runtime_error("the probe server did not start");
+    for (int round = 0; round < rounds; ++round) {
+        store.WriteString(kOrvantaKey, QStringLiteral("Forked"), QStringLiteral("Before"));
+        const auto start = SteadyClock::now();
+        server.write("probe 1 Forked " + url.toUtf8().toPercentEncoding() + '\n');
+        QByteArray said;
+        while (!said.contains("ended 1\n")) {
+            if (!server.waitForReadyRead(kLimitMs))
+                throw std::runtime_error("the forked probe did not end within the limit");
+            said += server.readAllStandardOutput();
+        }
+        forked.wallMs.push_back(millisecondsSince(start));
+        const QString verdict = store.ReadString(kOrvantaKey, QStringLiteral("Forked"));
+        if (verdict != expected)
+            throw std::runtime_error(QStringLiteral("the forked probe on \"%1\" left \"%2\"")
+                                         .arg(url, verdict)
+                                         .toStdString());
+    }
+    server.closeWriteChannel();
+    if (!server.waitForFinished(kLimitMs))
+        throw std::runtime_error("the probe server did not end");
+    forked.cpuMs = childCpuMs() - before;
+    return forked;
+}
+
 // One figure per address, with its share of that address's start to exit.
 void printRow(const char* what, const std::vector<double>& values,
               const std::vector<double>& totals) {
@@ -228,6 +278,11 @@ int run() {
     testsupport::StreamServer server(QStringLiteral(ORVANTA_TEST_MEDIA_DIR));
     if (!server.start())
         throw std::runtime_error("the stream server did not start");
+    // Every program measured here runs in the environment the scanner gives
+    // the probe.
+    const QProcessEnvironment probes = ProbeEnvironment();
+    for (const QString& name : probes.keys())
+        qputenv(qPrintable(name), probes.value(name).toLocal8Bit());
 
     std::vector<Address> addresses;
     addresses.push_back(
@@ -306,6 +361,24 @@ int run() {
                     "most 1x)\n",
                     "", beyond, other, beyond / other);
     }
+
+    std::printf("\nforked by the probe server, as the scanner starts probes when several run at "
+                "once (%d in a row on one server, its own start and exit taken off):\n\n",
+                kRounds);
+    const double serverAlone = forkedProbes({}, {}, 0).cpuMs;
+    for (const Address& address : addresses) {
+        const Forked forked = forkedProbes(address.url, address.expected, kRounds);
+        const double cpu = (forked.cpuMs - serverAlone) / kRounds;
+        const double otherCpu = median(address.ffprobeCpuMs);
+        const double beyond = median(forked.wallMs) - kWaitMs, other = median(address.ffprobeMs);
+        std::printf("%-34s cpu %6.1f ms vs %6.1f ms  %.2fx (goal: at most %.1fx)\n",
+                    qPrintable(QStringLiteral("%1 (%2)").arg(address.label, address.expected)), cpu,
+                    otherCpu, cpu / otherCpu, kCpuGoal);
+        std::printf("%-34s wall beyond the tick %6.1f ms vs ffprobe's %6.1f ms  %.2fx (goal: at "
+                    "most 1x)\n",
+                    "", beyond, other, beyond / other);
+    }
+    std::printf("the server's own start and exit: cpu %.1f ms, once per scan\n", serverAlone);
 
     const double loading = median(floorEntered);
     std::printf("\n%-60s", "where the probe's time goes (medians, ms)");

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
@@ -120,7 +121,10 @@ private:
         SetProcessTitle(m_argv, "prober " + address + " --verdict " + name);
         std::string option = "--verdict";
         char* arguments[] = {program.data(), address.data(), option.data(), name.data(), nullptr};
-        std::exit(m_probe(4, arguments));
+        const int code = m_probe(4, arguments);
+        // As the program ends: without the libraries' exit work.
+        std::fflush(nullptr);
+        ::_exit(code);
     }
 
     void stop(const std::string& token) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -88,7 +89,10 @@ int Probe(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--serve") == 0)
-        return ServeProbes(argv, Probe);
-    return Probe(argc, argv);
+    const int code = argc == 2 && std::strcmp(argv[1], "--serve") == 0 ? ServeProbes(argv, Probe)
+                                                                       : Probe(argc, argv);
+    // The verdict is written and everything of the probe is closed; the
+    // exit work of its hundreds of libraries would only cost time.
+    std::fflush(nullptr);
+    ::_exit(code);
 }

@@ -119,6 +119,7 @@ void ProbePool::launch(Slot& slot, const QString& address) {
     if (m_slots.size() == 1) {
         slot.process = new QProcess(this);
         slot.process->setProcessChannelMode(QProcess::ForwardedChannels);
+        slot.process->setProcessEnvironment(ProbeEnvironment());
         connect(slot.process, &QProcess::finished, this, [this, &slot] { settle(slot); });
         connect(slot.process, &QProcess::errorOccurred, this,
                 [this, &slot](QProcess::ProcessError e) {

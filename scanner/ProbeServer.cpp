@@ -2,7 +2,21 @@
 
 #include <QTimer>
 
+QProcessEnvironment ProbeEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Each probe's player allocates megabytes of buffers and fills them. In
+    // huge pages, where the system hands them out on request, that takes a
+    // few page faults instead of hundreds: a third of a probe's processor
+    // time on a good stream.
+    const QString tunables = environment.value(QStringLiteral("GLIBC_TUNABLES"));
+    environment.insert(QStringLiteral("GLIBC_TUNABLES"),
+                       (tunables.isEmpty() ? QString() : tunables + QLatin1Char(':')) +
+                           QStringLiteral("glibc.malloc.hugetlb=1"));
+    return environment;
+}
+
 ProbeServer::ProbeServer(const QString& prober, QObject* parent) : QObject(parent) {
+    m_server.setProcessEnvironment(ProbeEnvironment());
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(&m_server, &QProcess::readyReadStandardOutput, this, &ProbeServer::read);
     connect(&m_server, &QProcess::finished, this, [this] {

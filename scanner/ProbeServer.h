@@ -3,8 +3,12 @@
 #include <QByteArray>
 #include <QObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSet>
 #include <QString>
+
+// The environment the probe program runs in, however it is started.
+QProcessEnvironment ProbeEnvironment();
 
 // The probe program started once as a server of probes ("prober --serve"):
 // it forks each probe from itself, with its libraries already loaded, so a
