@@ -19,7 +19,11 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -259,6 +263,26 @@ private slots:
         // The default store lies in the shared config folder.
         PerUserStore().WriteString(kOrvantaKey, "Valid", "No");
         QCOMPARE(PerUserStore().ReadString(kOrvantaKey, "Valid"), "No");
+    }
+
+    // A write waits while another holds the store, and goes ahead once it
+    // lets go; a lock file left by a program that died holds nobody up.
+    void perUserStoreWritesOneAtATime() {
+        PerUserStore store(m_dir.filePath("locked.ini"));
+        const QString lockPath = store.filePath() + ".lock";
+        WriteWholeFile(lockPath, "12345\nprober\nhost\n"); // as a dead writer left it
+        store.WriteString(kOrvantaKey, "Valid", "Before");
+
+        const int held = ::open(QFile::encodeName(lockPath).constData(), O_RDWR);
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+        std::unique_ptr<QThread> writer(
+            QThread::create([&store] { store.WriteString(kOrvantaKey, "Valid", "After"); }));
+        writer->start();
+        QVERIFY(!writer->wait(300));
+        QCOMPARE(store.ReadString(kOrvantaKey, "Valid"), "Before");
+        ::close(held);
+        QVERIFY(writer->wait(10000));
+        QCOMPARE(store.ReadString(kOrvantaKey, "Valid"), "After");
     }
 
     void privateTempFolder() {
