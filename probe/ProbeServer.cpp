@@ -38,6 +38,8 @@ public:
     Server(char** argv, const ProbeMain& probe) : m_argv(argv), m_probe(probe) {}
 
     int run() {
+        if (::fcntl(STDIN_FILENO, F_GETFD) < 0)
+            return 0; // no input: nothing to serve
         // The server dies with the scanner that started it.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         sigset_t childSignals;
@@ -63,7 +65,7 @@ public:
                 }
                 reap(WNOHANG);
             }
-            if (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+            if (watched[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
                 char buffer[4096];
                 const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
                 if (n < 0 && errno == EINTR)
