@@ -218,8 +218,12 @@ private slots:
                          Qt::QueuedConnection);
         pool.start();
         loop.exec();
-        QCOMPARE(order, (QStringList{m_server.goodMp3Url() + " yes", m_server.silentUrl() + "?1 no",
-                                     m_server.silentUrl() + "?2 no"}));
+        QCOMPARE(order.value(0), m_server.goodMp3Url() + " yes");
+        // The two silent ones reach their limits together and end in either order.
+        QStringList silent = order.mid(1);
+        silent.sort();
+        QCOMPARE(silent,
+                 (QStringList{m_server.silentUrl() + "?1 no", m_server.silentUrl() + "?2 no"}));
     }
 
     void parallelProbesSetting_data() {
