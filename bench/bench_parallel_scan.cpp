@@ -32,10 +32,7 @@ constexpr std::chrono::milliseconds kLimit(20000);
 const QString kProber = QStringLiteral(ORVANTA_PROGRAM_DIR "/prober");
 
 double cpuSeconds(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return processorMilliseconds(who) / 1000;
 }
 
 struct Outcome {

@@ -149,8 +149,7 @@ Run runTimed(const QString& program, const QStringList& arguments, const QString
         }
     }
     run.exitCode = reap();
-    run.cpuMs = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
-                double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+    run.cpuMs = processorMilliseconds(usage);
     return run;
 }
 
@@ -210,14 +209,6 @@ private:
     PerUserStore m_store;
 };
 
-// Processor time (user and system) of this process's children that have ended.
-double childCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
-}
-
 struct Forked {
     double cpuMs = 0; // of the server and every probe it forked
     std::vector<double> wallMs;
@@ -229,7 +220,7 @@ struct Forked {
 Forked forkedProbes(const QString& url, const QString& expected, int rounds) {
     PerUserStore store;
     Forked forked;
-    const double before = childCpuMs();
+    const double before = processorMilliseconds(RUSAGE_CHILDREN);
     QProcess server;
     server.start(kProber, {QStringLiteral("--serve")});
     if (!server.waitForStarted())
@@ -254,7 +245,7 @@ Forked forkedProbes(const QString& url, const QString& expected, int rounds) {
     server.closeWriteChannel();
     if (!server.waitForFinished(kLimitMs))
         throw std::runtime_error("the probe server did not end");
-    forked.cpuMs = childCpuMs() - before;
+    forked.cpuMs = processorMilliseconds(RUSAGE_CHILDREN) - before;
     return forked;
 }
 
