@@ -28,7 +28,7 @@ public:
         : m_window(window), m_found(window.findChild<QListView*>(QStringLiteral("lsvFound"))) {
         if (!m_found)
             throw std::runtime_error("the window has no list of channels found");
-        QObject::connect(window.Finder, &ChannelFinder::filterApplied,
+        QObject::connect(window.lists().finder(), &ChannelFinder::filterApplied,
                          [this] { m_applied = true; });
     }
 
@@ -104,7 +104,7 @@ int run() {
     std::vector<double> fills;
     for (int round = 0; round < 3; ++round) {
         const auto start = SteadyClock::now();
-        window.LoadStations(false);
+        window.lists().LoadStations(false);
         fills.push_back(millisecondsSince(start));
     }
     QCoreApplication::processEvents();

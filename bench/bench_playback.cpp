@@ -78,21 +78,22 @@ double ViewerMilliseconds(TfrmMain& window) {
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
-    const auto playing = QObject::connect(
-        window.MediaPlayer.get(), &TWindowsMediaPlayer::PlayStateChange, &wait, [&wait](int state) {
-            if (state == TWindowsMediaPlayer::wmppsPlaying)
-                wait.quit();
-        });
-    window.actPlayExecute();
-    if (window.MediaPlayer->playState() != TWindowsMediaPlayer::wmppsPlaying) {
+    const auto playing =
+        QObject::connect(window.playback().mediaPlayer(), &TWindowsMediaPlayer::PlayStateChange,
+                         &wait, [&wait](int state) {
+                             if (state == TWindowsMediaPlayer::wmppsPlaying)
+                                 wait.quit();
+                         });
+    window.playback().actPlayExecute();
+    if (window.playback().mediaPlayer()->playState() != TWindowsMediaPlayer::wmppsPlaying) {
         limit.start(kWaitLimitMs);
         wait.exec();
     }
     const double elapsed = millisecondsSince(start);
     QObject::disconnect(playing);
-    if (window.MediaPlayer->playState() != TWindowsMediaPlayer::wmppsPlaying)
+    if (window.playback().mediaPlayer()->playState() != TWindowsMediaPlayer::wmppsPlaying)
         throw std::runtime_error("the viewer did not play the station");
-    window.actStopExecute();
+    window.playback().actStopExecute();
     return elapsed;
 }
 

@@ -12,6 +12,7 @@
 #include "PlayerFactory.h"
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
+#include "StationLists.h"
 #include "TestMain.h"
 #include "ViewerBenchMain.h"
 #include "WebBrowser.h"
@@ -228,8 +229,8 @@ int run() {
         if (round == kRounds - 1) {
             // Interleaved, so a drift in the machine's load hits both alike.
             for (int fill = 0; fill < kRounds; ++fill) {
-                quiet.push_back(timed([&] { viewer.window->LoadStations(false); }));
-                progress.push_back(timed([&] { viewer.window->LoadStations(true); }));
+                quiet.push_back(timed([&] { viewer.window->lists().LoadStations(false); }));
+                progress.push_back(timed([&] { viewer.window->lists().LoadStations(true); }));
             }
             checkLoaded(viewer, shape);
         }

@@ -114,7 +114,7 @@ class TestDesktopControls : public QObject {
     }
 
     static QString selectedName(const TfrmMain& window) {
-        const TItem* station = window.SelectedStation();
+        const TItem* station = window.lists().SelectedStation();
         return station ? station->Name : QString();
     }
 
@@ -150,7 +150,7 @@ private slots:
         makeChannels(viewer);
         TfrmMain& window = viewer.start();
         DesktopPanel panel(m_bus.connect("keys"));
-        QVERIFY(!window.SelectedStation());
+        QVERIFY(!window.lists().SelectedStation());
 
         // With nothing selected, the first channel of the list shown.
         panel.press("Play");

@@ -377,7 +377,7 @@ private slots:
                               "3 channels added, 1 already listed, 1 skipped"}));
         QCOMPARE(viewer.dialogs.reportDetails,
                  QStringList{"Line 10: not a stream address: javascript:void(0)"});
-        QVERIFY(window.DatabaseChanged);
+        QVERIFY(window.database().changed());
         QCOMPARE(QueryRows(window, kNewStations),
                  (QStringList{"Tagesschau|0|2|http://127.0.0.1:9/tagesschau",
                               "Tagesschau|2|0|http://127.0.0.1:9/tagesschau",
@@ -395,7 +395,7 @@ private slots:
 
         // Again, from a dropped file or the command line: all listed now.
         viewer.dialogs.boxes.clear();
-        window.Playlists->importFrom(path);
+        window.playlists().importFrom(path);
         QCOMPARE(viewer.dialogs.texts(),
                  QStringList{"0 channels added, 4 already listed, 1 skipped"});
         QCOMPARE(QueryRows(window, "select count(*) from stations"), QStringList{"6"});
@@ -411,7 +411,7 @@ private slots:
                                                "Title2=Two FM\nFile5=http://127.0.0.1:9/five\n"
                                                "NumberOfEntries=2\n");
         TfrmMain& window = viewer.start();
-        window.Playlists->importFrom(path);
+        window.playlists().importFrom(path);
         QCOMPARE(viewer.dialogs.texts(),
                  QStringList{"2 channels added, 0 already listed, 0 skipped"});
         QVERIFY(
@@ -440,15 +440,15 @@ private slots:
                               "Near|0|4|" + server.url("/near.mp3")}));
         QCOMPARE(QueryRows(window, "select rc_name from real_categories where rc_id > 2"),
                  (QStringList{"Web", "moved"}));
-        QVERIFY(window.DatabaseChanged);
+        QVERIFY(window.database().changed());
 
         QTreeWidgetItem* good = window.tvStations->findItems("Good", Qt::MatchRecursive).value(0);
         QVERIFY(good);
         window.btnCategory->click();
         window.tvStations->setCurrentItem(good);
-        window.tvStationsClick();
-        window.tvStationsDblClick();
-        QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, 20000);
+        window.lists().tvStationsClick();
+        window.lists().tvStationsDblClick();
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, 20000);
         viewer.stop();
     }
 
@@ -474,11 +474,11 @@ private slots:
                                                     : server.url(path);
         PlaylistViewer viewer;
         TfrmMain& window = viewer.start();
-        window.Playlists->downloadLimits = {1000, std::chrono::seconds(1)};
-        window.Playlists->importFrom(address);
+        window.playlists().downloadLimits = {1000, std::chrono::seconds(1)};
+        window.playlists().importFrom(address);
         QCOMPARE(viewer.dialogs.texts(),
                  QStringList{"The playlist \"" + address + "\" could not be downloaded: " + why});
-        QVERIFY(!window.DatabaseChanged);
+        QVERIFY(!window.database().changed());
         QCOMPARE(QueryRows(window, kNewStations), QStringList{});
         viewer.stop();
     }
@@ -528,10 +528,10 @@ private slots:
         PlaylistViewer viewer;
         const QString path = name.isEmpty() ? viewer.path("none.m3u") : viewer.write(name, bytes);
         TfrmMain& window = viewer.start();
-        window.Playlists->importFrom(path);
+        window.playlists().importFrom(path);
         QCOMPARE(viewer.dialogs.texts(), QStringList{error.arg(path)});
         QVERIFY(viewer.dialogs.boxes.first().icon == Dialogs::Icon::Error);
-        QVERIFY(!window.DatabaseChanged);
+        QVERIFY(!window.database().changed());
         QCOMPARE(QueryRows(window, kNewStations), QStringList{});
         viewer.stop();
     }
@@ -545,16 +545,16 @@ private slots:
             "a.m3u", "#EXTINF:-1 group-title=\"Soul\",First\nhttp://127.0.0.1:9/first\n"
                      "#EXTINF:-1 group-title=\"Blues\",Fails\nhttp://127.0.0.1:9/fail\n");
         TfrmMain& window = viewer.start();
-        window.Playlists->importFrom(path);
+        window.playlists().importFrom(path);
         QCOMPARE(viewer.dialogs.boxes.size(), 1);
         QVERIFY(viewer.dialogs.texts().first().contains("refused by the test"));
-        QVERIFY(!window.DatabaseChanged);
+        QVERIFY(!window.database().changed());
         QCOMPARE(QueryRows(window, kNewStations), QStringList{});
         QCOMPARE(QueryRows(window, "select count(*) from real_categories"), QStringList{"2"});
         // A later import creates the genre that was taken back anew.
         WriteWholeFile(path, "#EXTINF:-1 group-title=\"Soul\",First\nhttp://127.0.0.1:9/first\n");
         viewer.dialogs.boxes.clear();
-        window.Playlists->importFrom(path);
+        window.playlists().importFrom(path);
         QCOMPARE(viewer.dialogs.texts(),
                  QStringList{"1 channels added, 0 already listed, 0 skipped"});
         QCOMPARE(QueryRows(window, "select s.s_name, g.rc_name from stations s join "
@@ -578,7 +578,7 @@ private slots:
         }
         const QString path = viewer.write("big.m3u", text);
         TfrmMain& window = viewer.start();
-        window.Playlists->importFrom(path);
+        window.playlists().importFrom(path);
         QCOMPARE(viewer.dialogs.texts(),
                  QStringList{"95000 channels added, 5000 already listed, 0 skipped"});
         QCOMPARE(QueryRows(window, "select count(*) from stations where s_id > 2"),
@@ -623,7 +623,7 @@ private slots:
 
         PlaylistViewer target(QStringList{});
         TfrmMain& empty = target.start();
-        empty.Playlists->importFrom(file);
+        empty.playlists().importFrom(file);
         QCOMPARE(target.dialogs.texts(),
                  QStringList{"6 channels added, 0 already listed, 0 skipped"});
         QCOMPARE(QueryRows(empty, kFiledChannels), before);

@@ -486,12 +486,12 @@ private slots:
 
         QTimer poll;
         OnceShown<TfrmMain>(poll, [live = m_server.wmvUrl()](TfrmMain& window) {
-            window.tblStations.Append();
-            window.tblStations.SetField("s_name", "Added live");
-            window.tblStations.SetField("s_url", live);
-            window.tblStations.SetField("rc_id", 1);
-            window.tblStations.Post();
-            window.DatabaseChanged = true;
+            window.database().stations().Append();
+            window.database().stations().SetField("s_name", "Added live");
+            window.database().stations().SetField("s_url", live);
+            window.database().stations().SetField("rc_id", 1);
+            window.database().stations().Post();
+            window.database().markChanged();
             window.ScanforAvailableChannels1Click();
         });
         QCOMPARE(RunViewer(app, viewerServices), 0);

@@ -144,7 +144,7 @@ private slots:
                                    "order by s_id"),
                  added);
         QCOMPARE(viewer.dialogs.texts(), boxes);
-        QCOMPARE(window.DatabaseChanged, !added.isEmpty());
+        QCOMPARE(window.database().changed(), !added.isEmpty());
         QCOMPARE(describe(window.tvStations), categoryTree);
         if (!added.isEmpty()) {
             const QStringList details = QueryRows(window, "select s_url, s_comment, s_bitrate, "
@@ -162,7 +162,7 @@ private slots:
                                                          "values ('Paris', 1)"});
         TfrmMain& window = viewer.start();
         QCOMPARE(window.channelsCountry->topLevelItemCount(), 1);
-        window.actAddStationExecute();
+        window.editing().actAddStationExecute();
         QCOMPARE(viewer.dialogs.texts(), QStringList{"Add a station category first."});
         QVERIFY(viewer.dialogs.modalTitles.isEmpty());
         viewer.stop();
@@ -174,7 +174,7 @@ private slots:
         TfrmMain& window = viewer.start();
 
         // Only a station of the Category list enables Edit.
-        window.btnCountryClick();
+        window.lists().btnCountryClick();
         select(window.channelsCountry, "Paris Info");
         window.actEditStation->update();
         QVERIFY(!window.actEditStation->enabled());
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(!window.actEditStation->enabled());
 
         // A genre station: no country shown, format and genre kept.
-        window.btnCategoryClick();
+        window.lists().btnCategoryClick();
         select(window.tvStations, "Jazz One");
         QStringList seen;
         viewer.dialogs.modals << [&](QDialog& window) {
@@ -202,17 +202,17 @@ private slots:
                                    "where s_id = 1"),
                  QStringList{kAwkward + "|0|1|1|http://127.0.0.1:9/jazz"});
         QCOMPARE(describe(window.tvStations), QStringList{"Jazz[" + kAwkward + "]"});
-        QVERIFY(window.DatabaseChanged);
+        QVERIFY(window.database().changed());
 
         // A country station moved to another country; Cancel changes nothing.
-        window.btnCountryClick();
+        window.lists().btnCountryClick();
         select(window.channelsCountry, "Paris Info");
         viewer.dialogs.modals << fillStation(2, 0, "Paris Info") << fillStation(1, 0, "X", false);
-        window.actEditStationExecute();
+        window.editing().actEditStationExecute();
         QCOMPARE(describe(window.channelsCountry),
                  (QStringList{"France[Lyon]", "Germany[Berlin,Paris Info]"}));
         select(window.channelsCountry, "Berlin");
-        window.actEditStationExecute();
+        window.editing().actEditStationExecute();
         QCOMPARE(QueryRows(window, "select s_name, c_id from stations where s_id = 3"),
                  QStringList{"Berlin|2"});
         viewer.stop();
@@ -222,7 +222,7 @@ private slots:
         ViewerFixture viewer;
         MakeEncipheredDatabaseFromSql(viewer.datPath(), kRows);
         TfrmMain& window = viewer.start();
-        window.btnCountryClick();
+        window.lists().btnCountryClick();
         select(window.channelsCountry, "France");
         window.actDeleteStation->update();
         QVERIFY(!window.actDeleteStation->enabled()); // a country is no station
@@ -231,7 +231,7 @@ private slots:
         viewer.dialogs.answers = {false, true};
         QVERIFY(window.actDeleteStation->executeFromMenu());
         QCOMPARE(QueryRows(window, "select count(*) from stations"), QStringList{"4"});
-        QVERIFY(!window.DatabaseChanged);
+        QVERIFY(!window.database().changed());
         QVERIFY(window.actDeleteStation->executeFromMenu());
         QCOMPARE(viewer.dialogs.texts(),
                  QStringList(2, "Are you sure you want to delete this station?"));
@@ -239,7 +239,7 @@ private slots:
                  QStringList{"Paris Info"});
         QCOMPARE(describe(window.channelsCountry),
                  (QStringList{"France[Paris Info]", "Germany[Berlin]"}));
-        QVERIFY(window.DatabaseChanged);
+        QVERIFY(window.database().changed());
         viewer.stop();
     }
 
@@ -252,15 +252,15 @@ private slots:
         // yet, so only the dialog's Country box lists it.
         viewer.dialogs.inputs = {QString(), std::nullopt, kAwkward};
         for (int i = 0; i < 3; ++i)
-            window.actAddCategoryExecute();
+            window.editing().actAddCategoryExecute();
         QCOMPARE(viewer.dialogs.texts(),
                  QStringList(3, "Please enter a name for the new category"));
         QCOMPARE(viewer.dialogs.boxes[0].title, "New Category");
         QCOMPARE(QueryRows(window, "select c_name from categories order by c_id"),
                  (QStringList{"France", "Germany", kAwkward}));
-        QVERIFY(window.DatabaseChanged);
+        QVERIFY(window.database().changed());
         QCOMPARE(window.channelsCountry->topLevelItemCount(), 2);
-        TfrmEditStation dialog(window.ADOConnection, nullptr);
+        TfrmEditStation dialog(window.database().connection(), nullptr);
         QVERIFY(choices(dialog.cbCategory).contains(kAwkward));
 
         // The target is a root of the Country list while it is shown.
@@ -268,23 +268,23 @@ private slots:
             select(window.channelsCountry, "Germany");
             action->update();
             QVERIFY(!action->enabled()); // the Category list is shown
-            window.btnCountryClick();
+            window.lists().btnCountryClick();
             action->update();
             QVERIFY(action->enabled());
             select(window.channelsCountry, "Berlin");
             action->update();
             QVERIFY(!action->enabled());
-            window.btnCategoryClick();
+            window.lists().btnCategoryClick();
         }
 
-        window.btnCountryClick();
+        window.lists().btnCountryClick();
         select(window.channelsCountry, "Germany");
         viewer.dialogs.boxes.clear();
         viewer.dialogs.inputs = {std::nullopt, kAwkward + "2"};
-        window.actEditCategoryExecute();
+        window.editing().actEditCategoryExecute();
         QCOMPARE(QueryRows(window, "select c_name from categories where c_id = 2"),
                  QStringList{"Germany"});
-        window.actEditCategoryExecute();
+        window.editing().actEditCategoryExecute();
         QCOMPARE(viewer.dialogs.inputShown, (QStringList{"", "", "", "Germany", "Germany"}));
         QCOMPARE(viewer.dialogs.boxes[0].title, "Edit Category");
         QCOMPARE(viewer.dialogs.boxes[0].text, "Enter the new name of the category");
@@ -296,9 +296,9 @@ private slots:
         // Deleting takes the country's stations and only those.
         select(window.channelsCountry, "France");
         viewer.dialogs.answers = {false, true};
-        window.actDeleteCategoryExecute();
+        window.editing().actDeleteCategoryExecute();
         QCOMPARE(QueryRows(window, "select count(*) from categories"), QStringList{"3"});
-        window.actDeleteCategoryExecute();
+        window.editing().actDeleteCategoryExecute();
         QCOMPARE(viewer.dialogs.texts().mid(2),
                  QStringList(2, "Are you sure you want to delete this category?"));
         QCOMPARE(QueryRows(window, "select c_name from categories order by c_id"),
@@ -316,12 +316,12 @@ private slots:
                                                           "categories begin select raise(abort, "
                                                           "'country kept'); end"});
         TfrmMain& window = viewer.start();
-        window.btnCountryClick();
+        window.lists().btnCountryClick();
         select(window.channelsCountry, "France");
         viewer.dialogs.answers = {true};
         QString error;
         try {
-            window.actDeleteCategoryExecute();
+            window.editing().actDeleteCategoryExecute();
         } catch (const std::exception& failure) {
             error = failure.what();
         }
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(QueryRows(window, "select c_name from categories where c_id = 1"),
                  QStringList{"France"});
         QVERIFY(node(window.channelsCountry, "France"));
-        QVERIFY(window.DatabaseChanged); // the stations are gone: that must be saved
+        QVERIFY(window.database().changed()); // the stations are gone: that must be saved
         viewer.stop();
     }
 
@@ -343,7 +343,7 @@ private slots:
         window.actFavorite->update();
         QVERIFY(!window.actFavorite->enabled());
 
-        window.btnCountryClick();
+        window.lists().btnCountryClick();
         select(window.channelsCountry, "Berlin");
         window.actFavorite->update();
         QVERIFY(window.actFavorite->enabled());
@@ -355,16 +355,16 @@ private slots:
                  RecordOf(node(window.channelsCountry, "Paris Info")));
         QCOMPARE(QueryRows(window, "select s_name from stations where s_favorite order by s_id"),
                  (QStringList{"Paris Info", "Berlin"}));
-        QVERIFY(window.DatabaseChanged);
+        QVERIFY(window.database().changed());
         window.actFavorite->update();
         QVERIFY(!window.actFavorite->enabled());
 
         // The Favourites page leaves the command as it was and adds nothing.
-        window.btnFavoritesClick();
+        window.lists().btnFavoritesClick();
         window.actFavorite->setEnabled(true);
         window.actFavorite->update();
         QVERIFY(window.actFavorite->enabled());
-        window.actFavoriteExecute();
+        window.editing().actFavoriteExecute();
         QCOMPARE(window.lsvFavorites->count(), 2);
 
         window.actDeleteFavorite->update();
@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(describe(window.lsvFavorites), QStringList{"Berlin"});
         QCOMPARE(QueryRows(window, "select s_name from stations where s_favorite"),
                  QStringList{"Berlin"});
-        window.btnCountryClick();
+        window.lists().btnCountryClick();
         select(window.channelsCountry, "Paris Info");
         window.actFavorite->update();
         QVERIFY(window.actFavorite->enabled());
@@ -428,20 +428,20 @@ private slots:
              "create trigger guard before delete on stations when old.s_url = 'http://fail' "
              "begin select raise(abort, 'kept'); end"});
         TfrmMain& window = viewer.start();
-        window.Deleteduplicaterecords1Click();
+        window.editing().Deleteduplicaterecords1Click();
         QCOMPARE(viewer.dialogs.texts(),
                  (QStringList{"0\r\n\r\n1\r\n\r\nhttp://fail\r\n\r\n0\r\n\r\n1",
                               "1\r\n\r\n2\r\n\r\nhttp://fail\r\n\r\n0\r\n\r\n1"}));
         QCOMPARE(QueryRows(window, "select s_id from stations order by s_id"),
                  (QStringList{"1", "2", "3"}));
         QCOMPARE(window.lblStatus->text(), "3");
-        QVERIFY(window.DatabaseChanged);
+        QVERIFY(window.database().changed());
         QCOMPARE(describe(window.tvStations), QStringList{"Jazz[a,b,c,d]"}); // not rebuilt
 
-        window.DatabaseChanged = false;
-        window.Deletestations1Click();
+        window.database().setChanged(false);
+        window.editing().Deletestations1Click();
         QCOMPARE(QueryRows(window, "select distinct rc_id from stations"), QStringList{"0"});
-        QVERIFY(window.DatabaseChanged);
+        QVERIFY(window.database().changed());
         viewer.stop();
     }
 
@@ -454,25 +454,25 @@ private slots:
         using Change = std::function<void(ViewerFixture&, TfrmMain&)>;
         QTest::newRow("favourite") << Change([](ViewerFixture&, TfrmMain& window) {
             select(window.channelsCountry, "Berlin");
-            window.actFavoriteExecute();
+            window.editing().actFavoriteExecute();
         }) << QStringList{"France[Lyon,Paris Info]", "Germany[Berlin]"}
                                    << QStringList{"Berlin"};
         QTest::newRow("edit") << Change([](ViewerFixture& viewer, TfrmMain& window) {
             select(window.channelsCountry, "Berlin");
             viewer.dialogs.modals << fillStation(1, 0, "Berlin edited");
-            window.actEditStationExecute();
+            window.editing().actEditStationExecute();
         }) << QStringList{"France[Berlin edited,Lyon,Paris Info]"}
                               << QStringList{};
         QTest::newRow("deletion") << Change([](ViewerFixture& viewer, TfrmMain& window) {
             select(window.channelsCountry, "Lyon");
             viewer.dialogs.answers = {true};
-            window.actDeleteStationExecute();
+            window.editing().actDeleteStationExecute();
         }) << QStringList{"France[Paris Info]", "Germany[Berlin]"}
                                   << QStringList{};
         QTest::newRow("renamed country") << Change([](ViewerFixture& viewer, TfrmMain& window) {
             select(window.channelsCountry, "Germany");
             viewer.dialogs.inputs = {kAwkward};
-            window.actEditCategoryExecute();
+            window.editing().actEditCategoryExecute();
         }) << QStringList{"France[Lyon,Paris Info]", kAwkward + "[Berlin]"}
                                          << QStringList{};
     }
@@ -484,7 +484,7 @@ private slots:
         ViewerFixture viewer;
         MakeEncipheredDatabaseFromSql(viewer.datPath(), kRows);
         TfrmMain& window = viewer.start();
-        window.btnCountryClick();
+        window.lists().btnCountryClick();
         change(viewer, window);
         viewer.stop();
 

@@ -81,7 +81,7 @@ void typeFilter(TfrmMain& window, const QString& text) {
     QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), window.editFind);
     typeText(window.editFind, text);
-    QTRY_COMPARE(window.Finder->appliedFilter(), FoldForMatching(text));
+    QTRY_COMPARE(window.lists().finder()->appliedFilter(), FoldForMatching(text));
 }
 
 } // namespace
@@ -278,7 +278,7 @@ private slots:
         QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
         typeText(window.editFind, "cafe");
         QTRY_COMPARE(found(window), QStringList{"Jazz[Café Central]"});
-        window.LoadStations(true);
+        window.lists().LoadStations(true);
         QTRY_COMPARE(found(window), QStringList{"Jazz[Café Central]"});
         QCOMPARE(describe(window.tvStations), wholeCategories);
 
@@ -286,7 +286,7 @@ private slots:
         window.tvStations->setCurrentItem(
             window.tvStations->findItems("Café Central", Qt::MatchExactly | Qt::MatchRecursive)[0]);
         viewer.dialogs.answers << true;
-        window.actDeleteStationExecute();
+        window.editing().actDeleteStationExecute();
         QTRY_VERIFY(saysNoMatch(window));
         QCOMPARE(viewer.dialogs.boxes.size(), 1); // the question only
         viewer.stop();
@@ -295,7 +295,7 @@ private slots:
     void enterPlaysTheFirstMatchAndNextStaysInWhatIsShown() {
         ViewerFixture viewer;
         TfrmMain& window = startActive(viewer);
-        const auto playing = [&] { return window.MediaPlayer->URL(); };
+        const auto playing = [&] { return window.playback().mediaPlayer()->URL(); };
         const auto selected = [&] {
             const QTreeWidgetItem* node = window.tvStations->currentItem();
             return node ? node->text(0) : QString();
@@ -305,8 +305,8 @@ private slots:
         typeText(window.editFind, "central");
         QTest::keyClick(window.editFind, Qt::Key_Return);
         QCOMPARE(selected(), "Café Central");
-        QCOMPARE(window.PlayerKind, TfrmMain::PlayerWmp);
-        QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, kWait);
+        QCOMPARE(window.playback().playerKind(), Playback::PlayerWmp);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
         QCOMPARE(window.lblStatus->text(), "Café Central");
 
         typeFilter(window, "radio");
@@ -352,7 +352,7 @@ private slots:
 
         // A channel by chance is one of those shown.
         for (int draw = 0; draw < 5; ++draw) {
-            window.Button3Click();
+            window.lists().Button3Click();
             QVERIFY2(QStringList({"Blue Note Radio", "Golden Radio", "Hitradio Ö3"})
                          .contains(selected()),
                      qPrintable(selected()));

@@ -94,9 +94,9 @@ private slots:
         viewer.writeList("1.txt", "\xef\xbb\xbf" + lines.join("\r\n").toUtf8() + "\r\n");
         TfrmMain& window = viewer.start();
 
-        window.Parse1txt1Click();
+        window.imports().Parse1txt1Click();
         QCOMPARE(viewer.dialogs.texts(), QStringList{"12 stations added!"});
-        QVERIFY(window.DatabaseChanged);
+        QVERIFY(window.database().changed());
         QCOMPARE(window.lblStatus->text(), "10 - " + lines.last());
         QCOMPARE(QueryRows(window, kNewStations), (QStringList{
                                                       "Full|0|3|http://127.0.0.1:9/full",
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(
             QueryRows(window, "select quote(s_name), quote(s_url) from stations where c_id = 4"),
             QStringList{"''|''"});
-        window.LoadStations(false);
+        window.lists().LoadStations(false);
         QVERIFY(describe(window.channelsCountry).contains("Spain[Full]"));
         viewer.stop();
     }
@@ -135,7 +135,7 @@ private slots:
         viewer.writeList("3.txt", "Caf\xe9;;Jazz;;http://127.0.0.1:9/cafe;;C\xf4te d'Ivoire\r"
                                   "Second;;News;;http://127.0.0.1:9/two;;\r");
         TfrmMain& window = viewer.start();
-        window.Parse1txt2Click();
+        window.imports().Parse1txt2Click();
         QCOMPARE(viewer.dialogs.texts(), QStringList{"3 stations added!"});
         QCOMPARE(
             QueryRows(window, kNewStations),
@@ -150,9 +150,9 @@ private slots:
         ImportViewer viewer;
         viewer.writeList("1.txt", "");
         TfrmMain& window = viewer.start();
-        window.Parse1txt1Click();
+        window.imports().Parse1txt1Click();
         QCOMPARE(viewer.dialogs.texts(), QStringList{"0 stations added!"});
-        QVERIFY(window.DatabaseChanged);
+        QVERIFY(window.database().changed());
         QCOMPARE(QueryRows(window, kNewStations), QStringList{});
         viewer.stop();
     }
@@ -172,9 +172,10 @@ private slots:
         if (!bytes.isEmpty())
             viewer.writeList("1.txt", bytes);
         TfrmMain& window = viewer.start();
-        QCOMPARE(errorOf([&] { window.Parse1txt1Click(); }), error.arg(viewer.listPath("1.txt")));
+        QCOMPARE(errorOf([&] { window.imports().Parse1txt1Click(); }),
+                 error.arg(viewer.listPath("1.txt")));
         QCOMPARE(viewer.dialogs.texts(), QStringList{});
-        QVERIFY(!window.DatabaseChanged);
+        QVERIFY(!window.database().changed());
         QCOMPARE(QueryRows(window, kNewStations), QStringList{});
         viewer.stop();
     }
@@ -191,9 +192,10 @@ private slots:
                                   "Fails;;Soul;;http://127.0.0.1:9/fail;;France\n"
                                   "Never;;Jazz;;http://127.0.0.1:9/never;;France\n");
         TfrmMain& window = viewer.start();
-        QVERIFY(errorOf([&] { window.Parse1txt1Click(); }).contains("refused by the test"));
+        QVERIFY(
+            errorOf([&] { window.imports().Parse1txt1Click(); }).contains("refused by the test"));
         QCOMPARE(viewer.dialogs.texts(), QStringList{});
-        QVERIFY(window.DatabaseChanged);
+        QVERIFY(window.database().changed());
         viewer.stop();
 
         const QStringList kept{"First|0|1|http://127.0.0.1:9/first",
@@ -228,12 +230,13 @@ private slots:
         QFETCH(QString, stored);
         ImportViewer viewer;
         TfrmMain& window = viewer.start();
-        ChannelImport import(window.ADOConnection, window.tblStations, viewer.clock);
+        ChannelImport import(window.database().connection(), window.database().stations(),
+                             viewer.clock);
         import.ImportLine("Before;;Blues;;http://127.0.0.1:9/before;;Spain"); // the lists are read
         int pauses = 0;
         ImportChannelList(import, {line}, [&](int, const QString&) {
             if (pauses++ == 0)
-                RunSql(window.ADOConnection.database(), write);
+                RunSql(window.database().connection().database(), write);
         });
         QCOMPARE(QueryRows(window, kNewStations),
                  (QStringList{"Before|0|3|http://127.0.0.1:9/before",
@@ -267,7 +270,8 @@ private slots:
         }
         ImportViewer viewer;
         TfrmMain& window = viewer.start();
-        ChannelImport import(window.ADOConnection, window.tblStations, viewer.clock);
+        ChannelImport import(window.database().connection(), window.database().stations(),
+                             viewer.clock);
         int pauses = 0;
         ImportChannelList(import, lines, [&](int, const QString&) {
             // The first pauses outlast a frame, so the next lines pause too.
@@ -312,9 +316,9 @@ private slots:
         const QString columns = "select s_name, c_id, rc_id, s_url, s_website, s_comment, "
                                 "s_bitrate, s_format from stations where s_id > 2 order by s_id";
 
-        window.Parse2htmlClick();
+        window.imports().Parse2htmlClick();
         QCOMPARE(viewer.dialogs.texts(), QStringList{"3"});
-        QVERIFY(window.DatabaseChanged);
+        QVERIFY(window.database().changed());
         QCOMPARE(QueryRows(window, columns),
                  (QStringList{
                      "One FM|1|0|mms://127.0.0.1/one|http://site.example/|Note|128 Kbits|0",
@@ -324,7 +328,7 @@ private slots:
                      "Three|2|0|http://127.0.0.1:9/three|http://three.example/|ent here|32 Kbits|0",
                  }));
 
-        window.Parse2html2Click();
+        window.imports().Parse2html2Click();
         QCOMPARE(viewer.dialogs.texts(), (QStringList{"3", "2"}));
         QCOMPARE(QueryRows(window, columns + " limit -1 offset 3"),
                  (QStringList{"Four|2|0|http://127.0.0.1:9/four|http://four.example/||64 Kbits|0",
@@ -337,9 +341,9 @@ private slots:
     void aMissingDirectoryPageIsNamed() {
         ImportViewer viewer;
         TfrmMain& window = viewer.start();
-        QCOMPARE(errorOf([&] { window.Parse2htmlClick(); }),
+        QCOMPARE(errorOf([&] { window.imports().Parse2htmlClick(); }),
                  "Cannot open file \"HTML/1.html\". No such file or directory");
-        QVERIFY(!window.DatabaseChanged);
+        QVERIFY(!window.database().changed());
         viewer.stop();
     }
 
@@ -361,7 +365,7 @@ private slots:
         // heading above it, is offered the country given last.
         viewer.dialogs.inputs = {std::nullopt, QString("Spain"), std::nullopt};
 
-        window.Parse3html1Click();
+        window.imports().Parse3html1Click();
         QCOMPARE(viewer.dialogs.texts(), (QStringList{"Enter country for station: Channel One",
                                                       "Enter country for station: Channel Two",
                                                       "Enter country for station: Zero"}));
@@ -371,8 +375,8 @@ private slots:
                  (QStringList{"Channel One|1|0|mms://127.0.0.1/one",
                               "Channel Two|3|0|http://127.0.0.1:9/two",
                               "Zero|3|0|http://127.0.0.1:9/zero"}));
-        QVERIFY(window.DatabaseChanged);
-        QVERIFY(!window.FoundFiles);
+        QVERIFY(window.database().changed());
+        QVERIFY(!window.imports().foundFiles());
         viewer.stop();
     }
 
@@ -389,7 +393,7 @@ private slots:
         viewer.dialogs.inputs = {QString("Embedded"), QString("Germany"), std::nullopt,
                                  std::nullopt, std::nullopt};
 
-        window.Parseadditional1Click();
+        window.imports().Parseadditional1Click();
         QCOMPARE(viewer.dialogs.texts(), (QStringList{"Enter station name for file: a.xxx",
                                                       "Enter country for station: Embedded",
                                                       "Enter station name for file: b.xxx",
@@ -400,12 +404,12 @@ private slots:
                  (QStringList{"Embedded|2|0|<html><div>Live: <IFRAME "
                               "src=\"http://127.0.0.1:9/tv\"></iframe> <p>end</p> </html>",
                               "Embedded|2|0|<html></html>"}));
-        QVERIFY(window.DatabaseChanged);
+        QVERIFY(window.database().changed());
 
         // The indexed pages come next with their own mask, and the embedded
         // pages are not asked about again.
         viewer.dialogs.boxes.clear();
-        window.Parse3html1Click();
+        window.imports().Parse3html1Click();
         QCOMPARE(viewer.dialogs.texts(), QStringList{"Enter country for station: P"});
         QCOMPARE(QueryRows(window, kNewStations).size(), 3);
         viewer.stop();
@@ -416,11 +420,11 @@ private slots:
         viewer.writePage("pages/!", "<h3>France</h3>\n");
         viewer.writePage("pages/unlisted.html", "http://127.0.0.1:9/u\n");
         TfrmMain& window = viewer.start();
-        window.Parse3html1Click();
+        window.imports().Parse3html1Click();
         QCOMPARE(viewer.dialogs.texts(), QStringList{});
-        QVERIFY(!window.DatabaseChanged);
-        QVERIFY(errorOf([&] { window.Parseadditional1Click(); }).contains("pages/More"));
-        QVERIFY(!window.FoundFiles);
+        QVERIFY(!window.database().changed());
+        QVERIFY(errorOf([&] { window.imports().Parseadditional1Click(); }).contains("pages/More"));
+        QVERIFY(!window.imports().foundFiles());
         viewer.stop();
     }
 };

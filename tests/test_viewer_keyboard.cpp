@@ -144,7 +144,7 @@ private slots:
 
         window.channelsCountry->setCurrentItem(node(window.channelsCountry, "Live"));
         pressAsReader(window.btnPlay);
-        QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
         QCOMPARE(window.lblStatus->text(), "Live");
         pressAsReader(window.btnStop);
         QTRY_COMPARE(window.lblStatus->text(), "No channel currently playing");
@@ -166,9 +166,9 @@ private slots:
 
         press(Qt::Key_Return);
         QCOMPARE(window.lblName->text(), "Live");
-        QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
         press(Qt::Key_Space);
-        QTRY_VERIFY_WITH_TIMEOUT(!window.channelPlays(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.playback().channelPlays(), kWait);
         QCOMPARE(window.lblStatus->text(), "No channel currently playing");
         press(Qt::Key_Space);
         QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "Live", kWait);
@@ -186,27 +186,27 @@ private slots:
         QCOMPARE(window.trbVolume1->value(), 10);
         press(Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(window.trbVolume1->value(), 15);
-        QCOMPARE(window.MediaPlayer->volume(), PlayerVolume(15));
+        QCOMPARE(window.playback().mediaPlayer()->volume(), PlayerVolume(15));
         for (int step = 0; step < 4; ++step)
             press(Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(window.trbVolume1->value(), 0); // and no lower
         QVERIFY(window.btnVolume->staysDown());
-        QCOMPARE(window.MediaPlayer->volume(), 0);
+        QCOMPARE(window.playback().mediaPlayer()->volume(), 0);
         press(Qt::Key_M);
         QVERIFY(!window.btnVolume->staysDown());
         QCOMPARE(window.trbVolume1->value(), 80);
         press(Qt::Key_M);
         QVERIFY(window.btnVolume->staysDown());
-        QCOMPARE(window.MediaPlayer->volume(), 0);
+        QCOMPARE(window.playback().mediaPlayer()->volume(), 0);
 
         // Full screen from the window and from the list; its own keys lead back.
         for (int key : {Qt::Key_F11, Qt::Key_F}) {
             focus(window, window.tvStations);
             press(key);
-            QVERIFY(window.MediaPlayer->fullScreen());
-            QVERIFY(QTest::qWaitForWindowActive(window.MediaPlayer.get()));
-            QTest::keyClick(window.MediaPlayer.get(), Qt::Key(key));
-            QVERIFY(!window.MediaPlayer->fullScreen());
+            QVERIFY(window.playback().mediaPlayer()->fullScreen());
+            QVERIFY(QTest::qWaitForWindowActive(window.playback().mediaPlayer()));
+            QTest::keyClick(window.playback().mediaPlayer(), Qt::Key(key));
+            QVERIFY(!window.playback().mediaPlayer()->fullScreen());
         }
         QCOMPARE(viewer.dialogs.boxes.size(), 0);
         viewer.stop();
@@ -222,7 +222,7 @@ private slots:
         const bool wasOpen = music->isExpanded();
         press(Qt::Key_Enter);
         QCOMPARE(music->isExpanded(), !wasOpen);
-        QCOMPARE(window.PlayerKind, TfrmMain::PlayerNone);
+        QCOMPARE(window.playback().playerKind(), Playback::PlayerNone);
         viewer.stop();
     }
 
@@ -242,7 +242,7 @@ private slots:
         press(Qt::Key_R, Qt::ControlModifier); // no text: the window's
         QCOMPARE(viewer.dialogs.texts(),
                  QStringList{"You cannot record a show until you open a channel and view it!"});
-        QCOMPARE(window.PlayerKind, TfrmMain::PlayerNone);
+        QCOMPARE(window.playback().playerKind(), Playback::PlayerNone);
         QVERIFY(!window.btnVolume->staysDown());
 
         focus(window, window.btnCountry);
@@ -251,7 +251,7 @@ private slots:
         focus(window, window.btnFavorites);
         press(Qt::Key_Return);
         QCOMPARE(window.Notebook->currentIndex(), 2);
-        QCOMPARE(window.PlayerKind, TfrmMain::PlayerNone);
+        QCOMPARE(window.playback().playerKind(), Playback::PlayerNone);
         viewer.stop();
     }
 
@@ -381,7 +381,7 @@ private slots:
         QModelIndex entry = window.tvStations->indexFromItem(node(window.tvStations, name));
         if (favourites) {
             window.tvStations->setCurrentIndex(entry);
-            window.actFavoriteExecute();
+            window.editing().actFavoriteExecute();
             window.btnFavorites->click();
             view = window.lsvFavorites;
             entry = view->model()->index(0, 0);

@@ -156,11 +156,11 @@ private slots:
         QCOMPARE(RecordOf(window.lsvFavorites->item(1)),
                  RecordOf(window.channelsCountry->topLevelItem(1)->child(0)));
 
-        QCOMPARE(RecordOf(window.FindCountryNode(2))->CountryID, 2);
-        QCOMPARE(window.FindCountryNode(2)->text(0), "germany");
-        QCOMPARE(window.FindCategoryNode(4)->text(0), "Alpha");
-        QVERIFY(!window.FindCountryNode(3)); // removed: nothing listed under it
-        QVERIFY(!window.FindCategoryNode(99));
+        QCOMPARE(RecordOf(window.lists().FindCountryNode(2))->CountryID, 2);
+        QCOMPARE(window.lists().FindCountryNode(2)->text(0), "germany");
+        QCOMPARE(window.lists().FindCategoryNode(4)->text(0), "Alpha");
+        QVERIFY(!window.lists().FindCountryNode(3)); // removed: nothing listed under it
+        QVERIFY(!window.lists().FindCategoryNode(99));
         viewer.stop();
     }
 
@@ -183,7 +183,7 @@ private slots:
                             progress->windowFlags().testFlag(Qt::FramelessWindowHint);
             }
         });
-        window.LoadStations(true);
+        window.lists().LoadStations(true);
         QVERIFY(seenText.startsWith("Loading Stations...("));
         QCOMPARE(seenSize, QSize(179, 35));
         QVERIFY(seenOnTop);
@@ -205,11 +205,11 @@ private slots:
         ViewerFixture viewer;
         MakeEncipheredDatabaseFromSql(viewer.datPath(), kRows);
         TfrmMain& window = viewer.start();
-        window.MediaPlayer->setURL(server.liveUrl());
-        QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, 20000);
-        window.LoadStations(true);
+        window.playback().mediaPlayer()->setURL(server.liveUrl());
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, 20000);
+        window.lists().LoadStations(true);
         QTest::qWait(300);
-        QCOMPARE(window.MediaPlayer->playState(), 3);
+        QCOMPARE(window.playback().mediaPlayer()->playState(), 3);
         viewer.stop();
     }
 
@@ -234,7 +234,7 @@ private slots:
                  qPrintable(viewer.dialogs.boxes[0].text));
         QCOMPARE(describe(window.tvStations), (QStringList{"Jazz[]", "Pop[]"}));
 
-        window.LoadStations(true);
+        window.lists().LoadStations(true);
         QCOMPARE(viewer.dialogs.boxes.size(), 2);
         QVERIFY(!window.findChild<TfrmLoadStations*>());
         viewer.stop();

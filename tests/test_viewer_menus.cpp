@@ -225,10 +225,10 @@ private slots:
 
         QTimer poll;
         OnceShown<TfrmMain>(poll, [](TfrmMain& window) {
-            window.tblStations.Append(); // as an edit does
-            window.tblStations.SetField("s_name", "Added");
-            window.tblStations.Post();
-            window.DatabaseChanged = true;
+            window.database().stations().Append(); // as an edit does
+            window.database().stations().SetField("s_name", "Added");
+            window.database().stations().Post();
+            window.database().markChanged();
             window.ScanforAvailableChannels1Click();
         });
         const int result = RunViewer(*Application::instance(),
@@ -266,9 +266,9 @@ private slots:
         PlayerFactory players({"null", "null"});
         QTimer poll;
         OnceShown<TfrmMain>(poll, [](TfrmMain& window) {
-            window.DatabaseChanged = true;
+            window.database().markChanged();
             // The working copy cannot be read back: the write-back fails.
-            QFile::remove(window.workingCopy().path());
+            QFile::remove(window.database().workingCopy().path());
             window.ScanforAvailableChannels1Click();
         });
         QCOMPARE(RunViewer(*Application::instance(),

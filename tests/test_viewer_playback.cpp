@@ -42,8 +42,8 @@ QTreeWidgetItem* stationNode(QTreeWidget* tree, const QString& name) {
 void playStation(TfrmMain& window, const QString& name) {
     window.btnCategory->click();
     window.tvStations->setCurrentItem(stationNode(window.tvStations, name));
-    window.tvStationsClick();
-    window.tvStationsDblClick();
+    window.lists().tvStationsClick();
+    window.lists().tvStationsDblClick();
 }
 
 QWidget* frontOf(QWidget* panel) {
@@ -148,23 +148,23 @@ private slots:
         QCOMPARE(window.lblStatus->text(), "No channel currently playing");
 
         playStation(window, name);
-        QCOMPARE(window.PlayerKind, TfrmMain::PlayerWmp);
-        QCOMPARE(frontOf(window.pnlPlayer), window.MediaPlayer.get());
+        QCOMPARE(window.playback().playerKind(), Playback::PlayerWmp);
+        QCOMPARE(frontOf(window.pnlPlayer), window.playback().mediaPlayer());
         QVERIFY(window.pnlControls->isVisible());
         QVERIFY(window.btnFullScreen->isVisible());
         QCOMPARE(window.lblName->text(), name);
-        QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
         QCOMPARE(window.lblStatus->text(), name);
         openStationsMenu(window);
         QVERIFY(window.actStop->enabled());
         QVERIFY(window.actPlay->enabled());
 
-        window.actStopExecute();
+        window.playback().actStopExecute();
         QCOMPARE(window.lblStatus->text(), "No channel currently playing");
         openStationsMenu(window);
         QVERIFY(!window.actStop->enabled());
         QCOMPARE(viewer.dialogs.boxes.size(), 0);
-        QCOMPARE(window.PlayerKind, TfrmMain::PlayerWmp); // kept after Stop
+        QCOMPARE(window.playback().playerKind(), Playback::PlayerWmp); // kept after Stop
         viewer.stop();
     }
 
@@ -179,7 +179,8 @@ private slots:
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
         playStation(window, name);
-        QTRY_VERIFY_WITH_TIMEOUT(!IsActiveMediaState(window.MediaPlayer->playState()), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!IsActiveMediaState(window.playback().mediaPlayer()->playState()),
+                                 kWait);
         QCOMPARE(viewer.dialogs.boxes.size(), 0); // not at the moment it failed
 
         openStationsMenu(window);
@@ -199,12 +200,12 @@ private slots:
         // left for one that ends at once.
         playStation(window, "Missing");
         playStation(window, "Live");
-        QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
         playStation(window, "Good");
-        QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
         QTest::qWait(500);
         QCOMPARE(window.lblStatus->text(), "Good");
-        QCOMPARE(window.MediaPlayer->currentMediaSourceURL(), m_server.goodMp3Url());
+        QCOMPARE(window.playback().mediaPlayer()->currentMediaSourceURL(), m_server.goodMp3Url());
         openStationsMenu(window);
         QCOMPARE(viewer.dialogs.boxes.size(), 0);
         viewer.stop();
@@ -237,7 +238,7 @@ private slots:
         // open, and the channel before stops.
         playStation(window, "Internal");
         QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "No channel currently playing", kWait);
-        QVERIFY(!IsActiveMediaState(window.MediaPlayer->playState()));
+        QVERIFY(!IsActiveMediaState(window.playback().mediaPlayer()->playState()));
         openStationsMenu(window);
         QCOMPARE(viewer.dialogs.texts(),
                  QStringList{"This channel is currently not available, please try again later"});
@@ -249,7 +250,7 @@ private slots:
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
         playStation(window, "Page");
-        QCOMPARE(window.PlayerKind, TfrmMain::PlayerWeb);
+        QCOMPARE(window.playback().playerKind(), Playback::PlayerWeb);
         QVERIFY(!window.pnlControls->isVisible());
         QVERIFY(!window.btnFullScreen->isVisible());
         QCOMPARE(frontOf(window.pnlPlayer), window.WebBrowser);
@@ -257,7 +258,7 @@ private slots:
         QCOMPARE(window.lblStatus->text(), "No channel currently playing");
         openStationsMenu(window);
         QVERIFY(window.actStop->enabled());
-        window.actStopExecute();
+        window.playback().actStopExecute();
         QVERIFY(PageText(*window.WebBrowser).contains("Hello from a page"));
 
         playStation(window, "Good"); // a media channel brings the controls back
@@ -271,20 +272,20 @@ private slots:
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
         playStation(window, "Real");
-        QCOMPARE(window.PlayerKind, TfrmMain::PlayerReal);
-        QCOMPARE(window.RealPlayer->GetSource(), m_server.realNamedUrl());
-        QCOMPARE(window.MediaPlayer->URL(), QString());
-        QCOMPARE(frontOf(window.pnlPlayer), window.RealPlayer.get());
+        QCOMPARE(window.playback().playerKind(), Playback::PlayerReal);
+        QCOMPARE(window.playback().realPlayer()->GetSource(), m_server.realNamedUrl());
+        QCOMPARE(window.playback().mediaPlayer()->URL(), QString());
+        QCOMPARE(frontOf(window.pnlPlayer), window.playback().realPlayer());
         QVERIFY(window.pnlControls->isVisible());
         QVERIFY(!window.btnFullScreen->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(window.RealPlayer->GetPlayState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().realPlayer()->GetPlayState(), 3, kWait);
         // This player never names the station.
         QTest::qWait(300);
         QCOMPARE(window.lblStatus->text(), "Please wait, loading channel...");
         openStationsMenu(window);
         QVERIFY(window.actStop->enabled());
-        window.actStopExecute();
-        QCOMPARE(window.RealPlayer->GetPlayState(), 0);
+        window.playback().actStopExecute();
+        QCOMPARE(window.playback().realPlayer()->GetPlayState(), 0);
         openStationsMenu(window);
         QVERIFY(!window.actStop->enabled());
         QCOMPARE(viewer.dialogs.boxes.size(), 0);
@@ -296,24 +297,24 @@ private slots:
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
         window.tvStations->setCurrentItem(stationNode(window.tvStations, "Good"));
-        window.tvStationsClick();
+        window.lists().tvStationsClick();
         QCOMPARE(window.lblName->text(), "Good");
 
         // A genre row: labels kept, Play disabled, a double click does nothing.
         window.tvStations->setCurrentItem(window.tvStations->topLevelItem(0));
-        window.tvStationsClick();
-        window.tvStationsDblClick();
+        window.lists().tvStationsClick();
+        window.lists().tvStationsDblClick();
         QCOMPARE(window.lblName->text(), "Good");
-        QCOMPARE(window.PlayerKind, TfrmMain::PlayerNone);
+        QCOMPARE(window.playback().playerKind(), Playback::PlayerNone);
 
         // The Play button still runs, reads no record, and its request goes
         // at the next update.
         window.btnPlay->click();
-        QVERIFY(window.PlayRequested);
-        QCOMPARE(window.PlayerKind, TfrmMain::PlayerNone);
+        QVERIFY(window.playback().playRequested());
+        QCOMPARE(window.playback().playerKind(), Playback::PlayerNone);
         openStationsMenu(window);
         QVERIFY(!window.actPlay->enabled());
-        QVERIFY(!window.PlayRequested);
+        QVERIFY(!window.playback().playRequested());
         QVERIFY(!window.actStop->enabled());
         QCOMPARE(viewer.dialogs.boxes.size(), 0);
         viewer.stop();
@@ -338,7 +339,7 @@ private slots:
             const QTreeWidgetItem* node = window.tvStations->selectedItems().value(0);
             return node ? node->text(0) : QString();
         };
-        const auto playing = [&] { return window.MediaPlayer->URL(); };
+        const auto playing = [&] { return window.playback().mediaPlayer()->URL(); };
 
         window.Button6->click(); // nothing selected: nothing happens
         QCOMPARE(playing(), QString());
@@ -377,7 +378,7 @@ private slots:
         TfrmMain& window = viewer.start();
         window.btnFavorites->click();
         QCOMPARE(window.lsvFavorites->count(), 2);
-        const auto playing = [&] { return window.MediaPlayer->URL().section('?', 1); };
+        const auto playing = [&] { return window.playback().mediaPlayer()->URL().section('?', 1); };
 
         window.Button5->click(); // nothing selected: Previous does nothing
         QCOMPARE(playing(), QString());
@@ -390,7 +391,7 @@ private slots:
         QCOMPARE(window.lsvFavorites->currentRow(), 1);
         window.Button5->click();
         QCOMPARE(playing(), "f1");
-        window.MediaPlayer->setURL({});
+        window.playback().mediaPlayer()->setURL({});
         window.Button5->click(); // the first row: nothing
         QCOMPARE(playing(), QString());
         viewer.stop();
@@ -400,18 +401,18 @@ private slots:
         ViewerFixture viewer;
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
-        window.Button3Click();
+        window.lists().Button3Click();
         const TItem* station = RecordOf(window.tvStations->currentItem());
         QVERIFY(station && window.tvStations->currentItem()->parent());
         QCOMPARE(window.lblName->text(), station->Name);
-        QVERIFY(window.PlayerKind != TfrmMain::PlayerNone);
+        QVERIFY(window.playback().playerKind() != Playback::PlayerNone);
         viewer.stop();
 
         ViewerFixture empty;
         MakeEncipheredDatabase(empty.datPath(), {});
         TfrmMain& emptyWindow = empty.start();
-        emptyWindow.Button3Click(); // no genre with stations: nothing, and it ends
-        QCOMPARE(emptyWindow.PlayerKind, TfrmMain::PlayerNone);
+        emptyWindow.lists().Button3Click(); // no genre with stations: nothing, and it ends
+        QCOMPARE(emptyWindow.playback().playerKind(), Playback::PlayerNone);
         empty.stop();
     }
 
@@ -420,46 +421,48 @@ private slots:
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
         QCOMPARE(window.trbVolume1->value(), 10);
-        QCOMPARE(window.MediaPlayer->volume(), 50);
+        QCOMPARE(window.playback().mediaPlayer()->volume(), 50);
         const auto muted = [&] {
             return window.btnVolume->staysDown() &&
                    samePicture(window.btnVolume->downPicture(), window.VolumeImageList[1]);
         };
 
         window.trbVolume1->setValue(30); // nothing playing: no player changes
-        QCOMPARE(window.MediaPlayer->volume(), 50);
-        QCOMPARE(window.RealPlayer->GetVolume(), 50);
+        QCOMPARE(window.playback().mediaPlayer()->volume(), 50);
+        QCOMPARE(window.playback().realPlayer()->GetVolume(), 50);
 
         playStation(window, "Good");
         window.trbVolume1->setValue(0);
         QVERIFY(muted());
-        QCOMPARE(window.MediaPlayer->volume(), 0);
+        QCOMPARE(window.playback().mediaPlayer()->volume(), 0);
         window.trbVolume1->setValue(50);
         QVERIFY(!window.btnVolume->staysDown());
         QVERIFY(samePicture(window.btnVolume->downPicture(), window.VolumeImageList[0]));
-        QCOMPARE(window.MediaPlayer->volume(), 250);
-        QVERIFY(nearly(window.MediaPlayer->loudness(), PlayerWidget::LoudnessFor(250)));
+        QCOMPARE(window.playback().mediaPlayer()->volume(), 250);
+        QVERIFY(
+            nearly(window.playback().mediaPlayer()->loudness(), PlayerWidget::LoudnessFor(250)));
 
         window.btnVolume->click();
         QVERIFY(muted());
         QCOMPARE(window.trbVolume1->value(), 0);
-        QCOMPARE(window.MediaPlayer->volume(), 0);
+        QCOMPARE(window.playback().mediaPlayer()->volume(), 0);
         window.btnVolume->click(); // unmuting always gives 80, whatever was before
         QVERIFY(!window.btnVolume->staysDown());
         QCOMPARE(window.trbVolume1->value(), 80);
-        QCOMPARE(window.MediaPlayer->volume(), 400);
-        QVERIFY(nearly(window.MediaPlayer->loudness(), PlayerWidget::LoudnessFor(400)));
+        QCOMPARE(window.playback().mediaPlayer()->volume(), 400);
+        QVERIFY(
+            nearly(window.playback().mediaPlayer()->loudness(), PlayerWidget::LoudnessFor(400)));
 
         playStation(window, "Real");
         window.trbVolume1->setValue(20);
-        QCOMPARE(window.RealPlayer->GetVolume(), 100);
-        QVERIFY(nearly(window.RealPlayer->loudness(), PlayerWidget::LoudnessFor(100)));
-        QCOMPARE(window.MediaPlayer->volume(), 400); // only the player serving
+        QCOMPARE(window.playback().realPlayer()->GetVolume(), 100);
+        QVERIFY(nearly(window.playback().realPlayer()->loudness(), PlayerWidget::LoudnessFor(100)));
+        QCOMPARE(window.playback().mediaPlayer()->volume(), 400); // only the player serving
 
         playStation(window, "Page");
         window.trbVolume1->setValue(60);
-        QCOMPARE(window.RealPlayer->GetVolume(), 100);
-        QCOMPARE(window.MediaPlayer->volume(), 400);
+        QCOMPARE(window.playback().realPlayer()->GetVolume(), 100);
+        QCOMPARE(window.playback().mediaPlayer()->volume(), 400);
         viewer.stop();
     }
 
@@ -470,24 +473,25 @@ private slots:
         const QString refused =
             "Cannot go to full screen mode at the moment, please use this function when the "
             "channel is playing.";
-        window.btnFullScreenClick(); // nothing played yet: nothing happens
+        window.playback().btnFullScreenClick(); // nothing played yet: nothing happens
         QCOMPARE(viewer.dialogs.boxes.size(), 0);
 
         playStation(window, "Live");
-        window.btnFullScreenClick(); // still opening
+        window.playback().btnFullScreenClick(); // still opening
         QCOMPARE(viewer.dialogs.texts(), QStringList{refused});
-        QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, kWait);
-        window.btnFullScreenClick();
-        QVERIFY(window.MediaPlayer->fullScreen());
-        QVERIFY(window.MediaPlayer->isWindow());
-        QTest::keyClick(window.MediaPlayer.get(), Qt::Key_Escape); // the player's own way out
-        QVERIFY(!window.MediaPlayer->fullScreen());
-        QCOMPARE(window.MediaPlayer->parentWidget(), window.pnlPlayer);
-        QCOMPARE(window.MediaPlayer->geometry(), window.pnlPlayer->rect());
-        QCOMPARE(frontOf(window.pnlPlayer), window.MediaPlayer.get());
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        window.playback().btnFullScreenClick();
+        QVERIFY(window.playback().mediaPlayer()->fullScreen());
+        QVERIFY(window.playback().mediaPlayer()->isWindow());
+        QTest::keyClick(window.playback().mediaPlayer(),
+                        Qt::Key_Escape); // the player's own way out
+        QVERIFY(!window.playback().mediaPlayer()->fullScreen());
+        QCOMPARE(window.playback().mediaPlayer()->parentWidget(), window.pnlPlayer);
+        QCOMPARE(window.playback().mediaPlayer()->geometry(), window.pnlPlayer->rect());
+        QCOMPARE(frontOf(window.pnlPlayer), window.playback().mediaPlayer());
 
         playStation(window, "Page"); // another kind of channel: nothing, no message
-        window.btnFullScreenClick();
+        window.playback().btnFullScreenClick();
         QCOMPARE(viewer.dialogs.boxes.size(), 1);
         viewer.stop();
     }
@@ -499,23 +503,23 @@ private slots:
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
         playStation(window, "Clip");
-        QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, kWait);
-        window.btnFullScreenClick();
-        const QRect screen = window.MediaPlayer->screen()->geometry();
-        QCOMPARE(window.MediaPlayer->geometry(), screen);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        window.playback().btnFullScreenClick();
+        const QRect screen = window.playback().mediaPlayer()->screen()->geometry();
+        QCOMPARE(window.playback().mediaPlayer()->geometry(), screen);
 
         window.resize(800, 500);
-        QVERIFY(window.MediaPlayer->fullScreen());
-        QCOMPARE(window.MediaPlayer->geometry(), screen);
+        QVERIFY(window.playback().mediaPlayer()->fullScreen());
+        QCOMPARE(window.playback().mediaPlayer()->geometry(), screen);
         // The four-second clip ends: the play state changes under full screen.
-        QTRY_VERIFY_WITH_TIMEOUT(window.MediaPlayer->playState() != 3, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(window.playback().mediaPlayer()->playState() != 3, kWait);
         QTest::qWait(200);
-        QVERIFY(window.MediaPlayer->fullScreen());
-        QVERIFY(window.MediaPlayer->isWindow());
-        QCOMPARE(window.MediaPlayer->geometry(), screen);
+        QVERIFY(window.playback().mediaPlayer()->fullScreen());
+        QVERIFY(window.playback().mediaPlayer()->isWindow());
+        QCOMPARE(window.playback().mediaPlayer()->geometry(), screen);
 
-        QTest::keyClick(window.MediaPlayer.get(), Qt::Key_Escape);
-        QCOMPARE(window.MediaPlayer->geometry(), window.pnlBlack->rect());
+        QTest::keyClick(window.playback().mediaPlayer(), Qt::Key_Escape);
+        QCOMPARE(window.playback().mediaPlayer()->geometry(), window.pnlBlack->rect());
         viewer.stop();
     }
 
@@ -524,22 +528,22 @@ private slots:
         ViewerFixture viewer(&players);
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
-        QVERIFY(!window.MediaPlayer && !window.RealPlayer);
+        QVERIFY(!window.playback().mediaPlayer() && !window.playback().realPlayer());
         viewer.dialogs.boxes.clear(); // the start-up's message about the player
 
         for (const QString name : {"Good", "Real"}) {
             playStation(window, name);
             window.trbVolume1->setValue(40);
             openStationsMenu(window);
-            window.actStopExecute();
+            window.playback().actStopExecute();
             openStationsMenu(window);
         }
-        QCOMPARE(window.PlayerKind, TfrmMain::PlayerReal);
+        QCOMPARE(window.playback().playerKind(), Playback::PlayerReal);
         QCOMPARE(window.lblStatus->text(), "No channel currently playing");
         QCOMPARE(viewer.dialogs.boxes.size(), 0);
 
         playStation(window, "Good");
-        window.btnFullScreenClick();
+        window.playback().btnFullScreenClick();
         QCOMPARE(viewer.dialogs.texts(),
                  QStringList{"Cannot go to full screen mode at the moment, please use this "
                              "function when the channel is playing."});

@@ -32,17 +32,17 @@ const QString kNotPlaying =
 
 // Plays a station of the Category list until the media player says so.
 void play(TfrmMain& window, const QString& name) {
-    window.btnCategoryClick();
+    window.lists().btnCategoryClick();
     window.tvStations->setCurrentItem(
         window.tvStations->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0));
-    window.tvStationsDblClick();
-    QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(),
+    window.lists().tvStationsDblClick();
+    QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(),
                               int(TWindowsMediaPlayer::wmppsPlaying), kWait);
 }
 
 void recordInto(TfrmMain& window, const QString& folder, QRadioButton* TfrmRecordSettings::*way) {
-    window.frmRecordSettings->DestFolder->setText(folder);
-    (window.frmRecordSettings->*way)->setChecked(true);
+    window.recording().settings()->DestFolder->setText(folder);
+    (window.recording().settings()->*way)->setChecked(true);
 }
 
 // A complete ASF file with sound of about `seconds`, start-up allowed for.
@@ -109,41 +109,42 @@ private slots:
             prepare(first);
             TfrmMain& window = first.start();
             first.dialogs.modals << dailyAt("20:00", "03");
-            window.RecordScheduler1Click();
+            window.recording().RecordScheduler1Click();
             first.stop();
         }
         ViewerFixture late;
         prepare(late);
         late.clock.at = QDateTime(QDate(2008, 3, 22), QTime(21, 0));
         TfrmMain& lateWindow = late.start();
-        QVERIFY(lateWindow.ScheduleTimer->isActive());
-        lateWindow.ScheduleTimerTimer();
+        QVERIFY(lateWindow.recording().scheduleTimer()->isActive());
+        lateWindow.recording().ScheduleTimerTimer();
         QVERIFY(late.dialogs.boxes.isEmpty()); // nothing plays, and nothing is due
-        QCOMPARE(lateWindow.LastScheduledStart, QDateTime(QDate(2008, 3, 22), QTime(20, 0)));
+        QCOMPARE(lateWindow.recording().lastScheduledStart(),
+                 QDateTime(QDate(2008, 3, 22), QTime(20, 0)));
         late.stop();
 
         ViewerFixture viewer;
         prepare(viewer);
         TfrmMain& window = viewer.start();
-        QVERIFY(window.ScheduleTimer->isActive());
-        QCOMPARE(window.RecordTimer->interval(), 3000);
+        QVERIFY(window.recording().scheduleTimer()->isActive());
+        QCOMPARE(window.recording().recordTimer()->interval(), 3000);
         QString shownStart;
         viewer.dialogs.modals << [&shownStart](QDialog& shown) {
             shownStart = static_cast<TfrmRecordScheduler&>(shown).editTimeStart->text();
             return int(QDialog::Rejected);
         };
-        window.RecordScheduler1Click(); // Cancel: still the saved schedule, no message
+        window.recording().RecordScheduler1Click(); // Cancel: still the saved schedule, no message
         QCOMPARE(shownStart, "20:00");
         QVERIFY(viewer.dialogs.boxes.isEmpty());
-        QVERIFY(window.ScheduleTimer->isActive());
+        QVERIFY(window.recording().scheduleTimer()->isActive());
 
         play(window, "Live");
         const QString into = folder("restarted");
         recordInto(window, into, &TfrmRecordSettings::radioSameFile);
         viewer.clock.at = QDateTime(QDate(2008, 3, 22), QTime(20, 0));
-        window.ScheduleTimerTimer();
-        QVERIFY(window.Recording && window.ScheduledRecording);
-        QTRY_VERIFY_WITH_TIMEOUT(!window.Recording, kWait);
+        window.recording().ScheduleTimerTimer();
+        QVERIFY(window.recording().isRecording() && window.recording().scheduledRecording());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.recording().isRecording(), kWait);
         verifyRecording(into + "/Recording.asf", 3);
         viewer.stop();
     }
@@ -152,12 +153,12 @@ private slots:
         ViewerFixture viewer;
         prepare(viewer);
         TfrmMain& window = viewer.start();
-        window.RecordNow1Click();
-        window.StopRecording1Click();
+        window.recording().RecordNow1Click();
+        window.recording().StopRecording1Click();
         QCOMPARE(viewer.dialogs.texts(),
                  (QStringList{kNotPlaying, "You have not started to record yet. Start recording "
                                            "a show, then use this command."}));
-        QVERIFY(!window.Recording);
+        QVERIFY(!window.recording().isRecording());
         QVERIFY(!window.btnRecordShow->isChecked());
         viewer.stop();
     }
@@ -174,12 +175,12 @@ private slots:
         WriteWholeFile(into + "/Recording 00001.asf", "taken");
 
         window.btnRecordShow->click();
-        QVERIFY(window.Recording);
+        QVERIFY(window.recording().isRecording());
         QVERIFY(window.btnRecordShow->isChecked());
         QCOMPARE(window.lblStatus->text(), "Live (Recording...)");
-        QVERIFY(!window.ScheduleTimer->isActive());
-        QVERIFY(!window.RecordTimer->isActive());
-        window.RecordNow1Click();
+        QVERIFY(!window.recording().scheduleTimer()->isActive());
+        QVERIFY(!window.recording().recordTimer()->isActive());
+        window.recording().RecordNow1Click();
         QCOMPARE(viewer.dialogs.texts(), QStringList{"You are already recording! Stop your "
                                                      "current recording before making another "
                                                      "one."});
@@ -189,7 +190,7 @@ private slots:
 
         QTest::qWait(3000);
         window.btnRecordShow->click();
-        QVERIFY(!window.Recording);
+        QVERIFY(!window.recording().isRecording());
         QVERIFY(!window.btnRecordShow->isChecked());
         QCOMPARE(window.lblStatus->text(), "Live");
         verifyRecording(into + "/Recording 00002.asf", 3);
@@ -238,8 +239,8 @@ private slots:
         play(window, "Live");
         recordInto(window, into.isEmpty() ? folder("unused") : into,
                    &TfrmRecordSettings::radioSameFile);
-        window.RecordNow1Click();
-        QTRY_VERIFY_WITH_TIMEOUT(!window.Recording, kWait);
+        window.recording().RecordNow1Click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.recording().isRecording(), kWait);
         QTRY_COMPARE_WITH_TIMEOUT(viewer.dialogs.boxes.size(), 1, kWait);
         QVERIFY2(viewer.dialogs.texts()[0].startsWith(message),
                  qPrintable(viewer.dialogs.texts()[0]));
@@ -261,8 +262,8 @@ private slots:
         const QString into = m_recordings.filePath("closing/not made yet");
         QVERIFY(!QFileInfo::exists(into));
         recordInto(window, into, &TfrmRecordSettings::radioSameFile);
-        window.RecordNow1Click();
-        QVERIFY(window.Recording);
+        window.recording().RecordNow1Click();
+        QVERIFY(window.recording().isRecording());
         QTest::qWait(3000);
         viewer.stop();
         verifyRecording(into + "/Recording.asf", 3);
@@ -280,29 +281,29 @@ private slots:
 
         viewer.clock.at = QDateTime(QDate(2008, 3, 22), QTime(19, 0));
         viewer.dialogs.modals << dailyAt("20:00", "03");
-        window.RecordScheduler1Click();
-        QVERIFY(window.ScheduleTimer->isActive());
-        QCOMPARE(window.RecordTimer->interval(), 3000);
+        window.recording().RecordScheduler1Click();
+        QVERIFY(window.recording().scheduleTimer()->isActive());
+        QCOMPARE(window.recording().recordTimer()->interval(), 3000);
 
         viewer.clock.at = QDateTime(QDate(2008, 3, 22), QTime(19, 59, 59));
-        window.ScheduleTimerTimer();
-        QVERIFY(!window.Recording);
+        window.recording().ScheduleTimerTimer();
+        QVERIFY(!window.recording().isRecording());
         viewer.clock.at = QDateTime(QDate(2008, 3, 22), QTime(20, 0));
-        window.ScheduleTimerTimer();
-        QVERIFY(window.Recording && window.ScheduledRecording);
-        QCOMPARE(window.LastScheduledStart, viewer.clock.at);
-        QVERIFY(window.RecordTimer->isActive());
-        QVERIFY(!window.ScheduleTimer->isActive());
+        window.recording().ScheduleTimerTimer();
+        QVERIFY(window.recording().isRecording() && window.recording().scheduledRecording());
+        QCOMPARE(window.recording().lastScheduledStart(), viewer.clock.at);
+        QVERIFY(window.recording().recordTimer()->isActive());
+        QVERIFY(!window.recording().scheduleTimer()->isActive());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!window.Recording, kWait);
-        QVERIFY(!window.ScheduledRecording);
-        QVERIFY(window.ScheduleTimer->isActive());
-        QVERIFY(!window.RecordTimer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.recording().isRecording(), kWait);
+        QVERIFY(!window.recording().scheduledRecording());
+        QVERIFY(window.recording().scheduleTimer()->isActive());
+        QVERIFY(!window.recording().recordTimer()->isActive());
         verifyRecording(into + "/Recording.asf", 3);
 
         viewer.clock.at = QDateTime(QDate(2008, 3, 22), QTime(23, 0));
-        window.ScheduleTimerTimer();
-        QVERIFY(!window.Recording);
+        window.recording().ScheduleTimerTimer();
+        QVERIFY(!window.recording().isRecording());
         QVERIFY(viewer.dialogs.boxes.isEmpty());
         viewer.stop();
     }
@@ -320,10 +321,10 @@ private slots:
         if (QTime::currentTime().second() >= 55) // not across midnight or a minute
             QTest::qWait(6000);
         viewer.dialogs.modals << dailyAt(QTime::currentTime().toString("hh:mm"), "03");
-        window.RecordScheduler1Click();
-        QTRY_VERIFY_WITH_TIMEOUT(window.Recording, 3000);
+        window.recording().RecordScheduler1Click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.recording().isRecording(), 3000);
         QVERIFY(window.lblStatus->text().endsWith("(Recording...)"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window.Recording, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.recording().isRecording(), kWait);
         verifyRecording(into + "/Recording.asf", 3);
         QVERIFY(viewer.dialogs.boxes.isEmpty());
         viewer.stop();
@@ -336,17 +337,17 @@ private slots:
         prepare(viewer);
         TfrmMain& window = viewer.start();
         viewer.dialogs.modals << dailyAt("00:00", "10");
-        window.RecordScheduler1Click();
-        window.ScheduleTimerTimer();
-        window.ScheduleTimerTimer();
+        window.recording().RecordScheduler1Click();
+        window.recording().ScheduleTimerTimer();
+        window.recording().ScheduleTimerTimer();
         QCOMPARE(viewer.dialogs.texts(), QStringList{kNotPlaying});
-        QVERIFY(!window.ScheduledRecording);
-        QCOMPARE(window.LastScheduledStart, viewer.clock.at);
+        QVERIFY(!window.recording().scheduledRecording());
+        QCOMPARE(window.recording().lastScheduledStart(), viewer.clock.at);
 
-        window.frmRecordScheduler->chkEnableScheduler->setChecked(false);
+        window.recording().scheduler()->chkEnableScheduler->setChecked(false);
         viewer.dialogs.modals << [](QDialog&) { return int(QDialog::Rejected); };
-        window.RecordScheduler1Click(); // Cancel: the stored schedule, still on
-        QVERIFY(window.ScheduleTimer->isActive());
+        window.recording().RecordScheduler1Click(); // Cancel: the stored schedule, still on
+        QVERIFY(window.recording().scheduleTimer()->isActive());
         viewer.stop();
     }
 };

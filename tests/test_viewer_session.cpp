@@ -187,8 +187,9 @@ private slots:
             QVERIFY(window.pnlLeft->isHidden());
             QVERIFY(viewItem(window, "ResumeLastChannel1")->isChecked());
             // Resumed: the remembered channel plays without a click.
-            QTRY_COMPARE_WITH_TIMEOUT(window.MediaPlayer->playState(), 3, kWait);
-            QCOMPARE(window.MediaPlayer->currentMediaSourceURL(), m_server.goodMp3Url() + "?third");
+            QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+            QCOMPARE(window.playback().mediaPlayer()->currentMediaSourceURL(),
+                     m_server.goodMp3Url() + "?third");
             QVERIFY(viewer.dialogs.boxes.isEmpty());
 
             // Muted, with the resume item off, on the favourites page.
@@ -205,7 +206,7 @@ private slots:
         QVERIFY(!window.pnlLeft->isHidden());
         QVERIFY(!viewItem(window, "ResumeLastChannel1")->isChecked());
         QTest::qWait(300);
-        QCOMPARE(window.MediaPlayer->playState(), 0);
+        QCOMPARE(window.playback().mediaPlayer()->playState(), 0);
     }
 
     void aStationThatIsGoneOrAPlaceOffScreenFallsBackQuietly() {
@@ -222,11 +223,11 @@ private slots:
                                                       {"ResumeLastChannel", "1"}});
         TfrmMain& window = viewer.start();
         QVERIFY(window.btnCategory->staysDown());
-        QCOMPARE(window.SelectedStation(), nullptr);
+        QCOMPARE(window.lists().SelectedStation(), nullptr);
         QCOMPARE(window.trbVolume1->value(), 10);
         QVERIFY(window.geometry().intersects(AvailableScreenAreas().value(0)));
         QTest::qWait(300);
-        QCOMPARE(window.MediaPlayer->playState(), 0);
+        QCOMPARE(window.playback().mediaPlayer()->playState(), 0);
         QVERIFY(viewer.dialogs.boxes.isEmpty());
         viewer.stop();
         // The next run remembers what this one showed.

@@ -48,11 +48,11 @@ private:
 };
 
 void addStation(TfrmMain& window, const QString& name) {
-    window.tblStations.Append();
-    window.tblStations.SetField("s_name", name);
-    window.tblStations.SetField("s_url", "http://127.0.0.1:9/new.mp3");
-    window.tblStations.Post();
-    window.DatabaseChanged = true;
+    window.database().stations().Append();
+    window.database().stations().SetField("s_name", name);
+    window.database().stations().SetField("s_url", "http://127.0.0.1:9/new.mp3");
+    window.database().stations().Post();
+    window.database().markChanged();
 }
 
 QStringList stationNames(const QString& datPath) {
@@ -85,14 +85,14 @@ private slots:
 
         TfrmMain& window = viewer.start();
         QCOMPARE(viewer.dialogs.texts(), QStringList());
-        QVERIFY(window.ADOConnection.isOpen());
-        QVERIFY(window.tblStations.Active() && window.tblCategories.Active());
-        QVERIFY(window.MediaPlayer && window.RealPlayer);
-        QVERIFY(window.RealPlayer->isHidden());
-        QCOMPARE(window.MediaPlayer->volume(), 50);
+        QVERIFY(window.database().connection().isOpen());
+        QVERIFY(window.database().stations().Active() && window.database().categories().Active());
+        QVERIFY(window.playback().mediaPlayer() && window.playback().realPlayer());
+        QVERIFY(window.playback().realPlayer()->isHidden());
+        QCOMPARE(window.playback().mediaPlayer()->volume(), 50);
         QCOMPARE(window.trbVolume1->value(), 10);
-        QCOMPARE(window.PlayerKind, TfrmMain::PlayerNone);
-        QVERIFY(!window.DatabaseChanged);
+        QCOMPARE(window.playback().playerKind(), Playback::PlayerNone);
+        QVERIFY(!window.database().changed());
         QCOMPARE(window.fmSplash, nullptr);
         QCOMPARE(window.windowTitle(), "Orvanta");
         QCOMPARE(window.size(), QSize(950, 600));
@@ -191,7 +191,7 @@ private slots:
                  qPrintable(viewer.dialogs.boxes[0].text));
         if (!textStart.isEmpty())
             QVERIFY(viewer.dialogs.boxes[0].text.contains(viewer.datPath()));
-        QCOMPARE(bool(window.MediaPlayer), playersMade);
+        QCOMPARE(bool(window.playback().mediaPlayer()), playersMade);
         QCOMPARE(window.fmSplash != nullptr, !playersMade); // stays when start-up ended early
         QVERIFY(window.isVisible());
 
@@ -219,7 +219,7 @@ private slots:
         ViewerFixture quiet(&onlyReal);
         MakeEncipheredDatabase(quiet.datPath(), kChannels);
         TfrmMain& first = quiet.start();
-        QVERIFY(first.MediaPlayer && !first.RealPlayer);
+        QVERIFY(first.playback().mediaPlayer() && !first.playback().realPlayer());
         QCOMPARE(quiet.dialogs.texts(), QStringList()); // the RealPlayer's absence is silent
         quiet.stop();
 
@@ -227,13 +227,13 @@ private slots:
         ViewerFixture viewer(&both);
         MakeEncipheredDatabase(viewer.datPath(), kChannels);
         TfrmMain& window = viewer.start();
-        QVERIFY(!window.MediaPlayer && !window.RealPlayer);
+        QVERIFY(!window.playback().mediaPlayer() && !window.playback().realPlayer());
         QCOMPARE(viewer.dialogs.boxes.size(), 1);
         QCOMPARE(viewer.dialogs.boxes[0].title, "Error");
         QCOMPARE(viewer.dialogs.boxes[0].text,
                  "Unable to start the Windows Media Player interface. Please make sure you have at "
                  "least Windows Media Player 10 installed.");
-        QVERIFY(window.ADOConnection.isOpen());
+        QVERIFY(window.database().connection().isOpen());
         viewer.stop();
     }
 

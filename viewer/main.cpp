@@ -74,13 +74,13 @@ int main(int argc, char** argv) {
                          qPrintable(DeveloperCommandNames().join(QStringLiteral(", "))));
             return 2;
         }
-        atStart = [command](TfrmMain& window) { (window.*command)(); };
+        atStart = [command](TfrmMain& window) { (window.imports().*command)(); };
     } else if (options.positionalArguments().size() == 1) {
         // The desktop hands a file over as a path or as a file:// address.
         const QUrl given(options.positionalArguments().first());
         const QString playlist =
             given.isLocalFile() ? given.toLocalFile() : options.positionalArguments().first();
-        atStart = [playlist](TfrmMain& window) { window.Playlists->importFrom(playlist); };
+        atStart = [playlist](TfrmMain& window) { window.playlists().importFrom(playlist); };
     } else if (options.positionalArguments().size() > 1) {
         std::fprintf(stderr, "orvanta: one playlist at a time, please\n");
         return 2;

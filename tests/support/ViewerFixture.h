@@ -1,12 +1,19 @@
 #pragma once
 
+#include "ChannelDatabase.h"
 #include "ChannelFixture.h"
+#include "DeveloperImports.h"
+#include "Editing.h"
 #include "IniFile.h"
+#include "Playback.h"
 #include "PlayerFactory.h"
+#include "PlaylistMenu.h"
 #include "RecordingShell.h"
+#include "Recordings.h"
 #include "ScriptedDialogs.h"
 #include "SettableClock.h"
 #include "Settings.h"
+#include "StationLists.h"
 #include "WorkingCopy.h"
 #include "uMain.h"
 
@@ -18,7 +25,7 @@
 // The rows `sql` gives on the viewer's working copy, each as its columns
 // joined with "|".
 inline QStringList QueryRows(const TfrmMain& window, const QString& sql) {
-    return QueryRows(window.ADOConnection.database(), sql);
+    return QueryRows(window.database().connection().database(), sql);
 }
 
 // A viewer on a program folder and a temporary folder of its own, with

@@ -1,69 +1,61 @@
 // Adding, renaming and deleting countries (the rows of `categories`). The
 // target is the selected root of the Country list, which carries a country
 // id; the genre roots of the Category list carry none.
+#include "ChannelDatabase.h"
 #include "Dialogs.h"
+#include "Editing.h"
 #include "Sql.h"
 #include "StationEntries.h"
+#include "StationLists.h"
 #include "TAction.h"
 #include "uGlobals.h"
-#include "uMain.h"
 
-#include <QStackedWidget>
 #include <QTreeWidget>
 
-QTreeWidgetItem* TfrmMain::countryTarget() const {
-    if (Notebook->currentIndex() != 1)
-        return nullptr;
-    QTreeWidgetItem* node = channelsCountry->selectedItems().value(0);
-    return node && !node->parent() && RecordOf(node) ? node : nullptr;
-}
-
-void TfrmMain::actAddCategoryExecute() {
+void Editing::actAddCategoryExecute() {
     QString name;
-    if (!m_services.dialogs.input(QStringLiteral("New Category"),
-                                  QStringLiteral("Please enter a name for the new category"),
-                                  name) ||
+    if (!m_dialogs.input(QStringLiteral("New Category"),
+                         QStringLiteral("Please enter a name for the new category"), name) ||
         name.isEmpty())
         return;
-    tblCategories.Append();
-    tblCategories.SetField(QStringLiteral("c_name"), name);
-    tblCategories.Post();
-    DatabaseChanged = true;
-    LoadStations(true);
+    m_database.categories().Append();
+    m_database.categories().SetField(QStringLiteral("c_name"), name);
+    m_database.categories().Post();
+    m_database.markChanged();
+    m_lists.LoadStations(true);
 }
 
-void TfrmMain::actEditCategoryUpdate() {
-    actEditCategory->setEnabled(countryTarget() != nullptr);
+void Editing::actEditCategoryUpdate() {
+    m_actions.actEditCategory->setEnabled(m_lists.countryTarget() != nullptr);
 }
 
-void TfrmMain::actEditCategoryExecute() {
-    QTreeWidgetItem* node = countryTarget();
+void Editing::actEditCategoryExecute() {
+    QTreeWidgetItem* node = m_lists.countryTarget();
     if (!node)
         return;
     QString name = node->text(0);
-    if (!m_services.dialogs.input(QStringLiteral("Edit Category"),
-                                  QStringLiteral("Enter the new name of the category"), name))
+    if (!m_dialogs.input(QStringLiteral("Edit Category"),
+                         QStringLiteral("Enter the new name of the category"), name))
         return;
-    RunSql(ADOConnection.database(),
-           QStringLiteral("update categories set c_name = ? where c_id = ?"),
+    RunSql(m_database.sql(), QStringLiteral("update categories set c_name = ? where c_id = ?"),
            {name, RecordOf(node)->CountryID});
-    DatabaseChanged = true;
-    node->setText(0, name);
+    m_database.markChanged();
+    m_lists.renameGroup(node, name);
 }
 
-void TfrmMain::actDeleteCategoryUpdate() {
-    actDeleteCategory->setEnabled(countryTarget() != nullptr);
+void Editing::actDeleteCategoryUpdate() {
+    m_actions.actDeleteCategory->setEnabled(m_lists.countryTarget() != nullptr);
 }
 
-void TfrmMain::actDeleteCategoryExecute() {
-    QTreeWidgetItem* node = countryTarget();
+void Editing::actDeleteCategoryExecute() {
+    QTreeWidgetItem* node = m_lists.countryTarget();
     if (!node || !AskConfirm(QStringLiteral("Are you sure you want to delete this category?")))
         return;
     const int id = RecordOf(node)->CountryID;
     // Stations first, then the country, each on its own: if the second
     // fails, the country stays and the error is reported.
-    RunSql(ADOConnection.database(), QStringLiteral("delete from stations where c_id = ?"), {id});
-    DatabaseChanged = true;
-    RunSql(ADOConnection.database(), QStringLiteral("delete from categories where c_id = ?"), {id});
-    delete node;
+    RunSql(m_database.sql(), QStringLiteral("delete from stations where c_id = ?"), {id});
+    m_database.markChanged();
+    RunSql(m_database.sql(), QStringLiteral("delete from categories where c_id = ?"), {id});
+    m_lists.removeEntry(node);
 }

@@ -1,36 +1,43 @@
 // Adding, editing and deleting stations through the Edit Station dialog.
+#include "Editing.h"
+#include "ChannelDatabase.h"
 #include "Dialogs.h"
 #include "Sql.h"
 #include "StationEntries.h"
 #include "StationForm.h"
+#include "StationLists.h"
 #include "TAction.h"
 #include "uEditStation.h"
 #include "uGlobals.h"
-#include "uMain.h"
 
 #include <QComboBox>
 #include <QTreeWidget>
 
-void TfrmMain::actAddStationExecute() {
-    if (tvStations->topLevelItemCount() == 0) {
+Editing::Editing(const Actions& actions, ChannelDatabase& database, StationLists& lists,
+                 Dialogs& dialogs, QWidget* window, QObject* parent)
+    : QObject(parent), m_actions(actions), m_database(database), m_lists(lists), m_dialogs(dialogs),
+      m_window(window) {}
+
+void Editing::actAddStationExecute() {
+    if (!m_lists.hasGenres()) {
         ShowInfo(QStringLiteral("Add a station category first."));
         return;
     }
-    TfrmEditStation dialog(ADOConnection, this);
+    TfrmEditStation dialog(m_database.connection(), m_window);
     dialog.setWindowTitle(QStringLiteral("Add New Channel"));
-    if (m_services.dialogs.showModal(dialog) != TfrmEditStation::mrRetry)
+    if (m_dialogs.showModal(dialog) != TfrmEditStation::mrRetry)
         return;
     const StationFields fields = FieldsOf(dialog);
     const QDateTime now = QDateTime::currentDateTime();
     const bool toCountry = dialog.cbCategory->currentIndex() > 0;
     const bool toCategory = dialog.cbCateg->currentIndex() > 0;
     if (toCountry) {
-        AppendStation(tblStations, fields, dialog.chosenCountryId(), 0, now);
-        DatabaseChanged = true;
+        AppendStation(m_database.stations(), fields, dialog.chosenCountryId(), 0, now);
+        m_database.markChanged();
     }
     if (toCategory) {
-        AppendStation(tblStations, fields, 0, dialog.chosenCategoryId(), now);
-        DatabaseChanged = true;
+        AppendStation(m_database.stations(), fields, 0, dialog.chosenCategoryId(), now);
+        m_database.markChanged();
     }
     if (!toCountry && !toCategory) {
         ShowMessage(QStringLiteral(
@@ -38,51 +45,51 @@ void TfrmMain::actAddStationExecute() {
             "channel! You currently did not select anything."));
         return;
     }
-    LoadStations(true);
+    m_lists.LoadStations(true);
 }
 
-void TfrmMain::actEditStationUpdate() {
-    const QTreeWidgetItem* node = tvStations->selectedItems().value(0);
-    actEditStation->setEnabled(node && node->parent());
+void Editing::actEditStationUpdate() {
+    const QTreeWidgetItem* node = m_lists.selectedGenreEntry();
+    m_actions.actEditStation->setEnabled(node && node->parent());
 }
 
-void TfrmMain::actEditStationExecute() {
-    const TItem* station = SelectedStation();
-    if (!station || !tblStations.Edit(QStringLiteral("s_id"), station->StationID))
+void Editing::actEditStationExecute() {
+    const TItem* station = m_lists.SelectedStation();
+    if (!station || !m_database.stations().Edit(QStringLiteral("s_id"), station->StationID))
         return;
-    TfrmEditStation dialog(ADOConnection, this);
-    dialog.selectCountry(tblStations.FieldByName(QStringLiteral("c_id")).toInt());
+    TfrmEditStation dialog(m_database.connection(), m_window);
+    dialog.selectCountry(m_database.stations().FieldByName(QStringLiteral("c_id")).toInt());
     const auto column = [this](const char* name) {
-        return tblStations.FieldByName(QLatin1String(name));
+        return m_database.stations().FieldByName(QLatin1String(name));
     };
     ShowFields(dialog, {column("s_name").toString(), column("s_url").toString(),
                         column("s_website").toString(), column("s_comment").toString(),
                         column("s_bitrate").toString(), column("s_format").toInt(),
                         column("s_language").toString()});
     dialog.setWindowTitle(QStringLiteral("Edit Station"));
-    if (m_services.dialogs.showModal(dialog) != TfrmEditStation::mrRetry) {
-        tblStations.Cancel();
+    if (m_dialogs.showModal(dialog) != TfrmEditStation::mrRetry) {
+        m_database.stations().Cancel();
         return;
     }
-    PostStationEdit(tblStations, FieldsOf(dialog), qMax(0, dialog.chosenCountryId()));
-    DatabaseChanged = true;
-    LoadStations(true);
+    PostStationEdit(m_database.stations(), FieldsOf(dialog), qMax(0, dialog.chosenCountryId()));
+    m_database.markChanged();
+    m_lists.LoadStations(true);
 }
 
-void TfrmMain::actDeleteStationUpdate() {
-    if (shownTree()) // the Favourites page leaves the state as it was
-        actDeleteStation->setEnabled(selectedStationNode() != nullptr);
+void Editing::actDeleteStationUpdate() {
+    if (m_lists.shownTree()) // the Favourites page leaves the state as it was
+        m_actions.actDeleteStation->setEnabled(m_lists.selectedStationNode() != nullptr);
 }
 
-void TfrmMain::actDeleteStationExecute() {
+void Editing::actDeleteStationExecute() {
     if (!AskConfirm(QStringLiteral("Are you sure you want to delete this station?")))
         return;
-    QTreeWidgetItem* node = selectedStationNode();
+    QTreeWidgetItem* node = m_lists.selectedStationNode();
     const TItem* station = RecordOf(node);
     if (!station)
         return;
-    RunSql(ADOConnection.database(), QStringLiteral("delete from stations where s_id = ?"),
+    RunSql(m_database.sql(), QStringLiteral("delete from stations where s_id = ?"),
            {station->StationID});
-    DatabaseChanged = true;
-    delete node;
+    m_database.markChanged();
+    m_lists.removeEntry(node);
 }

@@ -1,45 +1,46 @@
 // Marking stations as favourites and taking the mark away.
+#include "ChannelDatabase.h"
+#include "Editing.h"
 #include "Sql.h"
 #include "StationEntries.h"
+#include "StationLists.h"
 #include "TAction.h"
-#include "uMain.h"
 
 #include <QListWidget>
 #include <QTreeWidget>
 
-void TfrmMain::actFavoriteUpdate() {
-    if (!shownTree())
+void Editing::actFavoriteUpdate() {
+    if (!m_lists.shownTree())
         return; // the Favourites page leaves the state as it was
-    const TItem* station = RecordOf(selectedStationNode());
-    actFavorite->setEnabled(station && !station->Favorite);
+    const TItem* station = RecordOf(m_lists.selectedStationNode());
+    m_actions.actFavorite->setEnabled(station && !station->Favorite);
 }
 
-void TfrmMain::actFavoriteExecute() {
-    const QTreeWidgetItem* node = selectedStationNode();
+void Editing::actFavoriteExecute() {
+    const QTreeWidgetItem* node = m_lists.selectedStationNode();
     TItem* station = RecordOf(node);
     if (!station)
         return;
-    RunSql(ADOConnection.database(),
-           QStringLiteral("update stations set s_favorite = true where s_id = ?"),
+    RunSql(m_database.sql(), QStringLiteral("update stations set s_favorite = true where s_id = ?"),
            {station->StationID});
-    DatabaseChanged = true;
+    m_database.markChanged();
     station->Favorite = true;
-    lsvFavorites->addItem(new FavouriteEntry(node->text(0), node->icon(0), station));
+    m_lists.addFavourite(node, station);
 }
 
-void TfrmMain::actDeleteFavoriteUpdate() {
-    actDeleteFavorite->setEnabled(!lsvFavorites->selectedItems().isEmpty());
+void Editing::actDeleteFavoriteUpdate() {
+    m_actions.actDeleteFavorite->setEnabled(m_lists.selectedFavourite() != nullptr);
 }
 
-void TfrmMain::actDeleteFavoriteExecute() {
-    QListWidgetItem* entry = lsvFavorites->selectedItems().value(0);
+void Editing::actDeleteFavoriteExecute() {
+    QListWidgetItem* entry = m_lists.selectedFavourite();
     TItem* station = RecordOf(entry);
     if (!station)
         return;
-    RunSql(ADOConnection.database(),
+    RunSql(m_database.sql(),
            QStringLiteral("update stations set s_favorite = false where s_id = ?"),
            {station->StationID});
-    DatabaseChanged = true;
+    m_database.markChanged();
     station->Favorite = false;
-    delete entry;
+    m_lists.removeFavourite(entry);
 }

@@ -1,32 +1,34 @@
 // Database upkeep that no visible command reaches.
+#include "ChannelDatabase.h"
 #include "DuplicateStations.h"
+#include "Editing.h"
 #include "FramePacer.h"
 #include "Sql.h"
+#include "StationLists.h"
 #include "uGlobals.h"
-#include "uMain.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 
-void TfrmMain::Deleteduplicaterecords1Click() {
+void Editing::Deleteduplicaterecords1Click() {
     FramePacer frames;
     int shown = -1;
     const auto progress = [&](int position) {
         shown = position;
         if (frames.due())
-            lblStatus->setText(QString::number(position));
+            emit statusChanged(QString::number(position));
         QCoreApplication::processEvents();
     };
     const auto failed = [](int position, const DuplicateEntry& entry) {
         ShowMessage(DuplicateFailureText(position, entry));
     };
-    DeleteDuplicateStations(ADOConnection.database(), {progress, failed});
+    DeleteDuplicateStations(m_database.sql(), {progress, failed});
     if (shown >= 0)
-        lblStatus->setText(QString::number(shown));
-    DatabaseChanged = true;
+        emit statusChanged(QString::number(shown));
+    m_database.markChanged();
 }
 
-void TfrmMain::Deletestations1Click() {
-    RunSql(ADOConnection.database(), QStringLiteral("update stations set rc_id=0"));
-    DatabaseChanged = true;
+void Editing::Deletestations1Click() {
+    RunSql(m_database.sql(), QStringLiteral("update stations set rc_id=0"));
+    m_database.markChanged();
 }

@@ -1,18 +1,18 @@
 #include "DeveloperCommands.h"
 
-#include "uMain.h"
+#include "DeveloperImports.h"
 
 #include <utility>
 
 namespace {
 
 const std::pair<const char*, WindowCommand> kCommands[] = {
-    {"Parse1txt1Click", &TfrmMain::Parse1txt1Click},
-    {"Parse1txt2Click", &TfrmMain::Parse1txt2Click},
-    {"Parse2htmlClick", &TfrmMain::Parse2htmlClick},
-    {"Parse2html2Click", &TfrmMain::Parse2html2Click},
-    {"Parse3html1Click", &TfrmMain::Parse3html1Click},
-    {"Parseadditional1Click", &TfrmMain::Parseadditional1Click},
+    {"Parse1txt1Click", &DeveloperImports::Parse1txt1Click},
+    {"Parse1txt2Click", &DeveloperImports::Parse1txt2Click},
+    {"Parse2htmlClick", &DeveloperImports::Parse2htmlClick},
+    {"Parse2html2Click", &DeveloperImports::Parse2html2Click},
+    {"Parse3html1Click", &DeveloperImports::Parse3html1Click},
+    {"Parseadditional1Click", &DeveloperImports::Parseadditional1Click},
 };
 
 } // namespace

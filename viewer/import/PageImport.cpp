@@ -1,6 +1,8 @@
 // Stations from saved web pages: the two channel-directory lists, a folder
 // of pages with their index, and a folder of pages that embed a player.
+#include "ChannelDatabase.h"
 #include "ChannelImport.h"
+#include "DeveloperImports.h"
 #include "Dialogs.h"
 #include "ImportTransaction.h"
 #include "RecurseDir.h"
@@ -9,7 +11,6 @@
 #include "StationForm.h"
 #include "TextLines.h"
 #include "uGlobals.h"
-#include "uMain.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -33,17 +34,26 @@ StationFields PageStation(const QString& name, const QString& address) {
 
 } // namespace
 
-void TfrmMain::Parse2htmlClick() {
+DeveloperImports::DeveloperImports(ChannelDatabase& database, Dialogs& dialogs, const Clock& clock,
+                                   const QString& programFolder, QObject* parent)
+    : QObject(parent), m_database(database), m_dialogs(dialogs), m_clock(clock),
+      m_programFolder(programFolder), RecurseDir(std::make_unique<TRecurseDir>()) {
+    RecurseDir->OnFileFound = [this](const QString& fileName) { RecurseDirFileFound(fileName); };
+}
+
+DeveloperImports::~DeveloperImports() = default;
+
+void DeveloperImports::Parse2htmlClick() {
     importDirectoryPage(QStringLiteral("HTML/1.html"), DirectoryLayout::Table);
 }
 
-void TfrmMain::Parse2html2Click() {
+void DeveloperImports::Parse2html2Click() {
     importDirectoryPage(QStringLiteral("HTML/2.html"), DirectoryLayout::Links);
 }
 
-void TfrmMain::importDirectoryPage(const QString& path, DirectoryLayout layout) {
+void DeveloperImports::importDirectoryPage(const QString& path, DirectoryLayout layout) {
     const QStringList lines = ReadTextLines(path);
-    ChannelImport import(ADOConnection, tblStations, clock());
+    ChannelImport import(m_database.connection(), m_database.stations(), m_clock);
     const auto mark = qScopeGuard([&] { markImported(import); });
     ImportTransaction transaction(import.database());
     for (const QString& line : lines) {
@@ -65,16 +75,16 @@ void TfrmMain::importDirectoryPage(const QString& path, DirectoryLayout layout) 
     ShowMessage(QString::number(import.count()));
 }
 
-void TfrmMain::markImported(const ChannelImport& import) {
+void DeveloperImports::markImported(const ChannelImport& import) {
     if (import.wroteAnything())
-        DatabaseChanged = true;
+        m_database.markChanged();
 }
 
-void TfrmMain::RecurseDirFileFound(const QString& fileName) {
+void DeveloperImports::RecurseDirFileFound(const QString& fileName) {
     FoundFiles->append(fileName);
 }
 
-void TfrmMain::searchPages(const QString& folder, const QString& mask) {
+void DeveloperImports::searchPages(const QString& folder, const QString& mask) {
     if (!FoundFiles)
         FoundFiles = std::make_unique<QStringList>();
     RecurseDir->Directory = folder;
@@ -82,14 +92,14 @@ void TfrmMain::searchPages(const QString& folder, const QString& mask) {
     RecurseDir->Start();
 }
 
-void TfrmMain::Parse3html1Click() {
+void DeveloperImports::Parse3html1Click() {
     const QString pageFolder = Settings::pageFolder();
     const QStringList index = ReadTextLines(pageFolder + QStringLiteral("!"));
-    ChannelImport import(ADOConnection, tblStations, clock());
+    ChannelImport import(m_database.connection(), m_database.stations(), m_clock);
     const auto mark = qScopeGuard([&] { markImported(import); });
     const auto release = qScopeGuard([this] { FoundFiles.reset(); });
     QString country;
-    searchPages(m_services.programFolder + pageFolder, QStringLiteral("*.html"));
+    searchPages(m_programFolder + pageFolder, QStringLiteral("*.html"));
     for (const QString& file : *FoundFiles) {
         const std::optional<qsizetype> line = IndexLineOf(index, QFileInfo(file).fileName());
         if (!line)
@@ -100,17 +110,16 @@ void TfrmMain::Parse3html1Click() {
             continue;
         const QString name = IndexedName(index[*line]);
         const QString suggestion = CountryHeading(index, *line).value_or(country);
-        country = Ask(m_services.dialogs, QStringLiteral("Country"),
+        country = Ask(m_dialogs, QStringLiteral("Country"),
                       QStringLiteral("Enter country for station: ") + name, suggestion);
         import.refreshLists(); // events went through while the box was open
         import.InsertPageStation(PageStation(name, page.first()), import.CountryId(country));
     }
 }
 
-void TfrmMain::Parseadditional1Click() {
-    const QString folder =
-        m_services.programFolder + Settings::pageFolder() + QStringLiteral("More");
-    ChannelImport import(ADOConnection, tblStations, clock());
+void DeveloperImports::Parseadditional1Click() {
+    const QString folder = m_programFolder + Settings::pageFolder() + QStringLiteral("More");
+    ChannelImport import(m_database.connection(), m_database.stations(), m_clock);
     const auto mark = qScopeGuard([&] { markImported(import); });
     const auto release = qScopeGuard([this] { FoundFiles.reset(); });
     QString name;
@@ -119,9 +128,9 @@ void TfrmMain::Parseadditional1Click() {
     for (const QString& file : *FoundFiles) {
         const QString address = EmbeddedPageAddress(ReadTextLines(file));
         name =
-            Ask(m_services.dialogs, QStringLiteral("Station name"),
+            Ask(m_dialogs, QStringLiteral("Station name"),
                 QStringLiteral("Enter station name for file: ") + QFileInfo(file).fileName(), name);
-        country = Ask(m_services.dialogs, QStringLiteral("Country"),
+        country = Ask(m_dialogs, QStringLiteral("Country"),
                       QStringLiteral("Enter country for station: ") + name, country);
         import.refreshLists();
         import.InsertPageStation(PageStation(name, address), import.CountryId(country));

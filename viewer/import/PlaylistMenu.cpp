@@ -1,5 +1,6 @@
 #include "PlaylistMenu.h"
 
+#include "ChannelDatabase.h"
 #include "ChannelImport.h"
 #include "Dialogs.h"
 #include "ExportScopeDialog.h"
@@ -9,10 +10,9 @@
 #include "PlaylistMapping.h"
 #include "PlaylistWriter.h"
 #include "SafeFile.h"
-#include "uMain.h"
 
 #include <QProgressDialog>
-#include <QStackedWidget>
+#include <QWidget>
 
 namespace {
 
@@ -23,8 +23,10 @@ const QString kExportTitle = QStringLiteral("Export Playlist");
 
 const QString PlaylistMenu::kFilter = QStringLiteral("Playlists (*.m3u *.m3u8 *.pls)");
 
-PlaylistMenu::PlaylistMenu(TfrmMain& window, Dialogs& dialogs, const Clock& clock)
-    : QObject(&window), m_window(window), m_dialogs(dialogs), m_clock(clock) {}
+PlaylistMenu::PlaylistMenu(ChannelDatabase& database, QWidget& window,
+                           std::function<int()> shownPage, Dialogs& dialogs, const Clock& clock)
+    : QObject(&window), m_database(database), m_window(window), m_shownPage(std::move(shownPage)),
+      m_dialogs(dialogs), m_clock(clock) {}
 
 void PlaylistMenu::error(const QString& text) {
     m_dialogs.message(kImportTitle, text, Dialogs::Icon::Error);
@@ -57,22 +59,22 @@ void PlaylistMenu::importPlaylist() {
 }
 
 void PlaylistMenu::importFrom(const QString& fileOrAddress) {
-    if (!m_window.ADOConnection.isOpen()) {
+    if (!m_database.isOpen()) {
         error(QStringLiteral("No channel database is open."));
         return;
     }
     PlaylistSummary summary;
     try {
         const Playlist playlist = load(fileOrAddress);
-        ChannelImport import(m_window.ADOConnection, m_window.tblStations, m_clock);
+        ChannelImport import(m_database.connection(), m_database.stations(), m_clock);
         summary = StorePlaylist(import, playlist, PlaylistGenre(fileOrAddress));
     } catch (const std::exception& failure) {
         error(QString::fromUtf8(failure.what()));
         return;
     }
     if (summary.added > 0)
-        m_window.DatabaseChanged = true;
-    m_window.LoadStations(false);
+        m_database.markChanged();
+    emit channelsChanged();
     m_dialogs.report(kImportTitle, summary.text(), summary.details(),
                      summary.skipped.isEmpty() ? Dialogs::Icon::Information : Dialogs::Icon::None);
 }
@@ -94,14 +96,14 @@ Playlist PlaylistMenu::load(const QString& fileOrAddress) {
 }
 
 void PlaylistMenu::exportPlaylist() {
-    if (!m_window.ADOConnection.isOpen()) {
+    if (!m_database.isOpen()) {
         m_dialogs.message(kExportTitle, QStringLiteral("No channel database is open."),
                           Dialogs::Icon::Error);
         return;
     }
     static const ExportScope kPages[] = {ExportScope::Genres, ExportScope::Countries,
                                          ExportScope::Favourites};
-    const int page = m_window.Notebook->currentIndex();
+    const int page = m_shownPage();
     ExportScopeDialog choice(kPages[page >= 0 && page < 3 ? page : 0], &m_window);
     if (m_dialogs.showModal(choice) != QDialog::Accepted)
         return;
@@ -110,8 +112,7 @@ void PlaylistMenu::exportPlaylist() {
     if (path.isEmpty())
         return;
     try {
-        const QList<PlaylistChannel> channels =
-            ChannelsToExport(m_window.ADOConnection.database(), choice.scope());
+        const QList<PlaylistChannel> channels = ChannelsToExport(m_database.sql(), choice.scope());
         WriteFileAtomically(path, WritePlaylist(channels));
         m_dialogs.message(kExportTitle,
                           QStringLiteral("%1 channels exported.").arg(channels.size()),

@@ -5,19 +5,24 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class Clock;
 class Dialogs;
-class TfrmMain;
+class ChannelDatabase;
+class QWidget;
 
 // File > "Import Playlist..." and "Export Playlist..." of the main window,
 // and the playlists dropped onto it. Each import is stored whole or not at
-// all, marks the database changed, rebuilds the lists and ends with a
+// all, marks the database changed, has the lists rebuilt and ends with a
 // summary whose details name every line left out.
 class PlaylistMenu : public QObject {
     Q_OBJECT
 public:
-    PlaylistMenu(TfrmMain& window, Dialogs& dialogs, const Clock& clock);
+    // `window` owns the boxes; `shownPage` tells the list page shown (0
+    // genres, 1 countries, 2 favourites), which an export offers first.
+    PlaylistMenu(ChannelDatabase& database, QWidget& window, std::function<int()> shownPage,
+                 Dialogs& dialogs, const Clock& clock);
 
     void importPlaylist();
     void exportPlaylist();
@@ -28,12 +33,18 @@ public:
     // What a download may take; tests make it small.
     DownloadLimits downloadLimits;
 
+signals:
+    // The channels changed: the lists are to be filled again.
+    void channelsChanged();
+
 private:
     void error(const QString& text);
     // Read, or downloaded with a progress window.
     Playlist load(const QString& fileOrAddress);
 
-    TfrmMain& m_window;
+    ChannelDatabase& m_database;
+    QWidget& m_window;
+    std::function<int()> m_shownPage;
     Dialogs& m_dialogs;
     const Clock& m_clock;
 };

@@ -1,27 +1,28 @@
 // The two text list imports: "1.txt" and "3.txt" of the import folder.
+#include "ChannelDatabase.h"
 #include "ChannelImport.h"
+#include "DeveloperImports.h"
 #include "Settings.h"
 #include "TextLines.h"
 #include "uGlobals.h"
-#include "uMain.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScopeGuard>
 
-void TfrmMain::Parse1txt1Click() {
+void DeveloperImports::Parse1txt1Click() {
     importChannelList(QStringLiteral("1.txt"));
 }
 
-void TfrmMain::Parse1txt2Click() {
+void DeveloperImports::Parse1txt2Click() {
     importChannelList(QStringLiteral("3.txt"));
 }
 
-void TfrmMain::importChannelList(const QString& fileName) {
+void DeveloperImports::importChannelList(const QString& fileName) {
     const QStringList lines = ReadTextLines(Settings::importFolder() + fileName);
-    ChannelImport import(ADOConnection, tblStations, clock());
+    ChannelImport import(m_database.connection(), m_database.stations(), m_clock);
     const auto pause = [this](int position, const QString& line) {
-        lblStatus->setText(QString::number(position) + QStringLiteral(" - ") + line);
+        emit statusChanged(QString::number(position) + QStringLiteral(" - ") + line);
         QCoreApplication::processEvents();
     };
     {
@@ -30,5 +31,5 @@ void TfrmMain::importChannelList(const QString& fileName) {
         ImportChannelList(import, lines, pause);
     }
     ShowMessage(QString::number(import.count()) + QStringLiteral(" stations added!"));
-    DatabaseChanged = true;
+    m_database.markChanged();
 }

@@ -6,7 +6,7 @@
 #include <QTreeWidgetItem>
 
 // List entries that carry a station record (or, for a genre or country row,
-// a record holding only its id). The record belongs to the window's list
+// a record holding only its id). The record belongs to the lists'
 // fill, not to the entry. Each also knows whether the channel filter leaves
 // it out.
 class StationNode : public QTreeWidgetItem {

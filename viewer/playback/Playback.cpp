@@ -1,23 +1,21 @@
 // Playing and stopping the selected station, the status line from the
-// players' states, and the station information labels.
+// players' states, the volume and full screen.
+#include "Playback.h"
+
 #include "FillPanel.h"
 #include "NowPlaying.h"
-#include "PicturePanel.h"
 #include "PlayerChoice.h"
+#include "PlayerFactory.h"
 #include "RealAudio.h"
-#include "StationEntries.h"
 #include "TAction.h"
 #include "TCIPYButton.h"
 #include "WebBrowser.h"
 #include "WindowsMediaPlayer.h"
 #include "uGlobals.h"
-#include "uMain.h"
 #include "uWebBrowserWrapper.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QStackedWidget>
-#include <QTreeWidget>
+#include <QSignalBlocker>
+#include <QSlider>
 
 namespace {
 
@@ -34,43 +32,63 @@ template <typename Step> void Guarded(Step step) {
 
 } // namespace
 
-QTreeWidget* TfrmMain::shownTree() const {
-    switch (Notebook->currentIndex()) {
-    case 0:
-        return tvStations;
-    case 1:
-        return channelsCountry;
-    default:
-        return nullptr;
+Playback::Playback(const Widgets& widgets, SelectedStation selectedStation, QObject* parent)
+    : QObject(parent), m_widgets(widgets), m_selectedStation(std::move(selectedStation)),
+      Playing(new NowPlaying(this)) {
+    connect(Playing, &NowPlaying::changed, this, &Playback::showSong);
+}
+
+Playback::~Playback() {
+    releasePlayers();
+}
+
+void Playback::createPlayers(PlayerFactory& players) {
+    try {
+        RealPlayer = players.CreateRealPlayer(m_widgets.pnlPlayer);
+        RealPlayer->setObjectName(QStringLiteral("RealPlayer"));
+        RealPlayer->hide();
+        RealPlayer->SetVolume(50);
+        connect(RealPlayer.get(), &TRealAudio::OnPlayStateChange, this, &Playback::stateChanged);
+    } catch (const std::exception&) {
+        RealPlayer.reset();
     }
+    try {
+        MediaPlayer = players.CreateMediaPlayer(m_widgets.pnlPlayer);
+        MediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
+        MediaPlayer->setAutoStart(true);
+        MediaPlayer->setVolume(50);
+        connect(MediaPlayer.get(), &PlayerWidget::fullScreenLeft, this, &Playback::fitPlayers);
+        connect(MediaPlayer.get(), &TWindowsMediaPlayer::PlayStateChange, this,
+                &Playback::stateChanged);
+    } catch (const std::exception&) {
+        MediaPlayer.reset();
+        ShowError(QStringLiteral("Unable to start the Windows Media Player interface. Please make "
+                                 "sure you have at least Windows Media Player 10 installed."));
+    }
+    PlayerKind = PlayerNone;
 }
 
-QTreeWidgetItem* TfrmMain::selectedStationNode() const {
-    const QTreeWidget* tree = shownTree();
-    QTreeWidgetItem* node = tree ? tree->selectedItems().value(0) : nullptr;
-    return node && node->parent() ? node : nullptr; // group rows are no station
+void Playback::stopPlayers() {
+    if (MediaPlayer)
+        MediaPlayer->controlsStop();
+    if (RealPlayer)
+        RealPlayer->DoStop();
 }
 
-TItem* TfrmMain::SelectedStation() const {
-    if (shownTree())
-        return RecordOf(selectedStationNode());
-    if (Notebook->currentIndex() == 2)
-        return RecordOf(lsvFavorites->selectedItems().value(0));
-    return nullptr;
+void Playback::releasePlayers() {
+    MediaPlayer.reset();
+    RealPlayer.reset();
 }
 
-void TfrmMain::actPlayExecute() {
+void Playback::actPlayExecute() {
     PlayRequested = true;
-    btnFullScreen->hide();
+    m_widgets.btnFullScreen->hide();
     Guarded([this] {
-        if (!WebBrowser->ShowsBlankPage())
-            WebBrowser->Navigate(QStringLiteral("about:blank"));
-        if (MediaPlayer)
-            MediaPlayer->controlsStop();
-        if (RealPlayer)
-            RealPlayer->DoStop();
+        if (!m_widgets.WebBrowser->ShowsBlankPage())
+            m_widgets.WebBrowser->Navigate(QStringLiteral("about:blank"));
+        stopPlayers();
     });
-    const TItem* station = SelectedStation();
+    const TItem* station = m_selectedStation();
     if (!station)
         return; // the Play button with no station selected: nothing to read
     const QString text = station->URL;
@@ -82,49 +100,49 @@ void TfrmMain::actPlayExecute() {
                                                          : nullptr;
         Playing->start(station->StationID, station->Name, source);
         if (PlayerKind == PlayerWeb) {
-            pnlControls->hide();
-            WebBrowser->setVisible(true);
-            WebBrowser->raise();
-            TWebBrowserWrapper(*WebBrowser).LoadFromString(text);
+            m_widgets.pnlControls->hide();
+            m_widgets.WebBrowser->setVisible(true);
+            m_widgets.WebBrowser->raise();
+            TWebBrowserWrapper(*m_widgets.WebBrowser).LoadFromString(text);
             return;
         }
-        FormResize();
-        pnlControls->show();
+        fitPlayers();
+        m_widgets.pnlControls->show();
         if (PlayerKind == PlayerReal && RealPlayer) {
             Guarded([this, &text] {
                 RealPlayer->raise();
                 RealPlayer->SetSource(text);
                 RealPlayer->DoPlay();
-                RealPlayer->setGeometry(pnlPlayer->rect());
+                RealPlayer->setGeometry(m_widgets.pnlPlayer->rect());
                 RealPlayer->show();
                 connect(RealPlayer.get(), &TRealAudio::OnPlayStateChange, this,
-                        &TfrmMain::RealPlayStateChange, Qt::UniqueConnection);
+                        &Playback::RealPlayStateChange, Qt::UniqueConnection);
             });
         } else if (PlayerKind == PlayerWmp && MediaPlayer) {
             Guarded([this, &text] {
-                btnFullScreen->show();
+                m_widgets.btnFullScreen->show();
                 MediaPlayer->show();
                 MediaPlayer->raise();
                 connect(MediaPlayer.get(), &TWindowsMediaPlayer::PlayStateChange, this,
-                        &TfrmMain::WmpPlayStateChange, Qt::UniqueConnection);
+                        &Playback::WmpPlayStateChange, Qt::UniqueConnection);
                 MediaPlayer->setURL(text);
                 MediaPlayer->controlsPlay();
-                lblStatus->setText(LoadingChannel);
+                emit statusChanged(LoadingChannel);
             });
         }
-        panelStatus->raise();
+        m_widgets.panelStatus->raise();
     } catch (const std::exception& error) {
         ShowError(QString::fromStdString(error.what()));
     }
 }
 
-void TfrmMain::actPlayUpdate() {
-    actPlay->setEnabled(SelectedStation() != nullptr);
-    if (!actPlay->enabled())
+void Playback::actPlayUpdate() {
+    m_widgets.actPlay->setEnabled(m_selectedStation() != nullptr);
+    if (!m_widgets.actPlay->enabled())
         PlayRequested = false;
 }
 
-void TfrmMain::actStopExecute() {
+void Playback::actStopExecute() {
     StopRequested = true;
     switch (PlayerKind) {
     case PlayerReal:
@@ -136,18 +154,19 @@ void TfrmMain::actStopExecute() {
             MediaPlayer->controlsStop();
         break;
     case PlayerWeb:
-        WebBrowser->Stop();
+        m_widgets.WebBrowser->Stop();
         break;
     default:
         break;
     }
 }
 
-void TfrmMain::actStopUpdate() {
+void Playback::actStopUpdate() {
+    TAction* actStop = m_widgets.actStop;
     switch (PlayerKind) {
     case PlayerReal:
         if (RealPlayer)
-            Guarded([this] { actStop->setEnabled(RealPlayer->CanStop() != 0); });
+            Guarded([this, actStop] { actStop->setEnabled(RealPlayer->CanStop() != 0); });
         break;
     case PlayerWmp: {
         if (!MediaPlayer)
@@ -173,63 +192,146 @@ void TfrmMain::actStopUpdate() {
     }
 }
 
-void TfrmMain::tvStationsClick() {
-    const TItem* station = SelectedStation();
-    if (!station)
-        return;
-    lblName->setText(station->Name);
-    lblCategory->setText(station->CategoryName);
-    lblComment->setText(station->Comment);
-    lblBitrate->setText(station->Bitrate);
-}
-
-void TfrmMain::tvStationsDblClick() {
-    if (SelectedStation())
-        actPlayExecute();
-}
-
-void TfrmMain::WmpPlayStateChange(int NewState) {
+void Playback::WmpPlayStateChange(int NewState) {
     switch (NewState) {
     // Connecting shows as transitioning, a stalled stream as buffering.
     case TWindowsMediaPlayer::wmppsTransitioning:
     case TWindowsMediaPlayer::wmppsBuffering:
-        lblStatus->setText(LoadingChannel);
+        emit statusChanged(LoadingChannel);
         break;
     case TWindowsMediaPlayer::wmppsPlaying: {
-        FormResize(); // the picture takes the area's size
-        lblStatus->setText(Playing->station().isEmpty() ? QStringLiteral("Channel is playing...")
+        fitPlayers(); // the picture takes the area's size
+        emit statusChanged(Playing->station().isEmpty() ? QStringLiteral("Channel is playing...")
                                                         : Playing->statusLine());
         break;
     }
     case TWindowsMediaPlayer::wmppsStopped:
-        FormResize();
-        lblStatus->setText(NoChannelPlaying);
+        fitPlayers();
+        emit statusChanged(NoChannelPlaying);
         break;
     case TWindowsMediaPlayer::wmppsReady: // the address did not open
-        lblStatus->setText(NoChannelPlaying);
+        emit statusChanged(NoChannelPlaying);
         break;
     default:
         break;
     }
 }
 
-void TfrmMain::RealPlayStateChange(int NewState) {
+void Playback::RealPlayStateChange(int NewState) {
     if (NewState == TRealAudio::Playing)
-        lblStatus->setText(LoadingChannel);
+        emit statusChanged(LoadingChannel);
 }
 
-void TfrmMain::showNowPlaying() {
-    const QString song = Playing->song();
-    lblSong->setText(song.isEmpty() ? QString() : Playing->station() + '\n' + song);
-    // The whole of a long title; escaped, as tool tips read markup.
-    lblSong->setToolTip(song.isEmpty() ? QString()
-                                       : Playing->station().toHtmlEscaped() +
-                                             QStringLiteral("<br>") + song.toHtmlEscaped());
-    lblSong->setVisible(!song.isEmpty());
-    GIF->resize(GIF->width(), song.isEmpty() ? 145 : 105);
+void Playback::showSong() {
     // Only while the channel plays; before, the status line says it is loading.
     if (PlayerKind == PlayerWmp && MediaPlayer &&
         MediaPlayer->playState() == TWindowsMediaPlayer::wmppsPlaying)
-        lblStatus->setText(Playing->statusLine() +
-                           (Recording ? QStringLiteral(" (Recording...)") : QString()));
+        emit statusChanged(Playing->statusLine() +
+                           (m_recording ? QStringLiteral(" (Recording...)") : QString()));
+}
+
+void Playback::setRecording(bool recording) {
+    m_recording = recording;
+}
+
+void Playback::fitPlayers() {
+    // Full screen is the player's own window until the user leaves it.
+    if (MediaPlayer && !MediaPlayer->fullScreen())
+        MediaPlayer->setGeometry(m_widgets.pnlBlack->rect());
+    if (PlayerKind == PlayerReal && RealPlayer)
+        RealPlayer->setGeometry(m_widgets.pnlPlayer->rect());
+}
+
+void Playback::showMediaPlayer() {
+    m_widgets.pnlControls->show();
+    if (MediaPlayer) {
+        MediaPlayer->show();
+        MediaPlayer->raise();
+    }
+    m_widgets.pnlControls->raise();
+    m_widgets.panelStatus->raise();
+    fitPlayers();
+}
+
+bool Playback::channelPlays() const {
+    switch (PlayerKind) {
+    case PlayerWmp:
+        return MediaPlayer && IsActiveMediaState(MediaPlayer->playState());
+    case PlayerReal:
+        try {
+            return RealPlayer && RealPlayer->CanStop() != 0;
+        } catch (const std::exception&) {
+            return false;
+        }
+    default:
+        return false; // a web page shows, it does not play
+    }
+}
+
+QString Playback::playingAddress() const {
+    const QString status = MediaPlayer ? MediaPlayer->status() : QString();
+    if (!status.toLower().contains(QLatin1String("playing")))
+        return {};
+    return MediaPlayer->currentMediaSourceURL();
+}
+
+void Playback::trbVolume1ChangedValue(int value) {
+    TCIPYButton* btnVolume = m_widgets.btnVolume;
+    if (value == 0 && !btnVolume->staysDown()) {
+        btnVolume->setDownPicture(m_widgets.VolumeImageList[1]);
+        btnVolume->setStaysDown(true);
+    } else if (value != 0 && btnVolume->staysDown()) {
+        btnVolume->setDownPicture(m_widgets.VolumeImageList[0]);
+        btnVolume->setStaysDown(false);
+    }
+    btnVolume->repaint();
+    if (PlayerKind == PlayerReal && RealPlayer) {
+        try {
+            RealPlayer->SetVolume(static_cast<qint16>(PlayerVolume(value)));
+        } catch (const std::exception&) {
+        }
+    } else if (PlayerKind == PlayerWmp && MediaPlayer) {
+        MediaPlayer->setVolume(PlayerVolume(value));
+    }
+    emit volumeChanged();
+}
+
+void Playback::btnVolumeClick() {
+    TCIPYButton* btnVolume = m_widgets.btnVolume;
+    const bool muted = !btnVolume->staysDown();
+    btnVolume->setStaysDown(muted);
+    btnVolume->setDownPicture(m_widgets.VolumeImageList[muted ? 1 : 0]);
+    const int value = muted ? 0 : 80; // the volume before muting is not kept
+    presetVolume(value);
+    trbVolume1ChangedValue(value);
+    btnVolume->repaint();
+}
+
+void Playback::presetVolume(int sliderValue) {
+    const QSignalBlocker quiet(m_widgets.trbVolume1);
+    m_widgets.trbVolume1->setValue(sliderValue);
+}
+
+double Playback::volumeFraction() const {
+    return double(m_widgets.trbVolume1->value()) / m_widgets.trbVolume1->maximum();
+}
+
+void Playback::setVolumeFraction(double volume) {
+    // Through the slider's own signal, so the players and the mute button follow.
+    m_widgets.trbVolume1->setValue(qRound(volume * m_widgets.trbVolume1->maximum()));
+}
+
+void Playback::btnFullScreenClick() {
+    if (PlayerKind != PlayerWmp)
+        return;
+    try {
+        if (MediaPlayer) {
+            MediaPlayer->setFullScreen(true);
+            return;
+        }
+    } catch (const std::exception&) {
+        // refused: not playing now
+    }
+    ShowMessage(QStringLiteral("Cannot go to full screen mode at the moment, please use this "
+                               "function when the channel is playing."));
 }

@@ -5,7 +5,7 @@
 // Which embedded player serves a station's address text.
 
 // The kind of player for the text: 2 web page, 1 RealMedia, 0 the media
-// player (the window's PlayerWeb, PlayerReal, PlayerWmp).
+// player (Playback's PlayerWeb, PlayerReal, PlayerWmp).
 int PlayerKindFor(const QString& text);
 
 // Media player states in which a channel counts as on its way or playing.

@@ -1,7 +1,9 @@
 // The window's keyboard shortcuts and the Help list of them.
 #include "ChannelFinder.h"
 #include "Dialogs.h"
+#include "Playback.h"
 #include "ShortcutMap.h"
+#include "StationLists.h"
 #include "TCIPYButton.h"
 #include "uMain.h"
 
@@ -17,21 +19,20 @@ void TfrmMain::buildShortcuts() {
     const auto click = [](TCIPYButton* button) { return [button] { button->click(); }; };
 
     keys->add({QKeySequence(Qt::CTRL | Qt::Key_F)}, QStringLiteral("Find a channel"), Where::Window,
-              [this] { Finder->focusField(); });
+              [this] { lists().finder()->focusField(); });
     keys->addListed({QKeySequence(Qt::Key_Escape)}, QStringLiteral("Clear the search"),
                     QStringLiteral("in the search field"));
-    // What a double click does: a station plays, a group opens or closes.
     keys->add({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
-              QStringLiteral("Play the selected channel"), Where::Lists, [this] {
-                  if (QTreeWidget* tree = shownTree()) {
-                      QTreeWidgetItem* node = tree->currentItem();
-                      if (node && node->childCount() > 0)
-                          node->setExpanded(!node->isExpanded());
-                  }
-                  playSelection();
-              });
+              QStringLiteral("Play the selected channel"), Where::Lists,
+              [this] { lists().openOrPlay(); });
     keys->add({QKeySequence(Qt::Key_Space)}, QStringLiteral("Play or stop"), Where::Window,
-              [this] { playOrStop(); }, {btnPlay, btnStop});
+              [this] {
+                  if (playback().channelPlays())
+                      playback().actStopExecute();
+                  else
+                      lists().playSelection();
+              },
+              {btnPlay, btnStop});
     keys->add({QKeySequence(Qt::CTRL | Qt::Key_Right)}, QStringLiteral("Next channel"),
               Where::Window, click(Button6), {Button6});
     keys->add({QKeySequence(Qt::CTRL | Qt::Key_Left)}, QStringLiteral("Previous channel"),

@@ -8,6 +8,9 @@
 #include "FillPanel.h"
 #include "FullNameTips.h"
 #include "PicturePanel.h"
+#include "Playback.h"
+#include "Recordings.h"
+#include "StationLists.h"
 #include "TCIPYButton.h"
 #include "WebBrowser.h"
 #include "uMain.h"
@@ -189,7 +192,8 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     // Made after the lists, so the window's first focus stays on them.
     editFind = named(new QLineEdit(pnlLeft), QStringLiteral("editFind"));
     editFind->setAccessibleName(QStringLiteral("Find a channel"));
-    Finder = new ChannelFinder(editFind, Notebook, tvStations, channelsCountry, lsvFavorites, this);
+    m_finder =
+        new ChannelFinder(editFind, Notebook, tvStations, channelsCountry, lsvFavorites, this);
     m_notebookAnchor =
         AnchorToParent(Notebook, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge,
                        QMargins(3, 0, 4, 3));
@@ -326,48 +330,51 @@ void TfrmMain::buildBottomBar(QWidget* parent) {
 }
 
 void TfrmMain::connectControls() {
-    const auto onClick = [this](TCIPYButton* button, void (TfrmMain::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+    const auto onClick = [this](TCIPYButton* button, auto* part, auto handler) {
+        connect(button, &QAbstractButton::clicked, part, [part, handler] { (part->*handler)(); });
     };
-    onClick(menuFile, &TfrmMain::menuFileClick);
-    onClick(menuView, &TfrmMain::menuViewClick);
-    onClick(menuStations, &TfrmMain::menuStationsClick);
-    onClick(menuFavourites, &TfrmMain::menuFavouritesClick);
-    onClick(menuUpdate, &TfrmMain::menuUpdateClick);
-    onClick(menuBonuses, &TfrmMain::menuBonusesClick);
-    onClick(menuHelp, &TfrmMain::menuHelpClick);
-    onClick(btnCategory, &TfrmMain::btnCategoryClick);
-    onClick(btnCountry, &TfrmMain::btnCountryClick);
-    onClick(btnFavorites, &TfrmMain::btnFavoritesClick);
-    onClick(btnCloseSmall, &TfrmMain::actViewStationInformationExecute);
-    onClick(btnNowPlaying, &TfrmMain::btnNowPlayingClick);
-    onClick(btnOnDemand, &TfrmMain::btnOnDemandClick);
-    onClick(Button5, &TfrmMain::Button2Click);
-    onClick(Button6, &TfrmMain::Button1Click);
-    onClick(btnPlay, &TfrmMain::actPlayExecute);
-    onClick(btnStop, &TfrmMain::actStopExecute);
-    onClick(btnRecordShow, &TfrmMain::btnRecordShowClick);
-    onClick(btnVolume, &TfrmMain::btnVolumeClick);
-    onClick(btnFullScreen, &TfrmMain::btnFullScreenClick);
+    onClick(menuFile, this, &TfrmMain::menuFileClick);
+    onClick(menuView, this, &TfrmMain::menuViewClick);
+    onClick(menuStations, this, &TfrmMain::menuStationsClick);
+    onClick(menuFavourites, this, &TfrmMain::menuFavouritesClick);
+    onClick(menuUpdate, this, &TfrmMain::menuUpdateClick);
+    onClick(menuBonuses, this, &TfrmMain::menuBonusesClick);
+    onClick(menuHelp, this, &TfrmMain::menuHelpClick);
+    onClick(btnCategory, &lists(), &StationLists::btnCategoryClick);
+    onClick(btnCountry, &lists(), &StationLists::btnCountryClick);
+    onClick(btnFavorites, &lists(), &StationLists::btnFavoritesClick);
+    onClick(btnCloseSmall, this, &TfrmMain::actViewStationInformationExecute);
+    onClick(btnNowPlaying, this, &TfrmMain::btnNowPlayingClick);
+    onClick(btnOnDemand, this, &TfrmMain::btnOnDemandClick);
+    onClick(Button5, &lists(), &StationLists::Button2Click);
+    onClick(Button6, &lists(), &StationLists::Button1Click);
+    onClick(btnPlay, &playback(), &Playback::actPlayExecute);
+    onClick(btnStop, &playback(), &Playback::actStopExecute);
+    onClick(btnRecordShow, &recording(), &Recordings::btnRecordShowClick);
+    onClick(btnVolume, &playback(), &Playback::btnVolumeClick);
+    onClick(btnFullScreen, &playback(), &Playback::btnFullScreenClick);
     // Every change the user makes (drag, keys, wheel, a click on the track);
     // values set by code come with the signals blocked.
-    connect(trbVolume1, &QSlider::valueChanged, this, &TfrmMain::trbVolume1ChangedValue);
+    connect(trbVolume1, &QSlider::valueChanged, &playback(), &Playback::trbVolume1ChangedValue);
     new ClickFilter(GIF, [this] { GIFClick(); });
 
+    StationLists* const stations = &lists();
     for (QTreeWidget* tree : {tvStations, channelsCountry}) {
-        connect(tree, &QTreeWidget::itemClicked, this, &TfrmMain::tvStationsClick);
-        connect(tree, &QTreeWidget::itemDoubleClicked, this, &TfrmMain::tvStationsDblClick);
+        connect(tree, &QTreeWidget::itemClicked, stations, &StationLists::tvStationsClick);
+        connect(tree, &QTreeWidget::itemDoubleClicked, stations, &StationLists::tvStationsDblClick);
         connect(tree, &QWidget::customContextMenuRequested, this,
                 [this, tree](QPoint at) { PopupMenu->popup(tree->viewport()->mapToGlobal(at)); });
     }
-    connect(lsvFavorites, &QListWidget::itemClicked, this, &TfrmMain::tvStationsClick);
-    connect(lsvFavorites, &QListWidget::itemDoubleClicked, this, &TfrmMain::tvStationsDblClick);
+    connect(lsvFavorites, &QListWidget::itemClicked, stations, &StationLists::tvStationsClick);
+    connect(lsvFavorites, &QListWidget::itemDoubleClicked, stations,
+            &StationLists::tvStationsDblClick);
     connect(lsvFavorites, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         FavoritesPopupMenu->popup(lsvFavorites->viewport()->mapToGlobal(at));
     });
     // The channels found stand for the page's own entries.
-    connect(Finder, &ChannelFinder::stationClicked, this, &TfrmMain::tvStationsClick);
-    connect(Finder, &ChannelFinder::stationActivated, this, &TfrmMain::playSelection);
-    connect(Finder, &ChannelFinder::contextMenuRequested, this,
-            [this](QPoint at) { (shownTree() ? PopupMenu : FavoritesPopupMenu)->popup(at); });
+    connect(m_finder, &ChannelFinder::stationClicked, stations, &StationLists::tvStationsClick);
+    connect(m_finder, &ChannelFinder::stationActivated, stations, &StationLists::playSelection);
+    connect(m_finder, &ChannelFinder::contextMenuRequested, this, [this](QPoint at) {
+        (lists().shownTree() ? PopupMenu : FavoritesPopupMenu)->popup(at);
+    });
 }

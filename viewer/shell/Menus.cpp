@@ -1,18 +1,18 @@
 // The actions, the popup menus and the menu buttons that open them, the two
 // view toggles, the resize handling and the hand-over to the scanner.
 #include "Anchors.h"
+#include "DeveloperImports.h"
 #include "Dialogs.h"
-#include "FillPanel.h"
+#include "Editing.h"
 #include "MenuPlacement.h"
 #include "PicturePanel.h"
-#include "PlaylistDrop.h"
+#include "Playback.h"
 #include "PlaylistMenu.h"
-#include "RealAudio.h"
+#include "Recordings.h"
 #include "SessionKeeper.h"
 #include "Settings.h"
 #include "TAction.h"
 #include "TCIPYButton.h"
-#include "WindowsMediaPlayer.h"
 #include "uMain.h"
 
 #include <QActionGroup>
@@ -27,24 +27,13 @@ QMenu* makeMenu(const QString& name, QWidget* owner) {
     return menu;
 }
 
-// An item that runs a handler of the window directly.
-template <typename Handler>
-QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, TfrmMain* window,
-                    Handler handler, bool visible = true) {
+// An item that runs a handler of the window or of one of its parts.
+template <typename Part>
+QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, Part* part,
+                    void (Part::*handler)(), bool visible = true) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
     item->setVisible(visible);
-    QObject::connect(item, &QAction::triggered, window,
-                     [window, handler] { (window->*handler)(); });
-    return item;
-}
-
-// An item that runs a handler of one of the window's parts.
-template <typename Part>
-QAction* addPartCommand(QMenu* menu, const QString& name, const QString& caption, Part* part,
-                        void (Part::*handler)()) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(name);
     QObject::connect(item, &QAction::triggered, part, handler);
     return item;
 }
@@ -68,57 +57,63 @@ QAction* addSeparator(QMenu* menu, const QString& name, bool visible = true) {
 
 void TfrmMain::buildActions() {
     // Each menu item bound to an action carries its own caption, so an
-    // action needs only its handlers.
-    const auto make = [this](const char* name, void (TfrmMain::*execute)(),
-                             void (TfrmMain::*update)() = nullptr) {
-        std::function<void()> updateHandler;
-        if (update)
-            updateHandler = [this, update] { (this->*update)(); };
-        return new TAction(
-            QLatin1String(name), [this, execute] { (this->*execute)(); }, updateHandler, this);
+    // action needs only its handlers. They reach the parts once made.
+    const auto make = [this](const char* name, std::function<void()> execute,
+                             std::function<void()> update = {}) {
+        return new TAction(QLatin1String(name), std::move(execute), std::move(update), this);
     };
-    actExit = make("actExit", &TfrmMain::actExitExecute);
-    actAddStation = make("actAddStation", &TfrmMain::actAddStationExecute);
-    actEditStation =
-        make("actEditStation", &TfrmMain::actEditStationExecute, &TfrmMain::actEditStationUpdate);
-    actDeleteStation = make("actDeleteStation", &TfrmMain::actDeleteStationExecute,
-                            &TfrmMain::actDeleteStationUpdate);
-    actPlay = make("actPlay", &TfrmMain::actPlayExecute, &TfrmMain::actPlayUpdate);
-    actStop = make("actStop", &TfrmMain::actStopExecute, &TfrmMain::actStopUpdate);
-    actFavorite = make("actFavorite", &TfrmMain::actFavoriteExecute, &TfrmMain::actFavoriteUpdate);
-    actViewStations = make("actViewStations", &TfrmMain::actViewStationsExecute,
-                           &TfrmMain::actViewStationsUpdate);
-    actViewStationInformation =
-        make("actViewStationInformation", &TfrmMain::actViewStationInformationExecute,
-             &TfrmMain::actViewStationInformationUpdate);
-    actAddCategory = make("actAddCategory", &TfrmMain::actAddCategoryExecute);
-    actEditCategory = make("actEditCategory", &TfrmMain::actEditCategoryExecute,
-                           &TfrmMain::actEditCategoryUpdate);
-    actDeleteCategory = make("actDeleteCategory", &TfrmMain::actDeleteCategoryExecute,
-                             &TfrmMain::actDeleteCategoryUpdate);
-    actDeleteFavorite = make("actDeleteFavorite", &TfrmMain::actDeleteFavoriteExecute,
-                             &TfrmMain::actDeleteFavoriteUpdate);
+    actExit = make("actExit", [this] { actExitExecute(); });
+    actAddStation = make("actAddStation", [this] { editing().actAddStationExecute(); });
+    actEditStation = make(
+        "actEditStation", [this] { editing().actEditStationExecute(); },
+        [this] { editing().actEditStationUpdate(); });
+    actDeleteStation = make(
+        "actDeleteStation", [this] { editing().actDeleteStationExecute(); },
+        [this] { editing().actDeleteStationUpdate(); });
+    actPlay = make(
+        "actPlay", [this] { playback().actPlayExecute(); }, [this] { playback().actPlayUpdate(); });
+    actStop = make(
+        "actStop", [this] { playback().actStopExecute(); }, [this] { playback().actStopUpdate(); });
+    actFavorite = make(
+        "actFavorite", [this] { editing().actFavoriteExecute(); },
+        [this] { editing().actFavoriteUpdate(); });
+    actViewStations = make(
+        "actViewStations", [this] { actViewStationsExecute(); },
+        [this] { actViewStationsUpdate(); });
+    actViewStationInformation = make(
+        "actViewStationInformation", [this] { actViewStationInformationExecute(); },
+        [this] { actViewStationInformationUpdate(); });
+    actAddCategory = make("actAddCategory", [this] { editing().actAddCategoryExecute(); });
+    actEditCategory = make(
+        "actEditCategory", [this] { editing().actEditCategoryExecute(); },
+        [this] { editing().actEditCategoryUpdate(); });
+    actDeleteCategory = make(
+        "actDeleteCategory", [this] { editing().actDeleteCategoryExecute(); },
+        [this] { editing().actDeleteCategoryUpdate(); });
+    actDeleteFavorite = make(
+        "actDeleteFavorite", [this] { editing().actDeleteFavoriteExecute(); },
+        [this] { editing().actDeleteFavoriteUpdate(); });
 }
 
 void TfrmMain::buildMenus() {
     constexpr bool hidden = false;
 
     FileMenu = makeMenu(QStringLiteral("FileMenu"), this);
-    addCommand(FileMenu, "Deleteduplicaterecords1", "Delete duplicate records", this,
-               &TfrmMain::Deleteduplicaterecords1Click, hidden);
-    addCommand(FileMenu, "Parse1txt2", "Parse 2.txt", this, &TfrmMain::Parse1txt2Click, hidden);
-    addCommand(FileMenu, "Parse1txt1", "Parse 1.txt", this, &TfrmMain::Parse1txt1Click, hidden);
+    addCommand(FileMenu, "Deleteduplicaterecords1", "Delete duplicate records", &editing(),
+               &Editing::Deleteduplicaterecords1Click, hidden);
+    addCommand(FileMenu, "Parse1txt2", "Parse 2.txt", &imports(),
+               &DeveloperImports::Parse1txt2Click, hidden);
+    addCommand(FileMenu, "Parse1txt1", "Parse 1.txt", &imports(),
+               &DeveloperImports::Parse1txt1Click, hidden);
     addInert(FileMenu, "Parse1html1", "&Parse 1.html", hidden);
     addInert(FileMenu, "Parse2html1", "&Parse 2.html", hidden);
     addInert(FileMenu, "Parse3html1", "&Parse 3.html", hidden);
     addInert(FileMenu, "Parseadditional1", "&Parse additional", hidden);
     addInert(FileMenu, "Deletestations1", "&Delete stations", hidden);
-    Playlists = new PlaylistMenu(*this, m_services.dialogs, clock());
-    new PlaylistDrop(*Playlists, *this);
-    addPartCommand(FileMenu, "ImportPlaylist1", "Import Playlist...", Playlists,
-                   &PlaylistMenu::importPlaylist);
-    addPartCommand(FileMenu, "ExportPlaylist1", "Export Playlist...", Playlists,
-                   &PlaylistMenu::exportPlaylist);
+    addCommand(FileMenu, "ImportPlaylist1", "Import Playlist...", &playlists(),
+               &PlaylistMenu::importPlaylist);
+    addCommand(FileMenu, "ExportPlaylist1", "Export Playlist...", &playlists(),
+               &PlaylistMenu::exportPlaylist);
     addCommand(FileMenu, "ScanforAvailableChannels1", "&Scan for Available Channels...", this,
                &TfrmMain::ScanforAvailableChannels1Click);
     addSeparator(FileMenu, "N10");
@@ -147,13 +142,15 @@ void TfrmMain::buildMenus() {
     QMenu* Record1 = StationsMenu->addMenu(QStringLiteral("&Record..."));
     Record1->setObjectName(QStringLiteral("Record1"));
     Record1->menuAction()->setObjectName(QStringLiteral("Record1"));
-    addCommand(Record1, "RecordNow1", "&Start Recording", this, &TfrmMain::RecordNow1Click);
-    addCommand(Record1, "StopRecording1", "&Stop Recording", this, &TfrmMain::StopRecording1Click);
+    addCommand(Record1, "RecordNow1", "&Start Recording", &recording(),
+               &Recordings::RecordNow1Click);
+    addCommand(Record1, "StopRecording1", "&Stop Recording", &recording(),
+               &Recordings::StopRecording1Click);
     addSeparator(Record1, "N9");
-    addCommand(Record1, "ConfigureSettings1", "&Configure Settings...", this,
-               &TfrmMain::ConfigureSettings1Click);
-    addCommand(Record1, "RecordScheduler1", "&Record Scheduler...", this,
-               &TfrmMain::RecordScheduler1Click);
+    addCommand(Record1, "ConfigureSettings1", "&Configure Settings...", &recording(),
+               &Recordings::ConfigureSettings1Click);
+    addCommand(Record1, "RecordScheduler1", "&Record Scheduler...", &recording(),
+               &Recordings::RecordScheduler1Click);
 
     FavouritesMenu = makeMenu(QStringLiteral("FavouritesMenu"), this);
     actPlay->addItem(FavouritesMenu, "Play2", "Play");
@@ -263,11 +260,14 @@ void TfrmMain::cmdHideStationInfoClick() {
 }
 
 void TfrmMain::FormResize() {
-    // Full screen is the player's own window until the user leaves it.
-    if (MediaPlayer && !MediaPlayer->fullScreen())
-        MediaPlayer->setGeometry(pnlBlack->rect());
-    if (PlayerKind == PlayerReal && RealPlayer)
-        RealPlayer->setGeometry(pnlPlayer->rect());
+    playback().fitPlayers();
+}
+
+void TfrmMain::StationsMenuPopup() {
+    if (playback().playerKind() != Playback::PlayerWmp)
+        return;
+    if (auto* Record1 = StationsMenu->findChild<QMenu*>(QStringLiteral("Record1")))
+        Record1->setEnabled(btnStop->isEnabled());
 }
 
 void TfrmMain::ScanforAvailableChannels1Click() {

@@ -2,7 +2,9 @@
 
 #include "IniFile.h"
 #include "PicturePanel.h"
+#include "Playback.h"
 #include "StationEntries.h"
+#include "StationLists.h"
 #include "TCIPYButton.h"
 #include "WindowPlacement.h"
 #include "uMain.h"
@@ -50,13 +52,13 @@ void SessionKeeper::restore() {
 
     switch (session.page) {
     case ViewerSession::Page::Genres:
-        m_window.btnCategoryClick();
+        m_window.lists().btnCategoryClick();
         break;
     case ViewerSession::Page::Countries:
-        m_window.btnCountryClick();
+        m_window.lists().btnCountryClick();
         break;
     case ViewerSession::Page::Favourites:
-        m_window.btnFavoritesClick();
+        m_window.lists().btnFavoritesClick();
         break;
     }
     if (session.station)
@@ -65,10 +67,10 @@ void SessionKeeper::restore() {
     // Through the slider's own signal, so the players and the mute button follow.
     m_window.trbVolume1->setValue(session.volume);
     if (session.muted && !m_window.btnVolume->staysDown())
-        m_window.btnVolumeClick();
+        m_window.playback().btnVolumeClick();
 
-    if (m_resume->isChecked() && m_window.SelectedStation())
-        QTimer::singleShot(0, &m_window, [this] { m_window.tvStationsDblClick(); });
+    if (m_resume->isChecked() && m_window.lists().SelectedStation())
+        QTimer::singleShot(0, &m_window, [this] { m_window.lists().tvStationsDblClick(); });
 }
 
 void SessionKeeper::selectStation(int id) {
@@ -78,7 +80,7 @@ void SessionKeeper::selectStation(int id) {
             if (isStation(RecordOf(list->item(row)), id)) {
                 list->setCurrentRow(row);
                 list->scrollToItem(list->item(row));
-                m_window.tvStationsClick();
+                m_window.lists().tvStationsClick();
                 return;
             }
         }
@@ -90,7 +92,7 @@ void SessionKeeper::selectStation(int id) {
         if ((*it)->childCount() == 0 && isStation(RecordOf(*it), id)) {
             tree->setCurrentItem(*it);
             tree->scrollToItem(*it); // opens its group
-            m_window.tvStationsClick();
+            m_window.lists().tvStationsClick();
             return;
         }
     }
@@ -101,7 +103,7 @@ ViewerSession SessionKeeper::capture() const {
     session.page = m_window.btnFavorites->staysDown() ? ViewerSession::Page::Favourites
                    : m_window.btnCountry->staysDown() ? ViewerSession::Page::Countries
                                                       : ViewerSession::Page::Genres;
-    if (const TItem* station = m_window.SelectedStation())
+    if (const TItem* station = m_window.lists().SelectedStation())
         session.station = station->StationID;
     session.volume = m_window.trbVolume1->value();
     session.muted = m_window.btnVolume->staysDown();

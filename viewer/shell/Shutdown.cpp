@@ -1,7 +1,9 @@
 // Closing the main window and the shutdown that writes the database back.
-#include "RealAudio.h"
+#include "ChannelDatabase.h"
+#include "Playback.h"
+#include "Recordings.h"
 #include "SessionKeeper.h"
-#include "WindowsMediaPlayer.h"
+#include "ViewerParts.h"
 #include "uGlobals.h"
 #include "uMain.h"
 
@@ -9,39 +11,22 @@
 
 void TfrmMain::FormCloseQuery() {
     // A recording is finished properly, so its file is whole.
-    if (Recording)
-        StopRecording1Click();
-    if (MediaPlayer)
-        MediaPlayer->controlsStop();
-    if (RealPlayer)
-        RealPlayer->DoStop();
+    if (recording().isRecording())
+        recording().StopRecording1Click();
+    playback().stopPlayers();
 }
 
 void TfrmMain::FormDestroy() {
     // Read off the window before anything of it is taken down.
     const ViewerSession session = Session->capture();
-    MediaPlayer.reset();
-    RealPlayer.reset();
-
-    tblCategories.Close();
-    tblStations.Close();
-    ADOConnection.close();
+    playback().releasePlayers();
+    database().close();
 
     QThread::msleep(1000);
 
     // The channels come first: a settings file that cannot be written must
     // not cost them.
-    QString notSaved;
-    // Without a working copy of its own the viewer has nothing to write back.
-    if ((DatabaseChanged || m_workingCopy.unsaved()) && m_workingCopy.made()) {
-        try {
-            m_workingCopy.writeBack();
-        } catch (const std::exception& error) {
-            notSaved = QString::fromUtf8(error.what());
-        }
-    }
-    if (notSaved.isEmpty())
-        m_workingCopy.remove();
+    QString notSaved = database().writeBack();
 
     QStringList settingsNotSaved;
     const auto bestEffort = [&settingsNotSaved](const auto& write) {

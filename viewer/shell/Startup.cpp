@@ -1,13 +1,13 @@
 // Start-up of the main window: the creation sequence and what happens each
 // time the window is shown.
-#include "CryptKeySetting.h"
+#include "ChannelDatabase.h"
 #include "FillPanel.h"
-#include "PlayerFactory.h"
-#include "RealAudio.h"
-#include "SessionRecovery.h"
+#include "Playback.h"
+#include "Recordings.h"
 #include "Settings.h"
+#include "StationLists.h"
+#include "ViewerParts.h"
 #include "WebBrowser.h"
-#include "WindowsMediaPlayer.h"
 #include "uGlobals.h"
 #include "uMain.h"
 #include "uSplash.h"
@@ -15,17 +15,11 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMovie>
-#include <QSignalBlocker>
-#include <QSlider>
 
 void TfrmMain::FormCreate() {
     loadStationPicture();
     // Qt paints every window double-buffered; nothing to switch on.
-    DatabaseChanged = false;
-    Recording = false;
-    ScheduledRecording = false;
-    LastScheduledStart = QDateTime();
-    resumeSchedule();
+    recording().resumeSchedule();
     IniVersion = IniFile(iniPath(QStringLiteral("Orvanta.ini")))
                      .ReadInteger(QStringLiteral("General"), QStringLiteral("Version"), 1);
     ShowSplash();
@@ -33,20 +27,16 @@ void TfrmMain::FormCreate() {
 
     // An error here ends the sequence: no database, no players, and the
     // splash stays until the program ends.
-    OpenWorkingCopy(m_workingCopy, ConfiguredCryptKey(), CurrentDialogs(),
-                    QStringLiteral("Orvanta"));
+    database().decipher(CurrentDialogs());
 
     try {
-        openDatabase();
+        database().open();
+        lists().LoadStations(false);
     } catch (const std::exception& error) {
         ShowError(QString::fromUtf8(error.what()));
     }
-    createPlayers();
-    {
-        const QSignalBlocker quiet(trbVolume1);
-        trbVolume1->setValue(10); // the players' volume 50
-    }
-    PlayerKind = PlayerNone;
+    playback().createPlayers(m_services.players);
+    playback().presetVolume(10); // the players' volume 50
     HideSplash();
 }
 
@@ -59,37 +49,6 @@ void TfrmMain::loadStationPicture() {
     connect(movie, &QMovie::finished, movie, &QMovie::start); // loop for ever
     GIF->setMovie(movie);
     movie->start();
-}
-
-void TfrmMain::openDatabase() {
-    ADOConnection.close();
-    m_workingCopy.checkIsDatabase();
-    ADOConnection.open(m_workingCopy.path());
-    tblCategories.Open();
-    tblStations.Open();
-    LoadStations(false);
-}
-
-void TfrmMain::createPlayers() {
-    try {
-        RealPlayer = m_services.players.CreateRealPlayer(pnlPlayer);
-        RealPlayer->setObjectName(QStringLiteral("RealPlayer"));
-        RealPlayer->hide();
-        RealPlayer->SetVolume(50);
-    } catch (const std::exception&) {
-        RealPlayer.reset();
-    }
-    try {
-        MediaPlayer = m_services.players.CreateMediaPlayer(pnlPlayer);
-        MediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
-        MediaPlayer->setAutoStart(true);
-        MediaPlayer->setVolume(50);
-        connect(MediaPlayer.get(), &PlayerWidget::fullScreenLeft, this, &TfrmMain::FormResize);
-    } catch (const std::exception&) {
-        MediaPlayer.reset();
-        ShowError(QStringLiteral("Unable to start the Windows Media Player interface. Please make "
-                                 "sure you have at least Windows Media Player 10 installed."));
-    }
 }
 
 void TfrmMain::ShowSplash() {

@@ -1,11 +1,11 @@
 // Web content in the window and the pages opened in the user's browser.
 #include "FillPanel.h"
 #include "PicturePanel.h"
+#include "Playback.h"
 #include "Settings.h"
 #include "Shell.h"
 #include "TCIPYButton.h"
 #include "WebBrowser.h"
-#include "WindowsMediaPlayer.h"
 #include "uMain.h"
 #include "uabout.h"
 
@@ -42,14 +42,7 @@ void TfrmMain::btnOnDemandClick() {
 void TfrmMain::btnNowPlayingClick() {
     btnNowPlaying->setStaysDown(true);
     showOnDemand(false);
-    pnlControls->show();
-    if (MediaPlayer) {
-        MediaPlayer->show();
-        MediaPlayer->raise();
-    }
-    pnlControls->raise();
-    panelStatus->raise();
-    FormResize();
+    playback().showMediaPlayer();
 }
 
 void TfrmMain::showOnDemand(bool onDemand) {

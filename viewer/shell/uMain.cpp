@@ -1,17 +1,22 @@
 #include "uMain.h"
 
-#include "Clock.h"
+#include "ChannelDatabase.h"
 #include "DatabaseFiles.h"
+#include "DeveloperImports.h"
+#include "Editing.h"
 #include "NowPlaying.h"
-#include "RealAudio.h"
-#include "RecurseDir.h"
+#include "Playback.h"
+#include "PlaylistMenu.h"
+#include "Recordings.h"
 #include "SessionKeeper.h"
+#include "StationLists.h"
+#include "ViewerParts.h"
 #include "WindowPlacement.h"
-#include "WindowsMediaPlayer.h"
 #include "uGlobals.h"
 #include "uSplash.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -27,10 +32,7 @@ static void InitViewerResources() {
 }
 
 TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
-    : QWidget(parent), ADOConnection(QStringLiteral("ADOConnection")),
-      tblCategories(ADOConnection, QStringLiteral("categories")),
-      tblStations(ADOConnection, QStringLiteral("stations")), m_services(services),
-      m_workingCopy(DatabaseFilePath(services.programFolder), services.tempFolder) {
+    : QWidget(parent), m_services(services) {
     InitViewerResources();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Orvanta"));
@@ -41,15 +43,11 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
         imglistIcons << QIcon(QStringLiteral(":/images/art/%1.svg").arg(QLatin1String(picture)));
     buildLayout();
     buildActions();
+    m_parts = std::make_unique<ViewerParts>(*this, m_services);
     buildMenus();
     connectControls();
     buildShortcuts();
     buildTrayIcon();
-    buildRecording();
-    Playing = new NowPlaying(this);
-    connect(Playing, &NowPlaying::changed, this, &TfrmMain::showNowPlaying);
-    RecurseDir = std::make_unique<TRecurseDir>();
-    RecurseDir->OnFileFound = [this](const QString& fileName) { RecurseDirFileFound(fileName); };
     resize(950, 600);
     CentreOnScreen(this);
     try {
@@ -57,20 +55,39 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     } catch (const std::exception& error) {
         ShowMessage(QString::fromUtf8(error.what()));
     }
-    buildDesktopControls();
+    m_parts->publishDesktopControls(*this);
 }
 
-TfrmMain::~TfrmMain() {
-    // The players go before the panel that holds them.
-    MediaPlayer.reset();
-    RealPlayer.reset();
+// The parts go before the widgets they drive: the players before the panel
+// that holds them.
+TfrmMain::~TfrmMain() = default;
+
+ChannelDatabase& TfrmMain::database() const {
+    return *m_parts->database;
 }
 
-const Clock& TfrmMain::clock() const {
-    static const SystemClock system;
-    if (m_services.clock)
-        return *m_services.clock;
-    return system;
+StationLists& TfrmMain::lists() const {
+    return *m_parts->lists;
+}
+
+Playback& TfrmMain::playback() const {
+    return *m_parts->playback;
+}
+
+Recordings& TfrmMain::recording() const {
+    return *m_parts->recording;
+}
+
+Editing& TfrmMain::editing() const {
+    return *m_parts->editing;
+}
+
+DeveloperImports& TfrmMain::imports() const {
+    return *m_parts->imports;
+}
+
+PlaylistMenu& TfrmMain::playlists() const {
+    return *m_parts->playlists;
 }
 
 void TfrmMain::buildTrayIcon() {
@@ -132,4 +149,16 @@ void TfrmMain::actExitExecute() {
 
 QString TfrmMain::iniPath(const QString& fileName) const {
     return DataFolder(m_services.programFolder) + fileName;
+}
+
+void TfrmMain::showNowPlaying() {
+    const NowPlaying& playing = *playback().nowPlaying();
+    const QString song = playing.song();
+    lblSong->setText(song.isEmpty() ? QString() : playing.station() + '\n' + song);
+    // The whole of a long title; escaped, as tool tips read markup.
+    lblSong->setToolTip(song.isEmpty() ? QString()
+                                       : playing.station().toHtmlEscaped() +
+                                             QStringLiteral("<br>") + song.toHtmlEscaped());
+    lblSong->setVisible(!song.isEmpty());
+    GIF->resize(GIF->width(), song.isEmpty() ? 145 : 105);
 }

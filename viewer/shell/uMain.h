@@ -1,36 +1,26 @@
 #pragma once
 
-#include "Connection.h"
 #include "IniFile.h"
-#include "TItem.h"
-#include "Table.h"
 #include "ViewerServices.h"
-#include "WorkingCopy.h"
 
-#include <QDateTime>
 #include <QIcon>
 #include <QList>
-#include <QStringList>
 #include <QWidget>
-#include <deque>
 #include <memory>
 
 class Anchor;
+class ChannelDatabase;
 class ChannelFinder;
-class ChannelImport;
-class Clock;
-class TRecurseDir;
-enum class DirectoryLayout;
-class RecorderProcess;
-class SessionKeeper;
-class TfrmRecordScheduler;
-class TfrmRecordSettings;
-class QTimer;
+class DeveloperImports;
+class Editing;
 class FillPanel;
-class MprisService;
-class NowPlaying;
 class PicturePanel;
+class Playback;
 class PlaylistMenu;
+class Recordings;
+class SessionKeeper;
+class StationLists;
+struct ViewerParts;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -42,21 +32,16 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TAction;
 class TCIPYButton;
-class TRealAudio;
 class TWebBrowser;
-class TWindowsMediaPlayer;
 class TfmSplash;
 
-// The viewer's main window. Its handlers live in the folder of their
-// subsystem; this file's siblings hold start-up, shutdown, layout and menus.
+// The viewer's main window: it builds the widgets, actions, menus, keys and
+// tray icon, shows what the parts report and forwards what the user does to
+// them. The parts (ViewerParts.h) own the state; this file's siblings hold
+// start-up, shutdown, layout and menus.
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int PlayerNone = -1;
-    static constexpr int PlayerWmp = 0;
-    static constexpr int PlayerReal = 1;
-    static constexpr int PlayerWeb = 2;
-
     // Builds the window and runs its creation sequence; an error that ends
     // the sequence goes to the application-wide handler.
     explicit TfrmMain(const ViewerServices& services, QWidget* parent = nullptr);
@@ -67,14 +52,6 @@ public:
     void FormDestroy();
     void actExitExecute();
     void CoolTrayIconDblClick();
-
-    // Channel lists.
-    void LoadStations(bool ShowProgress);
-    QTreeWidgetItem* FindCountryNode(int id) const;
-    QTreeWidgetItem* FindCategoryNode(int id) const;
-    void btnCategoryClick();
-    void btnCountryClick();
-    void btnFavoritesClick();
 
     // Menus, view toggles, resize and the scanner launch.
     void menuFileClick();
@@ -102,95 +79,23 @@ public:
     void btnNowPlayingClick();
     void mnuLinksClick();
 
-    // Playback and navigation.
-    // The record of the selected station; none for a genre or country row
-    // or when nothing is selected.
-    TItem* SelectedStation() const;
-    void actPlayExecute();
-    void actPlayUpdate();
-    void actStopExecute();
-    void actStopUpdate();
-    void tvStationsClick();
-    void tvStationsDblClick();
-    void WmpPlayStateChange(int NewState);
-    void RealPlayStateChange(int NewState);
-    void Button1Click(); // next channel
-    void Button2Click(); // previous channel
-    void Button3Click(); // a channel by chance; no control runs it
-    void trbVolume1ChangedValue(int value);
-    void btnVolumeClick();
-    void btnFullScreenClick();
-    // Whether a channel plays (or is on its way); Space stops it then, and
-    // plays the selected channel otherwise.
-    bool channelPlays() const;
-    void playOrStop();
-    // The desktop's Play: the selected channel, or with none selected the
-    // first channel of the list shown.
-    void playSelectedOrFirst();
-
-    // Editing and maintenance.
-    void actAddStationExecute();
-    void actEditStationExecute();
-    void actEditStationUpdate();
-    void actDeleteStationExecute();
-    void actDeleteStationUpdate();
-    void actAddCategoryExecute();
-    void actEditCategoryExecute();
-    void actEditCategoryUpdate();
-    void actDeleteCategoryExecute();
-    void actDeleteCategoryUpdate();
-    void actFavoriteExecute();
-    void actFavoriteUpdate();
-    void actDeleteFavoriteExecute();
-    void actDeleteFavoriteUpdate();
-    void Deleteduplicaterecords1Click();
-    void Deletestations1Click();
-
-    // Recording.
+    // The Stations menu opening: the Record submenu follows the Stop state.
     void StationsMenuPopup();
-    void RecordNow1Click();
-    void StopRecording1Click();
-    void btnRecordShowClick();
-    void ConfigureSettings1Click();
-    void RecordScheduler1Click();
-    void ScheduleTimerTimer();
-    void RecordTimerTimer();
-    // Starts the recorder program with `arguments`; false, after saying why,
-    // when it cannot be started.
-    bool StartRecorder(const QStringList& arguments);
 
-    // Imports: developer commands that no visible item reaches.
-    void Parse1txt1Click();
-    void Parse1txt2Click();
-    void Parse2htmlClick();
-    void Parse2html2Click();
-    void Parse3html1Click();
-    void Parseadditional1Click();
-    void RecurseDirFileFound(const QString& fileName);
+    // The parts, made and connected by ViewerParts.
+    ChannelDatabase& database() const;
+    StationLists& lists() const;
+    Playback& playback() const;
+    Recordings& recording() const;
+    Editing& editing() const;
+    DeveloperImports& imports() const;
+    PlaylistMenu& playlists() const;
 
-    // State shared by the subsystems.
-    bool DatabaseChanged = false;
-    int IniVersion = 1;
-    int PlayerKind = PlayerNone;
-    bool PlayRequested = false;
-    bool StopRequested = false;
-    bool Recording = false;
-    bool ScheduledRecording = false;
-    QDateTime LastScheduledStart;
     // Set by the scanner launch: the program starts the scanner once the
     // shutdown has written the database back.
     bool ScannerRequested = false;
-
-    // The database.
-    const WorkingCopy& workingCopy() const { return m_workingCopy; }
-    Connection ADOConnection;
-    Table tblCategories;
-    Table tblStations;
-    std::unique_ptr<IniFile> SettingsIni;
-
-    // The players; each is null when its creation failed.
-    std::unique_ptr<TWindowsMediaPlayer> MediaPlayer;
-    std::unique_ptr<TRealAudio> RealPlayer;
+    // The version of Orvanta.ini, read at start and written back at exit.
+    int IniVersion = 1;
 
     // Top bar.
     PicturePanel* TopPanel = nullptr;
@@ -205,7 +110,6 @@ public:
     // Left column.
     QWidget* pnlLeft = nullptr;
     QLineEdit* editFind = nullptr;
-    ChannelFinder* Finder = nullptr; // filters the lists by what editFind holds
     QWidget* Panel10 = nullptr;
     TCIPYButton* btnCategory = nullptr;
     TCIPYButton* btnCountry = nullptr;
@@ -252,24 +156,6 @@ public:
     TCIPYButton* btnFullScreen = nullptr;
     QWidget* ExternalPanel = nullptr;
 
-    // Recording: the two windows live for the whole run; the recorder
-    // process is kept while it records.
-    TfrmRecordSettings* frmRecordSettings = nullptr;
-    TfrmRecordScheduler* frmRecordScheduler = nullptr;
-    QTimer* ScheduleTimer = nullptr;
-    QTimer* RecordTimer = nullptr;
-    RecorderProcess* Recorder = nullptr;
-    // Imports: the folder search and the files it found, kept for one run.
-    std::unique_ptr<TRecurseDir> RecurseDir;
-    std::unique_ptr<QStringList> FoundFiles;
-    // File > Import Playlist... and Export Playlist..., and dropped playlists.
-    PlaylistMenu* Playlists = nullptr;
-    // The page, station, volume and window of the last run, and the resume item.
-    SessionKeeper* Session = nullptr;
-    // The station and song that play now, and the desktop's player controls.
-    NowPlaying* Playing = nullptr;
-    MprisService* DesktopControls = nullptr;
-
     // Actions.
     TAction* actExit = nullptr;
     TAction* actAddStation = nullptr;
@@ -303,12 +189,13 @@ public:
     QSystemTrayIcon* CoolTrayIcon = nullptr;
     TfmSplash* fmSplash = nullptr;
 
+    // The song of the stream in the station panel.
+    void showNowPlaying();
+
 signals:
     // The window has closed, also while it was hidden in the tray: the
     // program ends with it.
     void closed();
-    // The slider or the mute button changed the volume.
-    void volumeChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -328,59 +215,23 @@ private:
     // The keyboard shortcuts and their list in the Help menu.
     void buildShortcuts();
     void buildTrayIcon();
-    // The desktop's media keys and player controls, once the players exist.
-    void buildDesktopControls();
-    // The song of the stream in the station panel and the status line.
-    void showNowPlaying();
-    // Selects the first shown station of the list shown; false without one.
-    bool selectFirstStation();
-    void buildRecording();
-    // Back to not recording: status line, button and timers.
-    void endRecording();
-    // The schedule timer runs exactly while scheduled recordings are enabled.
-    void armSchedule();
-    // The saved schedule takes effect at start-up.
-    void resumeSchedule();
-    void recorderEnded(int exitCode, const QString& reason);
-    // What the status line names while recording.
-    QString recordingName() const;
-    // Where times are compared: the system clock unless one was given.
-    const Clock& clock() const;
-    // The text list `fileName` of the import folder.
-    void importChannelList(const QString& fileName);
-    // A saved channel-directory page, at `path` from the working folder.
-    void importDirectoryPage(const QString& path, DirectoryLayout layout);
-    // Starts the folder search, FoundFiles made first where needed.
-    void searchPages(const QString& folder, const QString& mask);
-    // What an import stored reaches the database file at exit.
-    void markImported(const ChannelImport& import);
     void FormCreate();
     void FormShow();
     void FormCloseQuery();
     void ShowSplash();
     void HideSplash();
     void loadStationPicture();
-    void openDatabase();
-    void createPlayers();
     void popupFromButton(QMenu* menu, const TCIPYButton* button);
-    void showListPage(TCIPYButton* pressed, int page);
     // The on-demand panel in place of the player area, or back.
     void showOnDemand(bool onDemand);
-    // The tree of the list page shown; none on the Favourites page.
-    QTreeWidget* shownTree() const;
-    // The selected station entry of that tree; none for a group row, no
-    // selection or the Favourites page.
-    QTreeWidgetItem* selectedStationNode() const;
-    // The country the category commands act on: the selected root of the
-    // Country list, while that list is shown; none otherwise.
-    QTreeWidgetItem* countryTarget() const;
-    // Plays what the Next or Previous command has selected.
-    void playSelection();
     QString iniPath(const QString& fileName) const;
 
     ViewerServices m_services;
-    WorkingCopy m_workingCopy;
+    std::unique_ptr<IniFile> SettingsIni;
+    // The page, station, volume and window of the last run, and the resume item.
+    SessionKeeper* Session = nullptr;
+    ChannelFinder* m_finder = nullptr; // handed to the lists, which own the filter
     Anchor* m_notebookAnchor = nullptr;
-    // Every record of the last list fill; entries point into it.
-    std::deque<TItem> m_listRecords;
+    std::unique_ptr<ViewerParts> m_parts;
+    friend struct ViewerParts; // takes the finder
 };

@@ -1,21 +1,19 @@
 // Recording the playing channel through the recorder program, and the
 // schedule that starts and stops recordings by itself.
+#include "Recordings.h"
+
 #include "Clock.h"
 #include "Paths.h"
 #include "RecorderChain.h"
 #include "RecorderProcess.h"
 #include "RecordingStore.h"
 #include "TCIPYButton.h"
-#include "WindowsMediaPlayer.h"
 #include "uGlobals.h"
-#include "uMain.h"
 #include "uRecordScheduler.h"
 #include "uRecordSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QMenu>
 #include <QTimer>
 
 namespace {
@@ -25,39 +23,35 @@ constexpr int kFirstDurationMs = 60000;
 
 } // namespace
 
-void TfrmMain::buildRecording() {
+Recordings::Recordings(const Widgets& widgets, Source source, Dialogs& dialogs, const Clock& clock,
+                       const QString& programFolder, QObject* parent)
+    : QObject(parent), m_widgets(widgets), m_source(std::move(source)), m_dialogs(dialogs),
+      m_clock(clock) {
     frmRecordSettings = new TfrmRecordSettings(
-        RecordingSettingsPath(), DefaultRecordingFolder(m_services.programFolder), this);
-    frmRecordScheduler = new TfrmRecordScheduler(RecordingSettingsPath(), this);
+        RecordingSettingsPath(), DefaultRecordingFolder(programFolder), m_widgets.window);
+    frmRecordScheduler = new TfrmRecordScheduler(RecordingSettingsPath(), m_widgets.window);
 
     ScheduleTimer = new QTimer(this);
     ScheduleTimer->setObjectName(QStringLiteral("ScheduleTimer"));
     ScheduleTimer->setInterval(kScheduleTickMs);
-    connect(ScheduleTimer, &QTimer::timeout, this, &TfrmMain::ScheduleTimerTimer);
+    connect(ScheduleTimer, &QTimer::timeout, this, &Recordings::ScheduleTimerTimer);
     RecordTimer = new QTimer(this);
     RecordTimer->setObjectName(QStringLiteral("RecordTimer"));
     RecordTimer->setInterval(kFirstDurationMs);
-    connect(RecordTimer, &QTimer::timeout, this, &TfrmMain::RecordTimerTimer);
+    connect(RecordTimer, &QTimer::timeout, this, &Recordings::RecordTimerTimer);
 
-    Recorder = new RecorderProcess(m_services.programFolder + QStringLiteral("Plugins/vlc"), this);
-    connect(Recorder, &RecorderProcess::endedByItself, this, &TfrmMain::recorderEnded);
+    Recorder = new RecorderProcess(programFolder + QStringLiteral("Plugins/vlc"), this);
+    connect(Recorder, &RecorderProcess::endedByItself, this, &Recordings::recorderEnded);
 }
 
-QString TfrmMain::recordingName() const {
-    const TItem* station = SelectedStation();
-    return station ? station->Name : QStringLiteral("Channel is playing...");
+void Recordings::setRecording(bool recording) {
+    Recording = recording;
+    emit recordingChanged(recording);
 }
 
-void TfrmMain::StationsMenuPopup() {
-    if (PlayerKind != PlayerWmp)
-        return;
-    if (auto* Record1 = StationsMenu->findChild<QMenu*>(QStringLiteral("Record1")))
-        Record1->setEnabled(btnStop->isEnabled());
-}
-
-void TfrmMain::RecordNow1Click() {
-    const QString status = MediaPlayer ? MediaPlayer->status() : QString();
-    if (!status.toLower().contains(QLatin1String("playing"))) {
+void Recordings::RecordNow1Click() {
+    const QString address = m_source.playingAddress();
+    if (address.isEmpty()) {
         ShowMessage(
             QStringLiteral("You cannot record a show until you open a channel and view it!"));
         return;
@@ -69,8 +63,7 @@ void TfrmMain::RecordNow1Click() {
     }
     // The address and the file come first, so a start that cannot go ahead
     // leaves the viewer as it was.
-    const QString address = MediaPlayer->currentMediaSourceURL();
-    const QString path = frmRecordSettings->RecordingPath(clock().now());
+    const QString path = frmRecordSettings->RecordingPath(m_clock.now());
     if (!CanRecordTo(path)) {
         ShowMessage(QStringLiteral("The recording cannot be saved as \"%1\". Choose another "
                                    "file name in Configure Settings.")
@@ -82,15 +75,15 @@ void TfrmMain::RecordNow1Click() {
     if (!StartRecorder({address, QStringLiteral("--sout=") + RecordingChain(path)}))
         return;
     ScheduleTimer->stop();
-    Recording = true;
+    setRecording(true);
     if (ScheduledRecording)
         RecordTimer->start();
-    btnRecordShow->setStaysDown(true);
-    btnRecordShow->repaint();
-    lblStatus->setText(recordingName() + QStringLiteral(" (Recording...)"));
+    m_widgets.btnRecordShow->setStaysDown(true);
+    m_widgets.btnRecordShow->repaint();
+    emit statusChanged(m_source.stationName() + QStringLiteral(" (Recording...)"));
 }
 
-bool TfrmMain::StartRecorder(const QStringList& arguments) {
+bool Recordings::StartRecorder(const QStringList& arguments) {
     if (Recorder->start(arguments))
         return true;
     ShowMessage(QStringLiteral("The recorder could not be started (%1): %2")
@@ -98,7 +91,7 @@ bool TfrmMain::StartRecorder(const QStringList& arguments) {
     return false;
 }
 
-void TfrmMain::StopRecording1Click() {
+void Recordings::StopRecording1Click() {
     if (!Recording) {
         ShowMessage(QStringLiteral(
             "You have not started to record yet. Start recording a show, then use this command."));
@@ -108,19 +101,19 @@ void TfrmMain::StopRecording1Click() {
     endRecording();
 }
 
-void TfrmMain::endRecording() {
-    lblStatus->setText(recordingName());
-    btnRecordShow->setStaysDown(false);
-    btnRecordShow->repaint();
-    Recording = false;
+void Recordings::endRecording() {
+    emit statusChanged(m_source.stationName());
+    m_widgets.btnRecordShow->setStaysDown(false);
+    m_widgets.btnRecordShow->repaint();
+    setRecording(false);
     ScheduledRecording = false;
     RecordTimer->stop();
     armSchedule();
 }
 
-void TfrmMain::resumeSchedule() {
+void Recordings::resumeSchedule() {
     RecordTimer->setInterval(int(frmRecordScheduler->DurationMs()));
-    const QDateTime now = clock().now();
+    const QDateTime now = m_clock.now();
     // A start time that passed before the viewer started is not made up
     // for: that day counts as recorded, and the next start is on time.
     if (frmRecordScheduler->SchedulerEnabled() && frmRecordScheduler->IsDue(now, {}, false))
@@ -128,14 +121,14 @@ void TfrmMain::resumeSchedule() {
     armSchedule();
 }
 
-void TfrmMain::armSchedule() {
+void Recordings::armSchedule() {
     if (frmRecordScheduler->SchedulerEnabled())
         ScheduleTimer->start();
     else
         ScheduleTimer->stop();
 }
 
-void TfrmMain::recorderEnded(int exitCode, const QString& reason) {
+void Recordings::recorderEnded(int exitCode, const QString& reason) {
     if (!Recording)
         return;
     endRecording();
@@ -144,19 +137,19 @@ void TfrmMain::recorderEnded(int exitCode, const QString& reason) {
                               : QStringLiteral("The recording has stopped: %1").arg(why));
 }
 
-void TfrmMain::btnRecordShowClick() {
+void Recordings::btnRecordShowClick() {
     if (Recording)
         StopRecording1Click();
     else
         RecordNow1Click();
 }
 
-void TfrmMain::ConfigureSettings1Click() {
-    frmRecordSettings->Configure(m_services.dialogs);
+void Recordings::ConfigureSettings1Click() {
+    frmRecordSettings->Configure(m_dialogs);
 }
 
-void TfrmMain::RecordScheduler1Click() {
-    frmRecordScheduler->Configure(m_services.dialogs);
+void Recordings::RecordScheduler1Click() {
+    frmRecordScheduler->Configure(m_dialogs);
     // A new duration restarts a running count; the same one leaves it be.
     const qint64 duration = frmRecordScheduler->DurationMs();
     if (RecordTimer->interval() != duration)
@@ -164,8 +157,8 @@ void TfrmMain::RecordScheduler1Click() {
     armSchedule();
 }
 
-void TfrmMain::ScheduleTimerTimer() {
-    const QDateTime now = clock().now();
+void Recordings::ScheduleTimerTimer() {
+    const QDateTime now = m_clock.now();
     if (!frmRecordScheduler->IsDue(now, LastScheduledStart, Recording))
         return;
     ScheduledRecording = true;
@@ -178,7 +171,7 @@ void TfrmMain::ScheduleTimerTimer() {
         ScheduledRecording = false;
 }
 
-void TfrmMain::RecordTimerTimer() {
+void Recordings::RecordTimerTimer() {
     RecordTimer->stop();
     if (Recording && ScheduledRecording)
         StopRecording1Click();

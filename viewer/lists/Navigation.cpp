@@ -1,8 +1,8 @@
 // Next, previous and a channel by chance, in the list shown: rows the channel
 // filter leaves out are passed over.
 #include "StationEntries.h"
+#include "StationLists.h"
 #include "TreeOrder.h"
-#include "uMain.h"
 
 #include <QListWidget>
 #include <QRandomGenerator>
@@ -42,12 +42,12 @@ void SelectNode(QTreeWidgetItem* node) {
 
 } // namespace
 
-void TfrmMain::playSelection() {
+void StationLists::playSelection() {
     tvStationsClick();
     tvStationsDblClick();
 }
 
-void TfrmMain::Button1Click() {
+void StationLists::Button1Click() {
     if (const QTreeWidget* tree = shownTree()) {
         QTreeWidgetItem* node = tree->selectedItems().value(0);
         if (!node)
@@ -62,11 +62,11 @@ void TfrmMain::Button1Click() {
         playSelection();
         return;
     }
-    if (StepInList(*lsvFavorites, 1))
+    if (StepInList(*m_widgets.lsvFavorites, 1))
         playSelection();
 }
 
-void TfrmMain::Button2Click() {
+void StationLists::Button2Click() {
     if (const QTreeWidget* tree = shownTree()) {
         QTreeWidgetItem* node = tree->selectedItems().value(0);
         if (!node)
@@ -76,21 +76,21 @@ void TfrmMain::Button2Click() {
         playSelection();
         return;
     }
-    if (StepInList(*lsvFavorites, -1))
+    if (StepInList(*m_widgets.lsvFavorites, -1))
         playSelection();
 }
 
-void TfrmMain::Button3Click() {
+void StationLists::Button3Click() {
     // A uniform draw among the groups, which is what drawing among all rows
     // until one has rows under it comes to, but it ends on any tree.
-    const QList<QTreeWidgetItem*> groups = RowsWithChildren(tvStations);
+    const QList<QTreeWidgetItem*> groups = RowsWithChildren(m_widgets.tvStations);
     if (groups.isEmpty())
         return;
     SelectNode(FirstShownStation(groups[QRandomGenerator::global()->bounded(groups.size())]));
     playSelection();
 }
 
-bool TfrmMain::selectFirstStation() {
+bool StationLists::selectFirstStation() {
     if (const QTreeWidget* tree = shownTree()) {
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             if (QTreeWidgetItem* station = FirstShownStation(tree->topLevelItem(i))) {
@@ -100,5 +100,20 @@ bool TfrmMain::selectFirstStation() {
         }
         return false;
     }
-    return StepInList(*lsvFavorites, 1);
+    return StepInList(*m_widgets.lsvFavorites, 1);
+}
+
+void StationLists::playSelectedOrFirst() {
+    if (SelectedStation() || selectFirstStation())
+        playSelection();
+}
+
+void StationLists::openOrPlay() {
+    // What a double click does: a station plays, a group opens or closes.
+    if (QTreeWidget* tree = shownTree()) {
+        QTreeWidgetItem* node = tree->currentItem();
+        if (node && node->childCount() > 0)
+            node->setExpanded(!node->isExpanded());
+    }
+    playSelection();
 }

@@ -1,0 +1,218 @@
+// Filling the three channel lists, switching between their pages and what
+// is selected on them.
+#include "StationLists.h"
+
+#include "ChannelDatabase.h"
+#include "ChannelLists.h"
+#include "FramePacer.h"
+#include "StationEntries.h"
+#include "TCIPYButton.h"
+#include "uGlobals.h"
+#include "uLoadStations.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <memory>
+
+namespace {
+
+QIcon pictureOf(const QList<QIcon>& pictures, int index) {
+    return index >= 0 && index < pictures.size() ? pictures[index] : QIcon();
+}
+
+void showTree(QTreeWidget* tree, const std::vector<ChannelLists::Node>& nodes,
+              const QList<QIcon>& pictures) {
+    QList<QTreeWidgetItem*> topLevel;
+    topLevel.reserve(qsizetype(nodes.size()));
+    for (const ChannelLists::Node& node : nodes) {
+        auto* item = new StationNode(node.entry.text, pictureOf(pictures, node.entry.picture),
+                                     node.entry.record);
+        QList<QTreeWidgetItem*> children;
+        children.reserve(qsizetype(node.children.size()));
+        for (const ChannelLists::Entry& child : node.children)
+            children << new StationNode(child.text, pictureOf(pictures, child.picture),
+                                        child.record);
+        item->addChildren(children);
+        topLevel << item;
+    }
+    tree->addTopLevelItems(topLevel);
+}
+
+void showFavourites(QListWidget* list, const std::vector<ChannelLists::Entry>& entries,
+                    const QList<QIcon>& pictures) {
+    for (const ChannelLists::Entry& entry : entries)
+        list->addItem(
+            new FavouriteEntry(entry.text, pictureOf(pictures, entry.picture), entry.record));
+}
+
+// The first top-level node, in display order, whose record has `id`.
+QTreeWidgetItem* firstRootWith(const QTreeWidget* tree, qint32 TItem::*field, int id) {
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* node = tree->topLevelItem(i);
+        if (const TItem* record = RecordOf(node); record && record->*field == id)
+            return node;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+StationLists::StationLists(const Widgets& widgets, ChannelDatabase& database, QObject* parent)
+    : QObject(parent), m_widgets(widgets), m_database(database) {}
+
+void StationLists::LoadStations(bool ShowProgress) {
+    m_widgets.tvStations->clear();
+    m_widgets.lsvFavorites->clear();
+    m_widgets.channelsCountry->clear();
+
+    ChannelLists lists;
+    std::unique_ptr<TfrmLoadStations> progress;
+    if (ShowProgress) {
+        progress = std::make_unique<TfrmLoadStations>(m_widgets.window);
+        progress->show();
+    }
+    QString failure;
+    try {
+        FramePacer frames;
+        FillChannelLists(m_database.sql(), lists, [&](int count) {
+            if (!progress)
+                return;
+            if (frames.due())
+                progress->ShowCount(count);
+            QCoreApplication::processEvents();
+        });
+        RemoveEmptyRoots(lists.categoryTree);
+        RemoveEmptyRoots(lists.countryTree);
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (progress)
+        progress->hide();
+    progress.reset();
+
+    // What was read before an error stays shown. A fill run by a command
+    // while this one let events through has left its entries: they go
+    // before the records they point at.
+    m_widgets.tvStations->clear();
+    m_widgets.lsvFavorites->clear();
+    m_widgets.channelsCountry->clear();
+    showTree(m_widgets.tvStations, lists.categoryTree, m_widgets.pictures);
+    showTree(m_widgets.channelsCountry, lists.countryTree, m_widgets.pictures);
+    showFavourites(m_widgets.lsvFavorites, lists.favourites, m_widgets.pictures);
+    // The old records go all together, once no entry points at them.
+    m_listRecords = std::move(lists.records);
+
+    if (!failure.isEmpty())
+        ShowError(failure);
+}
+
+QTreeWidgetItem* StationLists::FindCountryNode(int id) const {
+    return firstRootWith(m_widgets.channelsCountry, &TItem::CountryID, id);
+}
+
+QTreeWidgetItem* StationLists::FindCategoryNode(int id) const {
+    return firstRootWith(m_widgets.tvStations, &TItem::CategoryID, id);
+}
+
+void StationLists::showListPage(TCIPYButton* pressed, int page) {
+    for (TCIPYButton* button :
+         {m_widgets.btnCategory, m_widgets.btnCountry, m_widgets.btnFavorites}) {
+        button->setStaysDown(button == pressed);
+        button->repaint();
+    }
+    m_widgets.Notebook->setCurrentIndex(page);
+}
+
+void StationLists::btnCategoryClick() {
+    showListPage(m_widgets.btnCategory, 0);
+}
+
+void StationLists::btnCountryClick() {
+    showListPage(m_widgets.btnCountry, 1);
+}
+
+void StationLists::btnFavoritesClick() {
+    showListPage(m_widgets.btnFavorites, 2);
+}
+
+int StationLists::page() const {
+    return m_widgets.Notebook->currentIndex();
+}
+
+QTreeWidget* StationLists::shownTree() const {
+    switch (page()) {
+    case 0:
+        return m_widgets.tvStations;
+    case 1:
+        return m_widgets.channelsCountry;
+    default:
+        return nullptr;
+    }
+}
+
+QTreeWidgetItem* StationLists::selectedStationNode() const {
+    const QTreeWidget* tree = shownTree();
+    QTreeWidgetItem* node = tree ? tree->selectedItems().value(0) : nullptr;
+    return node && node->parent() ? node : nullptr; // group rows are no station
+}
+
+QTreeWidgetItem* StationLists::selectedGenreEntry() const {
+    return m_widgets.tvStations->selectedItems().value(0);
+}
+
+QListWidgetItem* StationLists::selectedFavourite() const {
+    return m_widgets.lsvFavorites->selectedItems().value(0);
+}
+
+TItem* StationLists::SelectedStation() const {
+    if (shownTree())
+        return RecordOf(selectedStationNode());
+    if (page() == 2)
+        return RecordOf(selectedFavourite());
+    return nullptr;
+}
+
+QTreeWidgetItem* StationLists::countryTarget() const {
+    if (page() != 1)
+        return nullptr;
+    QTreeWidgetItem* node = m_widgets.channelsCountry->selectedItems().value(0);
+    return node && !node->parent() && RecordOf(node) ? node : nullptr;
+}
+
+bool StationLists::hasGenres() const {
+    return m_widgets.tvStations->topLevelItemCount() > 0;
+}
+
+void StationLists::addFavourite(const QTreeWidgetItem* node, TItem* station) {
+    m_widgets.lsvFavorites->addItem(new FavouriteEntry(node->text(0), node->icon(0), station));
+}
+
+void StationLists::removeEntry(QTreeWidgetItem* node) {
+    delete node;
+}
+
+void StationLists::removeFavourite(QListWidgetItem* entry) {
+    delete entry;
+}
+
+void StationLists::renameGroup(QTreeWidgetItem* node, const QString& name) {
+    node->setText(0, name);
+}
+
+void StationLists::tvStationsClick() {
+    const TItem* station = SelectedStation();
+    if (!station)
+        return;
+    m_widgets.lblName->setText(station->Name);
+    m_widgets.lblCategory->setText(station->CategoryName);
+    m_widgets.lblComment->setText(station->Comment);
+    m_widgets.lblBitrate->setText(station->Bitrate);
+}
+
+void StationLists::tvStationsDblClick() {
+    if (SelectedStation())
+        emit playRequested();
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "TItem.h"
+
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <deque>
+
+class ChannelDatabase;
+class ChannelFinder;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class TCIPYButton;
+
+// The channel lists: the genre and country trees and the Favourites, the
+// page shown, what is selected, the station information of the selection,
+// and stepping through what is shown. Owns the records of the last fill,
+// which the entries point into.
+class StationLists : public QObject {
+    Q_OBJECT
+public:
+    // The window's widgets these lists fill and read.
+    struct Widgets {
+        QWidget* window = nullptr; // the progress window's parent
+        QStackedWidget* Notebook = nullptr;
+        QTreeWidget* tvStations = nullptr;
+        QTreeWidget* channelsCountry = nullptr;
+        QListWidget* lsvFavorites = nullptr;
+        TCIPYButton* btnCategory = nullptr;
+        TCIPYButton* btnCountry = nullptr;
+        TCIPYButton* btnFavorites = nullptr;
+        QLabel* lblName = nullptr;
+        QLabel* lblCategory = nullptr;
+        QLabel* lblBitrate = nullptr;
+        QLabel* lblComment = nullptr;
+        ChannelFinder* Finder = nullptr; // filters the lists as the user types
+        QList<QIcon> pictures;           // the five pictures of the entries
+    };
+
+    StationLists(const Widgets& widgets, ChannelDatabase& database, QObject* parent = nullptr);
+
+    // Fills the three lists from the database; a progress window on request.
+    void LoadStations(bool ShowProgress);
+    QTreeWidgetItem* FindCountryNode(int id) const;
+    QTreeWidgetItem* FindCategoryNode(int id) const;
+
+    void btnCategoryClick();
+    void btnCountryClick();
+    void btnFavoritesClick();
+    // 0 genres, 1 countries, 2 favourites.
+    int page() const;
+
+    // The record of the selected station; none for a genre or country row
+    // or when nothing is selected.
+    TItem* SelectedStation() const;
+    // The tree of the list page shown; none on the Favourites page.
+    QTreeWidget* shownTree() const;
+    // The selected station entry of that tree; none for a group row, no
+    // selection or the Favourites page.
+    QTreeWidgetItem* selectedStationNode() const;
+    // The selected entry of the genre tree, whichever page shows.
+    QTreeWidgetItem* selectedGenreEntry() const;
+    // The selected entry of the Favourites.
+    QListWidgetItem* selectedFavourite() const;
+    // The country the category commands act on: the selected root of the
+    // Country list, while that list is shown; none otherwise.
+    QTreeWidgetItem* countryTarget() const;
+    bool hasGenres() const;
+    // Puts a station of a tree on the Favourites page.
+    void addFavourite(const QTreeWidgetItem* node, TItem* station);
+    // Takes an entry whose row is gone off its list, without a refill.
+    void removeEntry(QTreeWidgetItem* node);
+    void removeFavourite(QListWidgetItem* entry);
+    void renameGroup(QTreeWidgetItem* node, const QString& name);
+
+    // A click shows the station's details; a double click plays it.
+    void tvStationsClick();
+    void tvStationsDblClick();
+    // Next, previous and a channel by chance in the list shown; what the
+    // channel filter leaves out is passed over.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    // Enter on a group opens or closes it; on a station it plays.
+    void openOrPlay();
+    // Plays the selection: its details shown, then played.
+    void playSelection();
+    // The selected channel, or with none selected the first channel shown.
+    void playSelectedOrFirst();
+
+    ChannelFinder* finder() const { return m_widgets.Finder; }
+
+signals:
+    // The selected station is to be played.
+    void playRequested();
+
+private:
+    void showListPage(TCIPYButton* pressed, int page);
+    // Selects the first shown station of the list shown; false without one.
+    bool selectFirstStation();
+
+    Widgets m_widgets;
+    ChannelDatabase& m_database;
+    // Every record of the last list fill; entries point into it.
+    std::deque<TItem> m_listRecords;
+};

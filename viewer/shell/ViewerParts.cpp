@@ -1,0 +1,129 @@
+#include "ViewerParts.h"
+
+#include "ChannelDatabase.h"
+#include "Clock.h"
+#include "DeveloperImports.h"
+#include "Editing.h"
+#include "MprisService.h"
+#include "NowPlaying.h"
+#include "PicturePanel.h"
+#include "Playback.h"
+#include "PlaylistDrop.h"
+#include "PlaylistMenu.h"
+#include "Recordings.h"
+#include "StationLists.h"
+#include "TItem.h"
+#include "uMain.h"
+
+#include <QDBusConnection>
+#include <QLabel>
+
+const Clock& ClockOf(const ViewerServices& services) {
+    static const SystemClock system;
+    if (services.clock)
+        return *services.clock;
+    return system;
+}
+
+ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
+    const Clock& clock = ClockOf(services);
+
+    // The parts.
+    database = std::make_unique<ChannelDatabase>(services.programFolder, services.tempFolder);
+    lists = std::make_unique<StationLists>(
+        StationLists::Widgets{&window, window.Notebook, window.tvStations, window.channelsCountry,
+                              window.lsvFavorites, window.btnCategory, window.btnCountry,
+                              window.btnFavorites, window.lblName, window.lblCategory,
+                              window.lblBitrate, window.lblComment, window.m_finder,
+                              window.imglistIcons},
+        *database);
+    StationLists* const stations = lists.get();
+    playback = std::make_unique<Playback>(
+        Playback::Widgets{window.pnlPlayer, window.pnlBlack, window.WebBrowser, window.pnlControls,
+                          window.panelStatus, window.btnFullScreen, window.btnVolume,
+                          window.trbVolume1, window.VolumeImageList, window.actPlay,
+                          window.actStop},
+        [stations] { return static_cast<const TItem*>(stations->SelectedStation()); });
+    Playback* const player = playback.get();
+    recording = std::make_unique<Recordings>(
+        Recordings::Widgets{&window, window.btnRecordShow},
+        Recordings::Source{[player] { return player->playingAddress(); },
+                           [stations] {
+                               const TItem* station = stations->SelectedStation();
+                               return station ? station->Name
+                                              : QStringLiteral("Channel is playing...");
+                           }},
+        services.dialogs, clock, services.programFolder);
+    editing = std::make_unique<Editing>(
+        Editing::Actions{window.actEditStation, window.actDeleteStation, window.actFavorite,
+                         window.actEditCategory, window.actDeleteCategory,
+                         window.actDeleteFavorite},
+        *database, *lists, services.dialogs, &window);
+    imports = std::make_unique<DeveloperImports>(*database, services.dialogs, clock,
+                                                 services.programFolder);
+    playlists = new PlaylistMenu(
+        *database, window, [stations] { return stations->page(); }, services.dialogs, clock);
+    new PlaylistDrop(*playlists, window);
+
+    // How they talk.
+    QObject::connect(lists.get(), &StationLists::playRequested, player, &Playback::actPlayExecute);
+    QObject::connect(playlists, &PlaylistMenu::channelsChanged, stations,
+                     [stations] { stations->LoadStations(false); });
+    QObject::connect(recording.get(), &Recordings::recordingChanged, player,
+                     &Playback::setRecording);
+    // One status line, told by whichever part acted last.
+    QLabel* const status = window.lblStatus;
+    QObject::connect(player, &Playback::statusChanged, status, &QLabel::setText);
+    QObject::connect(recording.get(), &Recordings::statusChanged, status, &QLabel::setText);
+    QObject::connect(editing.get(), &Editing::statusChanged, status, &QLabel::setText);
+    QObject::connect(imports.get(), &DeveloperImports::statusChanged, status, &QLabel::setText);
+    QObject::connect(player->nowPlaying(), &NowPlaying::changed, &window,
+                     &TfrmMain::showNowPlaying);
+}
+
+ViewerParts::~ViewerParts() = default;
+
+void ViewerParts::publishDesktopControls(TfrmMain& window) {
+    // The desktop's media keys and player controls (its sound menu, the lock
+    // screen) drive the viewer over the session bus, and hear what plays.
+    desktop = new MprisService(QStringLiteral("org.orvanta.Orvanta"), &window);
+    Playback* const player = playback.get();
+    StationLists* const stations = lists.get();
+
+    QObject::connect(desktop, &MprisService::raiseRequested, &window,
+                     &TfrmMain::CoolTrayIconDblClick);
+    // Closed the ordinary way, so the database is written back; queued, so
+    // the desktop has its answer first.
+    QObject::connect(desktop, &MprisService::quitRequested, &window, &TfrmMain::actExitExecute,
+                     Qt::QueuedConnection);
+    QObject::connect(desktop, &MprisService::playRequested, stations,
+                     &StationLists::playSelectedOrFirst);
+    // A live stream cannot pause: pausing stops it.
+    QObject::connect(desktop, &MprisService::pauseRequested, player, [player] {
+        if (player->channelPlays())
+            player->actStopExecute();
+    });
+    QObject::connect(desktop, &MprisService::playPauseRequested, player, [player, stations] {
+        if (player->channelPlays())
+            player->actStopExecute();
+        else
+            stations->playSelectedOrFirst();
+    });
+    QObject::connect(desktop, &MprisService::stopRequested, player, &Playback::actStopExecute);
+    QObject::connect(desktop, &MprisService::nextRequested, stations, &StationLists::Button1Click);
+    QObject::connect(desktop, &MprisService::previousRequested, stations,
+                     &StationLists::Button2Click);
+    QObject::connect(desktop, &MprisService::volumeRequested, player, &Playback::setVolumeFraction);
+
+    MprisService* const controls = desktop;
+    QObject::connect(player, &Playback::stateChanged, controls,
+                     [controls, player] { controls->setPlaying(player->channelPlays()); });
+    const auto tellVolume = [controls, player] { controls->setVolume(player->volumeFraction()); };
+    QObject::connect(player, &Playback::volumeChanged, controls, tellVolume);
+    NowPlaying* const playing = player->nowPlaying();
+    QObject::connect(playing, &NowPlaying::changed, controls, [controls, playing] {
+        controls->setNowPlaying(playing->stationId(), playing->station(), playing->song());
+    });
+    tellVolume();
+    desktop->publish(QDBusConnection::sessionBus());
+}
