@@ -77,6 +77,24 @@ bool WidgetDialogs::choose(const QString& title, const QString& text, const QStr
     return box.clickedButton() == secondButton ? false : unanswered;
 }
 
+std::optional<bool> WidgetDialogs::chooseOrCancel(const QString& title, const QString& text,
+                                                  const QString& first, const QString& second) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setStyleSheet(DialogStyleSheet());
+    QPushButton* firstButton = box.addButton(first, QMessageBox::AcceptRole);
+    QPushButton* secondButton = box.addButton(second, QMessageBox::ActionRole);
+    // Escape and the window's close press Cancel.
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    box.setDefaultButton(firstButton);
+    box.exec();
+    if (box.clickedButton() == firstButton)
+        return true;
+    if (box.clickedButton() == secondButton)
+        return false;
+    return std::nullopt;
+}
+
 bool WidgetDialogs::input(const QString& caption, const QString& prompt, QString& text) {
     QInputDialog box(QApplication::activeWindow());
     box.setStyleSheet(DialogStyleSheet());
@@ -124,6 +142,12 @@ bool UnattendedDialogs::choose(const QString& title, const QString& text, const 
                                const QString& second, bool unanswered) {
     writeUnattended(title, text, qPrintable(unanswered ? first : second));
     return unanswered;
+}
+
+std::optional<bool> UnattendedDialogs::chooseOrCancel(const QString& title, const QString& text,
+                                                      const QString&, const QString&) {
+    writeUnattended(title, text, "Cancel");
+    return std::nullopt;
 }
 
 bool UnattendedDialogs::input(const QString& caption, const QString& prompt, QString&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -21,6 +22,11 @@ public:
     // is the answer when no one is at the screen.
     virtual bool choose(const QString& title, const QString& text, const QString& first,
                         const QString& second, bool unanswered) = 0;
+    // A question with two named answers and Cancel: true for the first,
+    // false for the second, none when the user cancels (the button, Escape
+    // or closing the box) or no one is at the screen.
+    virtual std::optional<bool> chooseOrCancel(const QString& title, const QString& text,
+                                               const QString& first, const QString& second) = 0;
     // A box with a prompt and an editable text; false on Cancel, and then
     // `text` is left as it was.
     virtual bool input(const QString& caption, const QString& prompt, QString& text) = 0;
@@ -50,6 +56,8 @@ public:
     bool confirm(const QString& title, const QString& text, Icon icon) override;
     bool choose(const QString& title, const QString& text, const QString& first,
                 const QString& second, bool unanswered) override;
+    std::optional<bool> chooseOrCancel(const QString& title, const QString& text,
+                                       const QString& first, const QString& second) override;
     bool input(const QString& caption, const QString& prompt, QString& text) override;
     int showModal(QDialog& dialog) override;
     QString chooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
@@ -68,6 +76,8 @@ public:
     bool confirm(const QString& title, const QString& text, Icon icon) override;
     bool choose(const QString& title, const QString& text, const QString& first,
                 const QString& second, bool unanswered) override;
+    std::optional<bool> chooseOrCancel(const QString& title, const QString& text,
+                                       const QString& first, const QString& second) override;
     bool input(const QString& caption, const QString& prompt, QString& text) override;
     int showModal(QDialog& dialog) override;
     QString chooseFolder(QWidget* parent, const QString& caption, const QString& start) override;

@@ -13,9 +13,11 @@
 #include "TestMain.h"
 #include "TextLines.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -55,6 +57,38 @@ private slots:
         QCoreApplication::exec();
         QVERIFY(boxShown);
         QVERIFY(ranAfterTheBox);
+    }
+
+    // A question with Cancel, answered on a real box as a person does.
+    void aQuestionCanBeCancelled_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("answer"); // 1 first, 0 second, -1 none
+        QTest::newRow("Escape") << "escape" << -1;
+        QTest::newRow("closed") << "close" << -1;
+        QTest::newRow("Cancel") << "Cancel" << -1;
+        QTest::newRow("first answer") << "First" << 1;
+        QTest::newRow("second answer") << "Second" << 0;
+    }
+    void aQuestionCanBeCancelled() {
+        QFETCH(QString, how);
+        QFETCH(int, answer);
+        WidgetDialogs dialogs;
+        QTimer::singleShot(300, [how] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (how == "escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (how == "close")
+                box->close(); // the title bar's close, or Alt+F4
+            else
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == how)
+                        button->click();
+        });
+        const std::optional<bool> chosen =
+            dialogs.chooseOrCancel("Import", "From where?", "First", "Second");
+        QCOMPARE(chosen ? int(*chosen) : -1, answer);
     }
 
     void addressKinds_data() {

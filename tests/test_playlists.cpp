@@ -404,6 +404,17 @@ private slots:
                  QStringList{"6"});
     }
 
+    // Cancel (or Escape, or closing the question) asks nothing more.
+    void theImportQuestionCanBeCancelled() {
+        PlaylistViewer viewer;
+        TfrmMain& window = viewer.start();
+        fileItem(window, "ImportPlaylist1")->trigger(); // no answer: cancelled
+        QCOMPARE(viewer.dialogs.boxes.size(), 1);
+        QVERIFY(viewer.dialogs.fileChoosers.isEmpty() && viewer.dialogs.inputShown.isEmpty());
+        QVERIFY(!window.database().changed());
+        viewer.stop();
+    }
+
     void aRadioPlsGoesUnderItsFileName() {
         PlaylistViewer viewer;
         const QString path =
@@ -483,6 +494,41 @@ private slots:
         viewer.stop();
     }
 
+    // What a server or a file holds instead of a playlist is refused whole,
+    // whatever its name says.
+    void whatIsNoPlaylistStoresNothing_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<QString>("what");
+        const QByteArray page = "<!DOCTYPE html>\n<html><head><title>Not found</title></head>\n"
+                                "<body><a href=\"/radio\">Radio</a></body></html>\n";
+        QTest::newRow("web page served as .m3u") << page << true << "it is a web page";
+        QTest::newRow("web page in a file")
+            << QByteArray("\n  <HTML>\n<p>x</p>") << false << "it is a web page";
+        QTest::newRow("XML") << QByteArray("<?xml version=\"1.0\"?>\n<tv></tv>") << false
+                             << "it is an XML or HTML document";
+        QTest::newRow("JSON") << QByteArray(
+                                     "[{\"name\": \"x\", \"url\": \"http://127.0.0.1:9/x\"}]")
+                              << true << "it is JSON data";
+    }
+    void whatIsNoPlaylistStoresNothing() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, download);
+        QFETCH(QString, what);
+        testsupport::StreamServer server(ORVANTA_TEST_MEDIA_DIR);
+        server.setHtml("/list.m3u", bytes);
+        QVERIFY(server.start());
+        PlaylistViewer viewer;
+        const QString source = download ? server.url("/list.m3u") : viewer.write("list.m3u", bytes);
+        TfrmMain& window = viewer.start();
+        window.playlists().importFrom(source);
+        QCOMPARE(viewer.dialogs.texts(),
+                 QStringList{"\"" + source + "\" is not a playlist: " + what + "."});
+        QVERIFY(!window.database().changed());
+        QCOMPARE(QueryRows(window, kNewStations), QStringList{});
+        viewer.stop();
+    }
+
     void aDroppedPlaylistIsImported() {
         PlaylistViewer viewer;
         const QString path = viewer.write("dropped.M3U8", "http://127.0.0.1:9/dropped\n");
@@ -503,7 +549,7 @@ private slots:
         QVERIFY(!dragged(viewer.path("notes.txt")));
         QVERIFY(dragged(path));
         QTRY_COMPARE(viewer.dialogs.texts(),
-                     QStringList{"1 channels added, 0 already listed, 0 skipped"});
+                     QStringList{"1 channel added, 0 already listed, 0 skipped"});
         QCOMPARE(QueryRows(window, kNewStations),
                  QStringList{"http://127.0.0.1:9/dropped|0|3|http://127.0.0.1:9/dropped"});
         QVERIFY(describe(window.tvStations).contains("dropped[http://127.0.0.1:9/dropped]"));
@@ -556,7 +602,7 @@ private slots:
         viewer.dialogs.boxes.clear();
         window.playlists().importFrom(path);
         QCOMPARE(viewer.dialogs.texts(),
-                 QStringList{"1 channels added, 0 already listed, 0 skipped"});
+                 QStringList{"1 channel added, 0 already listed, 0 skipped"});
         QCOMPARE(QueryRows(window, "select s.s_name, g.rc_name from stations s join "
                                    "real_categories g on g.rc_id = s.rc_id where s.s_id > 2"),
                  QStringList{"First|Soul"});
@@ -715,7 +761,7 @@ private slots:
             process.waitForReadyRead(200);
             errors += QString::fromLocal8Bit(process.readAllStandardError());
         }
-        QVERIFY2(errors.contains("[Import Playlist] 1 channels added, 0 already listed, 0 "
+        QVERIFY2(errors.contains("[Import Playlist] 1 channel added, 0 already listed, 0 "
                                  "skipped -> OK"),
                  qPrintable(errors));
         ::kill(pid_t(process.processId()), SIGTERM);
@@ -757,7 +803,7 @@ private slots:
         server.setHtml("/radio.pls", "[playlist]\nFile1=" + server.goodMp3Url().toUtf8() + "\n");
         run = program.run({"--import", server.url("/radio.pls")});
         QCOMPARE(run.code, 0);
-        QCOMPARE(run.out, "1 channels added, 0 already listed, 0 skipped\n");
+        QCOMPARE(run.out, "1 channel added, 0 already listed, 0 skipped\n");
         QCOMPARE(QueryEncipheredDatabase(program.datPath(), kNewStations),
                  QStringList{server.goodMp3Url() + "|0|3|" + server.goodMp3Url()});
     }

@@ -308,15 +308,16 @@ private slots:
             QCOMPARE(find<QAbstractButton>(window, name)->text(), caption);
             QCOMPARE(find<QAbstractButton>(window, name)->accessibleName(), caption);
         }
-        QVERIFY(window.radioSameFile->isChecked());
-        QVERIFY(!window.radioProgressive->isChecked() && !window.radioDateTime->isChecked());
+        // Each recording gets a name of its own: a second never replaces the first.
+        QVERIFY(window.radioDateTime->isChecked());
+        QVERIFY(!window.radioProgressive->isChecked() && !window.radioSameFile->isChecked());
         QCOMPARE(text(window, "FixedEdit"), "Recording.asf");
         QCOMPARE(text(window, "ProgressiveEdit"), "Recording %NUMBER%.asf");
         QCOMPARE(text(window, "DateTimeEdit"), "Recording from %DATE% at %TIME%.asf");
         // Nothing stored: the program folder, never the root folder.
         QCOMPARE(text(window, "DestFolder"), "/opt/orvanta");
         QCOMPARE(window.RecordingPath(QDateTime(kDay, QTime(22, 45))),
-                 "/opt/orvanta/Recording.asf");
+                 "/opt/orvanta/Recording from 3-22-2008 at 10-45-00 PM.asf");
         QVERIFY(!QFile::exists(folder.iniPath()));
     }
 

@@ -173,11 +173,15 @@ private slots:
         MakeEncipheredDatabaseFromSql(viewer.datPath(), kRows);
         TfrmMain& window = viewer.start();
 
-        // Only a station of the Category list enables Edit.
+        // A station of the list shown enables Edit; a genre or country does not.
         window.lists().btnCountryClick();
         select(window.channelsCountry, "Paris Info");
         window.actEditStation->update();
+        QVERIFY(window.actEditStation->enabled());
+        select(window.channelsCountry, "France");
+        window.actEditStation->update();
         QVERIFY(!window.actEditStation->enabled());
+        window.lists().btnCategoryClick();
         select(window.tvStations, "Jazz");
         window.actEditStation->update();
         QVERIFY(!window.actEditStation->enabled());

@@ -212,6 +212,34 @@ private slots:
         viewer.stop();
     }
 
+    // Delete in the list asks first, stops the channel when it is the one
+    // playing, and takes it off the list and out of the database.
+    void deleteRemovesThePlayingChannel() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        TfrmMain& window = viewer.start();
+        window.tvStations->setCurrentItem(node(window.tvStations, "Live"));
+        focus(window, window.tvStations);
+        press(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+
+        viewer.dialogs.answers = {false, true};
+        press(Qt::Key_Delete); // No: nothing changes
+        QVERIFY(window.playback().channelPlays());
+        QVERIFY(node(window.tvStations, "Live"));
+        press(Qt::Key_Delete);
+        QCOMPARE(viewer.dialogs.texts(),
+                 QStringList(2, "Are you sure you want to delete this station?"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.playback().channelPlays(), kWait);
+        QVERIFY(!node(window.tvStations, "Live"));
+        QCOMPARE(QueryRows(window, "select count(*) from stations where s_name = 'Live'"),
+                 QStringList{"1"}); // still under its country
+        QVERIFY(window.database().changed());
+        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "No channel currently playing", kWait);
+        QCOMPARE(viewer.dialogs.boxes.size(), 2); // and no word of a channel that failed
+        viewer.stop();
+    }
+
     void enterOnAGroupOpensIt() {
         ViewerFixture viewer;
         MakeEncipheredDatabase(viewer.datPath(), channels());

@@ -64,7 +64,8 @@ private slots:
               "Exit"}},
             {window.ViewMenu, {"Stations/Favorites", "Resume Last Channel at Start"}},
             {window.StationsMenu,
-             {"Add New Channel...", "Play", "Stop", "-", "Add To Favorites", "-", "&Record..."}},
+             {"Add New Channel...", "Edit Station...", "Delete Station", "-", "Play", "Stop", "-",
+              "Add To Favorites", "-", "&Record..."}},
             {window.StationsMenu->findChild<QMenu*>("Record1"),
              {"&Start Recording", "&Stop Recording", "-", "&Configure Settings...",
               "&Record Scheduler..."}},
@@ -72,7 +73,9 @@ private slots:
             {window.UpdateMenu, {"Product Updates..."}},
             {window.BonusesMenu, {"Download Bonus Software"}},
             {window.HelpMenu, {"Keyboard Shortcuts", "About..."}},
-            {window.PopupMenu, {"Add To Favorites"}},
+            {window.PopupMenu,
+             {"Add Category", "Edit Category", "Delete Category", "-", "Add Station",
+              "Edit Station...", "Delete Station", "-", "Add To Favorites"}},
             {window.FavoritesPopupMenu, {"Delete From Favorites"}},
         };
         for (const auto& [menu, expected] : menus)
@@ -80,7 +83,6 @@ private slots:
         // Present but hidden, each with its own caption.
         QCOMPARE(item(window.FileMenu, "Parse1txt2")->text(), "Parse 2.txt");
         QVERIFY(!item(window.FileMenu, "Deleteduplicaterecords1")->isVisible());
-        QCOMPARE(item(window.PopupMenu, "mnuEditStationPopup")->text(), "Edit Station");
         QVERIFY(item(window.HelpMenu, "NowPlaying1")->isChecked());
         QVERIFY(!item(window.HelpMenu, "OnDemand1")->isChecked());
         viewer.stop();

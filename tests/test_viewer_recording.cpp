@@ -198,6 +198,28 @@ private slots:
         viewer.stop();
     }
 
+    // Out of the box every recording gets a file of its own.
+    void aSecondRecordingKeepsTheFirst() {
+        ViewerFixture viewer;
+        prepare(viewer);
+        TfrmMain& window = viewer.start();
+        play(window, "Live");
+        const QString into = folder("out of the box");
+        window.recording().settings()->DestFolder->setText(into);
+        for (const QTime at : {QTime(20, 0), QTime(20, 5)}) {
+            viewer.clock.at = QDateTime(QDate(2008, 3, 22), at);
+            window.btnRecordShow->click();
+            QVERIFY(window.recording().isRecording());
+            QTest::qWait(2000);
+            window.btnRecordShow->click();
+        }
+        const QStringList files = QDir(into).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 2);
+        for (const QString& file : files)
+            verifyRecording(into + '/' + file, 2);
+        viewer.stop();
+    }
+
     // The viewer never claims to record when nothing does.
     void noRecordingStateWithoutARecorder_data() {
         QTest::addColumn<bool>("installed");
@@ -326,6 +348,39 @@ private slots:
         QVERIFY(window.lblStatus->text().endsWith("(Recording...)"));
         QTRY_VERIFY_WITH_TIMEOUT(!window.recording().isRecording(), kWait);
         verifyRecording(into + "/Recording.asf", 3);
+        QVERIFY(viewer.dialogs.boxes.isEmpty());
+        viewer.stop();
+    }
+
+    // A schedule already used today, then set to another time through the
+    // menu while the viewer runs: the new time records that same day.
+    void aNewScheduleRecordsTheSameDay() {
+        ViewerFixture viewer;
+        viewer.systemClock = true;
+        prepare(viewer);
+        TfrmMain& window = viewer.start();
+        play(window, "Live");
+        const QString into = folder("rescheduled");
+        recordInto(window, into, &TfrmRecordSettings::radioProgressive);
+        QAction* scheduler = window.StationsMenu->findChild<QAction*>("RecordScheduler1");
+        QVERIFY(scheduler);
+        if (QTime::currentTime() >= QTime(23, 58)) // the next minute must be today
+            QSKIP("too close to midnight");
+        if (QTime::currentTime().second() >= 55) // not across a minute
+            QTest::qWait(6000);
+
+        viewer.dialogs.modals << dailyAt(QTime::currentTime().toString("hh:mm"), "02");
+        scheduler->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window.recording().isRecording(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.recording().isRecording(), kWait);
+
+        viewer.dialogs.modals << dailyAt(QTime::currentTime().addSecs(60).toString("hh:mm"), "02");
+        scheduler->trigger();
+        QVERIFY(!window.recording().isRecording());
+        QTRY_VERIFY_WITH_TIMEOUT(window.recording().isRecording(), 65000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.recording().isRecording(), kWait);
+        verifyRecording(into + "/Recording 00001.asf", 2);
+        verifyRecording(into + "/Recording 00002.asf", 2);
         QVERIFY(viewer.dialogs.boxes.isEmpty());
         viewer.stop();
     }

@@ -32,6 +32,12 @@ public:
         boxes << Box{title, text, Icon::Question};
         return answers.isEmpty() ? unanswered : answers.takeFirst();
     }
+    // With no answer left the user cancelled.
+    std::optional<bool> chooseOrCancel(const QString& title, const QString& text, const QString&,
+                                       const QString&) override {
+        boxes << Box{title, text, Icon::Question};
+        return answers.isEmpty() ? std::nullopt : std::optional<bool>(answers.takeFirst());
+    }
     bool input(const QString& caption, const QString& prompt, QString& text) override {
         boxes << Box{caption, prompt, Icon::None};
         inputShown << text;

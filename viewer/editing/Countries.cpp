@@ -10,6 +10,7 @@
 #include "TAction.h"
 #include "uGlobals.h"
 
+#include <QSqlQuery>
 #include <QTreeWidget>
 
 void Editing::actAddCategoryExecute() {
@@ -52,6 +53,12 @@ void Editing::actDeleteCategoryExecute() {
     if (!node || !AskConfirm(QStringLiteral("Are you sure you want to delete this category?")))
         return;
     const int id = RecordOf(node)->CountryID;
+    QList<int> stations;
+    for (QSqlQuery filed = RunSql(m_database.sql(),
+                                  QStringLiteral("select s_id from stations where c_id = ?"), {id});
+         filed.next();)
+        stations << filed.value(0).toInt();
+    emit stationsDeleting(stations);
     // Stations first, then the country, each on its own: if the second
     // fails, the country stays and the error is reported.
     RunSql(m_database.sql(), QStringLiteral("delete from stations where c_id = ?"), {id});

@@ -49,8 +49,8 @@ void Editing::actAddStationExecute() {
 }
 
 void Editing::actEditStationUpdate() {
-    const QTreeWidgetItem* node = m_lists.selectedGenreEntry();
-    m_actions.actEditStation->setEnabled(node && node->parent());
+    // Whatever page shows it: the command edits the selected station.
+    m_actions.actEditStation->setEnabled(m_lists.SelectedStation() != nullptr);
 }
 
 void Editing::actEditStationExecute() {
@@ -88,6 +88,7 @@ void Editing::actDeleteStationExecute() {
     const TItem* station = RecordOf(node);
     if (!station)
         return;
+    emit stationsDeleting({station->StationID});
     RunSql(m_database.sql(), QStringLiteral("delete from stations where s_id = ?"),
            {station->StationID});
     m_database.markChanged();

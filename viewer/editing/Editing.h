@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -48,6 +49,8 @@ public:
 signals:
     // The status line's new text.
     void statusChanged(const QString& text);
+    // These stations are about to be deleted: one that plays stops first.
+    void stationsDeleting(const QList<int>& stationIds);
 
 private:
     Actions m_actions;

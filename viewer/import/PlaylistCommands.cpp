@@ -92,6 +92,6 @@ int RunPlaylistExport(const QString& programFolder, const QString& tempFolder, D
             return false;
         });
     if (code == kDone)
-        say(stdout, QStringLiteral("%1 channels exported.").arg(channels));
+        say(stdout, QStringLiteral("%1 exported.").arg(ChannelCount(channels)));
     return code;
 }

@@ -3,9 +3,9 @@
 #include "Sql.h"
 
 #include <QHash>
+#include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
-#include <QSqlQuery>
 
 namespace {
 

@@ -11,7 +11,8 @@
 // UTF-8; any line ends), then taken apart.
 
 // Throws FileError when the bytes are no text (NUL bytes), and
-// std::runtime_error saying so when they hold nothing but blanks.
+// std::runtime_error saying so when they hold nothing but blanks or are a
+// web page, XML or JSON rather than a playlist.
 Playlist DecodePlaylist(const QByteArray& bytes, const QString& source);
 
 // The playlist file at `path` (made absolute). Throws FileError when it

@@ -6,9 +6,13 @@
 
 #include <QSqlDatabase>
 
+QString ChannelCount(qsizetype count) {
+    return count == 1 ? QStringLiteral("1 channel") : QStringLiteral("%1 channels").arg(count);
+}
+
 QString PlaylistSummary::text() const {
-    return QStringLiteral("%1 channels added, %2 already listed, %3 skipped")
-        .arg(added)
+    return QStringLiteral("%1 added, %2 already listed, %3 skipped")
+        .arg(ChannelCount(added))
         .arg(listed)
         .arg(skipped.size());
 }

@@ -7,6 +7,9 @@
 
 class ChannelImport;
 
+// "1 channel", "2 channels", "0 channels".
+QString ChannelCount(qsizetype count);
+
 // What an import did, for the user: the channels added, those that were
 // listed already, and each line left out with its reason.
 struct PlaylistSummary {

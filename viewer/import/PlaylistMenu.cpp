@@ -33,12 +33,14 @@ void PlaylistMenu::error(const QString& text) {
 }
 
 void PlaylistMenu::importPlaylist() {
-    const bool fromFile = m_dialogs.choose(
+    const std::optional<bool> fromFile = m_dialogs.chooseOrCancel(
         kImportTitle,
         QStringLiteral("Import a playlist file from this computer, or download one from an "
                        "address?"),
-        QStringLiteral("From a File..."), QStringLiteral("From an Address..."), true);
-    if (fromFile) {
+        QStringLiteral("From a File..."), QStringLiteral("From an Address..."));
+    if (!fromFile)
+        return;
+    if (*fromFile) {
         const QString path = m_dialogs.chooseFile(&m_window, kImportTitle, kFilter, false);
         if (!path.isEmpty())
             importFrom(path);
@@ -115,7 +117,7 @@ void PlaylistMenu::exportPlaylist() {
         const QList<PlaylistChannel> channels = ChannelsToExport(m_database.sql(), choice.scope());
         WriteFileAtomically(path, WritePlaylist(channels));
         m_dialogs.message(kExportTitle,
-                          QStringLiteral("%1 channels exported.").arg(channels.size()),
+                          QStringLiteral("%1 exported.").arg(ChannelCount(channels.size())),
                           Dialogs::Icon::Information);
     } catch (const std::exception& failure) {
         m_dialogs.message(kExportTitle, QString::fromUtf8(failure.what()), Dialogs::Icon::Error);

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <memory>
@@ -159,10 +160,6 @@ QTreeWidgetItem* StationLists::selectedStationNode() const {
     return node && node->parent() ? node : nullptr; // group rows are no station
 }
 
-QTreeWidgetItem* StationLists::selectedGenreEntry() const {
-    return m_widgets.tvStations->selectedItems().value(0);
-}
-
 QListWidgetItem* StationLists::selectedFavourite() const {
     return m_widgets.lsvFavorites->selectedItems().value(0);
 }
@@ -191,6 +188,14 @@ void StationLists::addFavourite(const QTreeWidgetItem* node, TItem* station) {
 }
 
 void StationLists::removeEntry(QTreeWidgetItem* node) {
+    // Its stations' favourites go with it: their rows are gone.
+    QSet<const TItem*> gone{RecordOf(node)};
+    for (int i = 0; i < node->childCount(); ++i)
+        gone << RecordOf(node->child(i));
+    for (int row = m_widgets.lsvFavorites->count() - 1; row >= 0; --row) {
+        if (gone.contains(RecordOf(m_widgets.lsvFavorites->item(row))))
+            delete m_widgets.lsvFavorites->item(row);
+    }
     delete node;
 }
 

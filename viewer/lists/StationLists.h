@@ -64,8 +64,6 @@ public:
     // The selected station entry of that tree; none for a group row, no
     // selection or the Favourites page.
     QTreeWidgetItem* selectedStationNode() const;
-    // The selected entry of the genre tree, whichever page shows.
-    QTreeWidgetItem* selectedGenreEntry() const;
     // The selected entry of the Favourites.
     QListWidgetItem* selectedFavourite() const;
     // The country the category commands act on: the selected root of the
@@ -74,7 +72,8 @@ public:
     bool hasGenres() const;
     // Puts a station of a tree on the Favourites page.
     void addFavourite(const QTreeWidgetItem* node, TItem* station);
-    // Takes an entry whose row is gone off its list, without a refill.
+    // Takes an entry whose row is gone off its list, and the favourites of
+    // its stations, without a refill.
     void removeEntry(QTreeWidgetItem* node);
     void removeFavourite(QListWidgetItem* entry);
     void renameGroup(QTreeWidgetItem* node, const QString& name);

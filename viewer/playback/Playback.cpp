@@ -161,6 +161,11 @@ void Playback::actStopExecute() {
     }
 }
 
+void Playback::stopStations(const QList<int>& stationIds) {
+    if (PlayerKind != PlayerNone && stationIds.contains(Playing->stationId()))
+        actStopExecute();
+}
+
 void Playback::actStopUpdate() {
     TAction* actStop = m_widgets.actStop;
     switch (PlayerKind) {

@@ -84,6 +84,8 @@ public:
     // Sets the slider without telling the players, as at start.
     void presetVolume(int sliderValue);
 
+    // Stops the channel that plays when it is one of these stations.
+    void stopStations(const QList<int>& stationIds);
     // Whether the status line names a recording.
     void setRecording(bool recording);
 

@@ -31,6 +31,18 @@ QString CorrectedMinutesOrSeconds(const QString& text);
 // four-digit year. Empty or unreadable is `today`.
 QDate ReadScheduleDate(const QString& text, const QLocale& locale, const QDate& today);
 
+// When a schedule starts recording, as its window sets it. Another value is
+// another schedule, which is due at its own time even on a day an earlier
+// one already started.
+struct ScheduleTimes {
+    bool enabled = false;
+    bool eachDay = false;
+    bool onlyOn = false;
+    QDate date;
+    QTime startTime;
+    bool operator==(const ScheduleTimes&) const = default;
+};
+
 // Whether a scheduled recording starts now. Never during a recording, nor
 // within a day of the last scheduled start (a null start is long ago); then
 // each day from `startTime` on, or only on `date` from `startTime` on.

@@ -60,6 +60,21 @@ void LoadChecked(const IniFile& ini, QAbstractButton* button) {
     button->setChecked(StoredChecked(ini, CheckedKey(button), button->isChecked()));
 }
 
+void LoadChoice(const IniFile& ini, const QList<QAbstractButton*>& choices,
+                QAbstractButton* fallback) {
+    QAbstractButton* chosen = nullptr;
+    QList<QAbstractButton*> open;
+    for (QAbstractButton* choice : choices) {
+        if (StoredChecked(ini, CheckedKey(choice), false))
+            chosen = choice;
+        else if (StoredChecked(ini, CheckedKey(choice), true))
+            open << choice; // not stored at all
+    }
+    if (!chosen)
+        chosen = open.isEmpty() || open.contains(fallback) ? fallback : open.first();
+    chosen->setChecked(true);
+}
+
 void StoreOrRestore(bool accepted, const std::function<void()>& store,
                     const std::function<void()>& restore) {
     if (accepted) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -30,6 +31,11 @@ void SaveChecked(IniFile& ini, const QAbstractButton* button);
 // A missing key leaves the control as it is.
 void LoadText(const IniFile& ini, QLineEdit* edit);
 void LoadChecked(const IniFile& ini, QAbstractButton* button);
+// Checks the one of a group of exclusive `choices` that the file chose: the
+// last stored as checked; without one, the only ones not stored as
+// unchecked, `fallback` first among them; with none of those, `fallback`.
+void LoadChoice(const IniFile& ini, const QList<QAbstractButton*>& choices,
+                QAbstractButton* fallback);
 
 // After a recording window closes: `store` its values when it closed with OK,
 // then `restore` the stored ones either way, also when storing failed (the

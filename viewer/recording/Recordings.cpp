@@ -149,7 +149,13 @@ void Recordings::ConfigureSettings1Click() {
 }
 
 void Recordings::RecordScheduler1Click() {
+    const QDate today = m_clock.now().date();
+    const ScheduleTimes before = frmRecordScheduler->Times(today);
     frmRecordScheduler->Configure(m_dialogs);
+    // A changed schedule is a new one: what an earlier start held back for
+    // the day does not hold it back.
+    if (frmRecordScheduler->Times(today) != before)
+        LastScheduledStart = QDateTime();
     // A new duration restarts a running count; the same one leaves it be.
     const qint64 duration = frmRecordScheduler->DurationMs();
     if (RecordTimer->interval() != duration)

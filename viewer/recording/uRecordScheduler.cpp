@@ -193,6 +193,10 @@ QTime TfrmRecordScheduler::StartTime() const {
     return StartTimeOrMidnight(editTimeStart->text());
 }
 
+ScheduleTimes TfrmRecordScheduler::Times(const QDate& today) const {
+    return {SchedulerEnabled(), EachDay(), OnlyOn(), ScheduledDate(today), StartTime()};
+}
+
 bool TfrmRecordScheduler::IsDue(const QDateTime& now, const QDateTime& lastScheduledStart,
                                 bool recording) const {
     return IsRecordingDue(now, lastScheduledStart, recording, EachDay(), OnlyOn(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordSchedule.h"
+
 #include <QDateTime>
 #include <QDialog>
 #include <QLocale>
@@ -36,6 +38,8 @@ public:
     QDate ScheduledDate(const QDate& today) const;
     // Midnight when the text cannot be read.
     QTime StartTime() const;
+    // The window's choices of when to record.
+    ScheduleTimes Times(const QDate& today) const;
     // IsRecordingDue() with the window's choices.
     bool IsDue(const QDateTime& now, const QDateTime& lastScheduledStart, bool recording) const;
 

@@ -69,7 +69,6 @@ TfrmRecordSettings::TfrmRecordSettings(QString iniPath, QString defaultFolder, Q
     naming->setObjectName(QStringLiteral("namingGroup"));
     for (QRadioButton* way : {radioSameFile, radioProgressive, radioDateTime})
         naming->addButton(way);
-    radioSameFile->setChecked(true);
 
     cmdOK = CaptionedControl<QPushButton>(this, "cmdOK", QStringLiteral("OK"));
     cmdOK->setDefault(true);
@@ -120,8 +119,8 @@ void TfrmRecordSettings::LoadSettings() {
     const IniFile ini(m_iniPath);
     for (QLineEdit* text : {DestFolder, FixedEdit, ProgressiveEdit, DateTimeEdit})
         LoadText(ini, text);
-    for (QRadioButton* way : {radioSameFile, radioProgressive, radioDateTime})
-        LoadChecked(ini, way);
+    // Each recording in a file of its own unless the user chose one name.
+    LoadChoice(ini, {radioSameFile, radioProgressive, radioDateTime}, radioDateTime);
 }
 
 void TfrmRecordSettings::SaveSettings() const {

@@ -4,6 +4,7 @@
 #include "Playback.h"
 #include "ShortcutMap.h"
 #include "StationLists.h"
+#include "TAction.h"
 #include "TCIPYButton.h"
 #include "uMain.h"
 
@@ -47,6 +48,17 @@ void TfrmMain::buildShortcuts() {
               volumeStep(QAbstractSlider::SliderSingleStepSub), {}, true);
     keys->add({QKeySequence(Qt::Key_M)}, QStringLiteral("Sound off or on"), Where::Window,
               click(btnVolume), {btnVolume});
+    // What the right-click menu offers for the entry: a station or a
+    // country with the confirmation, a favourite off the Favourites page.
+    keys->add({QKeySequence(Qt::Key_Delete)}, QStringLiteral("Delete the selected channel"),
+              Where::Lists, [this] {
+                  if (!lists().shownTree())
+                      actDeleteFavorite->executeFromMenu();
+                  else if (lists().countryTarget())
+                      actDeleteCategory->executeFromMenu();
+                  else
+                      actDeleteStation->executeFromMenu();
+              });
     keys->add({QKeySequence(Qt::Key_F11)}, QStringLiteral("Full screen"), Where::Window,
               click(btnFullScreen), {btnFullScreen});
     keys->add({QKeySequence(Qt::Key_F)}, QStringLiteral("Full screen"), Where::Lists,

@@ -131,9 +131,10 @@ void TfrmMain::buildMenus() {
     StationsMenu = makeMenu(QStringLiteral("StationsMenu"), this);
     connect(StationsMenu, &QMenu::aboutToShow, this, &TfrmMain::StationsMenuPopup);
     actAddStation->addItem(StationsMenu, "Add1", "Add New Channel...");
-    actEditStation->addItem(StationsMenu, "Edit1", "Edit", hidden);
-    actDeleteStation->addItem(StationsMenu, "Delete1", "Delete", hidden);
-    addSeparator(StationsMenu, "N5", hidden);
+    // Shown, so a bad import or a dead channel can be mended or removed.
+    actEditStation->addItem(StationsMenu, "Edit1", "Edit Station...");
+    actDeleteStation->addItem(StationsMenu, "Delete1", "Delete Station");
+    addSeparator(StationsMenu, "N5");
     actPlay->addItem(StationsMenu, "Play1", "Play");
     actStop->addItem(StationsMenu, "Stop1", "Stop");
     addSeparator(StationsMenu, "N7");
@@ -181,14 +182,14 @@ void TfrmMain::buildMenus() {
                &TfrmMain::DownloadBonusSoftware1Click);
 
     PopupMenu = makeMenu(QStringLiteral("PopupMenu"), this);
-    actAddCategory->addItem(PopupMenu, "mnuCategoryAdd", "Add Category", hidden);
-    actEditCategory->addItem(PopupMenu, "mnuEditCategoryPopup", "Edit Category", hidden);
-    actDeleteCategory->addItem(PopupMenu, "mnuDeleteCategoryPopup", "Delete Category", hidden);
-    addSeparator(PopupMenu, "N4", hidden);
-    actAddStation->addItem(PopupMenu, "mnuAddStationPopup", "Add Station", hidden);
-    actEditStation->addItem(PopupMenu, "mnuEditStationPopup", "Edit Station", hidden);
-    actDeleteStation->addItem(PopupMenu, "mnuDeleteStationPopup", "Delete Station", hidden);
-    addSeparator(PopupMenu, "N6", hidden);
+    actAddCategory->addItem(PopupMenu, "mnuCategoryAdd", "Add Category");
+    actEditCategory->addItem(PopupMenu, "mnuEditCategoryPopup", "Edit Category");
+    actDeleteCategory->addItem(PopupMenu, "mnuDeleteCategoryPopup", "Delete Category");
+    addSeparator(PopupMenu, "N4");
+    actAddStation->addItem(PopupMenu, "mnuAddStationPopup", "Add Station");
+    actEditStation->addItem(PopupMenu, "mnuEditStationPopup", "Edit Station...");
+    actDeleteStation->addItem(PopupMenu, "mnuDeleteStationPopup", "Delete Station");
+    addSeparator(PopupMenu, "N6");
     actFavorite->addItem(PopupMenu, "AddToFavorites1", "Add To Favorites");
 
     FavoritesPopupMenu = makeMenu(QStringLiteral("FavoritesPopupMenu"), this);
@@ -275,7 +276,7 @@ void TfrmMain::ScanforAvailableChannels1Click() {
         QStringLiteral("Confirm Scan"),
         QStringLiteral(
             "Please note that scanning for new channels should be performed regularly. However, "
-            "the scan operationg might take a few minutes. If you choose to continue scanning "
+            "the scan operation might take a few minutes. If you choose to continue scanning "
             "for channels, the program will close and a special program will be executed, that "
             "will check for all the available channels. Are you sure you want to continue with "
             "the scan?"),

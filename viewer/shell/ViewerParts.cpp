@@ -71,6 +71,7 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
                      [stations] { stations->LoadStations(false); });
     QObject::connect(recording.get(), &Recordings::recordingChanged, player,
                      &Playback::setRecording);
+    QObject::connect(editing.get(), &Editing::stationsDeleting, player, &Playback::stopStations);
     // One status line, told by whichever part acted last.
     QLabel* const status = window.lblStatus;
     QObject::connect(player, &Playback::statusChanged, status, &QLabel::setText);
