@@ -155,6 +155,22 @@ private slots:
         QVERIFY(QFileInfo(root() + "/share/icons/hicolor/scalable/apps/orvanta.svg").isFile());
     }
 
+    // The licence travels with the programs: a machine-readable copyright
+    // file and a packed changelog where Debian looks, and the same licence
+    // in the metadata the software centres show.
+    void theLicenceIsInstalled() {
+        const QString doc = root() + "/share/doc/orvanta/";
+        const QByteArray copyright = ReadWholeFile(doc + "copyright");
+        QVERIFY(copyright.startsWith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+        QVERIFY(copyright.contains("\nFiles: *\nCopyright: "));
+        QVERIFY(copyright.contains("\nLicense: GPL-3+\n"));
+        QVERIFY(copyright.contains("\"/usr/share/common-licenses/GPL-3\""));
+        QVERIFY(ReadWholeFile(doc + "changelog.gz").startsWith("\x1f\x8b"));
+        QVERIFY(ReadWholeFile(root() + "/share/metainfo/org.orvanta.Orvanta.metainfo.xml")
+                    .contains("<project_license>GPL-3.0-or-later</project_license>"));
+    }
+
     // The first start copies the shipped database into the user's home; a
     // change goes there, the window's settings too, and the next start sees it.
     void aUsersChangesStayInTheirHome() {
