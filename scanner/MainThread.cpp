@@ -145,16 +145,18 @@ void TMainThreadForm::scan() {
     if (CancelRequested)
         return;
     m_scan = &scan;
-    const auto forget = qScopeGuard([this] { m_scan = nullptr; });
+    const auto forget = qScopeGuard([this, &scan] {
+        m_scan = nullptr;
+        m_counts = scan.counts();
+        m_noNetwork = scan.foundNoNetwork();
+    });
     scan.run();
 }
 
 void TMainThreadForm::finish() {
-    ViewerRequested = m_services.dialogs.confirm(
-        QStringLiteral("Finished"),
-        QStringLiteral("All channels have been scanned! Application will now finish. Would you "
-                       "like to run Orvanta again now?"),
-        Dialogs::Icon::Question);
+    ViewerRequested = m_services.dialogs.confirm(QStringLiteral("Finished"),
+                                                 FinishedQuestion(m_counts, m_noNetwork),
+                                                 Dialogs::Icon::Question);
     close();
 }
 

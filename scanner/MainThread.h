@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Connection.h"
+#include "ScanRules.h"
 #include "ScannerServices.h"
 #include "Table.h"
 #include "WorkingCopy.h"
@@ -67,5 +68,7 @@ private:
     bool m_scanning = false;
     bool m_quitRequested = false;
     Scan* m_scan = nullptr; // while one runs
+    ScanCounts m_counts;    // of the last scan, for the question that ends it
+    bool m_noNetwork = false;
     WorkingCopy m_workingCopy;
 };

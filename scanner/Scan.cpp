@@ -2,11 +2,22 @@
 
 #include "DatabaseError.h"
 #include "MarkBatch.h"
+#include "NetworkCheck.h"
 #include "ProbePool.h"
 
 #include <QEventLoop>
 #include <QSqlQuery>
 #include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// How long the hosts that failed may take to show whether a network is
+// there, once the scan is over.
+constexpr std::chrono::milliseconds kNetworkCheckLimit(10000);
+
+} // namespace
 
 Scan::Scan(const QSqlDatabase& db, Settings settings, QObject* parent)
     : QObject(parent), m_db(db), m_settings(std::move(settings)) {}
@@ -27,18 +38,49 @@ void Scan::run() {
     m_pool = &pool;
     QEventLoop loop;
     std::optional<DatabaseError> failure;
+    // Marks waiting for an address off this computer to open.
+    std::vector<std::pair<QString, bool>> held;
+    bool networkSeen = false;
+    QStringList failedHosts; // off this computer, each once, in the order they failed
+    const auto write = [&](const QString& address, bool opening) {
+        try {
+            marks.mark(address, opening);
+            return true;
+        } catch (const DatabaseError& error) {
+            failure = error;
+            pool.stop();
+            return false;
+        }
+    };
+    const auto release = [&] {
+        for (const auto& [address, opening] : std::exchange(held, {})) {
+            if (!write(address, opening))
+                return false;
+        }
+        return true;
+    };
     const auto markOrHalt = [&](const QString& address, bool opening, Verdict verdict,
                                 std::chrono::milliseconds took) {
         if (failure)
             return;
-        try {
-            marks.mark(address, opening);
-        } catch (const DatabaseError& error) {
-            failure = error;
-            pool.stop();
-            return;
+        if (const auto host = verdict == Verdict::Skipped ? std::nullopt : RemoteHost(address)) {
+            if (opening && !networkSeen) {
+                networkSeen = true;
+                if (!release())
+                    return;
+            } else if (!opening && !failedHosts.contains(*host)) {
+                failedHosts << *host;
+            }
         }
-        ++m_done;
+        if (networkSeen) {
+            if (!write(address, opening))
+                return;
+        } else {
+            held.emplace_back(address, opening);
+        }
+        ++(verdict == Verdict::Live   ? m_counts.live
+           : verdict == Verdict::Dead ? m_counts.dead
+                                      : m_counts.skipped);
         emit marked(address, verdict, took);
     };
     connect(&pool, &ProbePool::started, this,
@@ -59,6 +101,11 @@ void Scan::run() {
     if (!pool.idle())
         loop.exec();
     m_pool = nullptr;
+    if (!failure && !networkSeen) {
+        m_noNetwork = FailedForWantOfNetwork(failedHosts, kNetworkCheckLimit);
+        if (!m_noNetwork)
+            release();
+    }
     marks.flush();
     if (failure)
         throw *failure;

@@ -11,9 +11,16 @@
 class ProbePool;
 
 // One scan of a channel database: every distinct address probed once, by
-// the probe program, up to `parallel` at once, and its stations marked as
-// the verdicts arrive. Web pages and RealMedia addresses are not probed and
-// count as opening. The window and the unattended scan both run it.
+// the probe program, up to `parallel` at once, and its stations marked.
+// Web pages and RealMedia addresses are not probed and count as opening.
+// The window and the unattended scan both run it.
+//
+// Without a network every address off this computer fails, and marking
+// them would hide nearly every channel. So the marks are held until an
+// address off this computer opens, and written as the verdicts arrive from
+// then on. A scan that ends with its marks still held checks the hosts that
+// failed: when they failed for want of a network (no name resolved, no
+// route), it writes nothing; otherwise it writes the marks it held.
 class Scan : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +39,10 @@ public:
     // DatabaseError.
     void load(const std::function<void()>& onAdded = {});
     int total() const { return int(m_list.size()); }
-    int done() const { return m_done; }
+    int done() const { return m_counts.total(); }
+    const ScanCounts& counts() const { return m_counts; }
+    // The scan ended finding no network, and marked nothing.
+    bool foundNoNetwork() const { return m_noNetwork; }
 
     // Probes and marks until every address is done or stop() is called.
     // Throws DatabaseError when a mark cannot be written: the marks before
@@ -43,6 +53,7 @@ public:
 signals:
     // An address is being probed now; the name of its first station.
     void probing(const QString& name);
+    // An address has its verdict; its mark may still be held.
     void marked(const QString& address, Scan::Verdict verdict, std::chrono::milliseconds took);
 
 private:
@@ -50,5 +61,6 @@ private:
     Settings m_settings;
     ScanList m_list;
     ProbePool* m_pool = nullptr;
-    int m_done = 0;
+    ScanCounts m_counts;
+    bool m_noNetwork = false;
 };

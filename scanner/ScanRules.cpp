@@ -2,7 +2,9 @@
 
 #include "DatabaseError.h"
 
+#include <QHostAddress>
 #include <QSqlRecord>
+#include <QUrl>
 
 ScanList BuildScanList(QSqlQuery& stations, const std::function<void()>& onAdded) {
     const int url = stations.record().indexOf(QStringLiteral("s_url"));
@@ -21,4 +23,32 @@ ScanList BuildScanList(QSqlQuery& stations, const std::function<void()>& onAdded
     if (stations.lastError().isValid())
         throw DatabaseError(stations.lastError());
     return list;
+}
+
+std::optional<QString> RemoteHost(const QString& address) {
+    if (!IsOpenableAddress(address) || !address.contains(QLatin1String("://")))
+        return {}; // refused by the probe, or a file's path
+    const QUrl url(address.trimmed());
+    const QString host = url.host();
+    if (url.isLocalFile() || host.isEmpty() || host == QLatin1String("localhost") ||
+        host == QLatin1String("localhost."))
+        return {};
+    if (const QHostAddress literal(host); !literal.isNull() && literal.isLoopback())
+        return {};
+    return host;
+}
+
+QString CountsText(const ScanCounts& counts) {
+    return QStringLiteral("%1 addresses: %2 live, %3 dead, %4 skipped")
+        .arg(counts.total())
+        .arg(counts.live)
+        .arg(counts.dead)
+        .arg(counts.skipped);
+}
+
+QString FinishedQuestion(const ScanCounts& counts, bool noNetwork) {
+    return (noNetwork ? NoNetworkMessage : QStringLiteral("All channels have been scanned!")) +
+           QStringLiteral("\n\n") + CountsText(counts) +
+           QStringLiteral(".\n\nApplication will now finish. Would you like to run Orvanta again "
+                          "now?");
 }

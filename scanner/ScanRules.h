@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 
 // The marks a scan leaves in s_language. The viewer lists the stations whose
 // mark is not '1', so a failing address hides its stations.
@@ -21,3 +22,29 @@ using ScanList = std::map<QString, QString, AddressLess>;
 // addresses are left out. `onAdded` runs after each new address. Throws
 // DatabaseError when the rows have no address or name column.
 ScanList BuildScanList(QSqlQuery& stations, const std::function<void()>& onAdded);
+
+// The host a probed address reaches over the network; nothing when the
+// address is on this computer (a loopback name or address, a local file),
+// names no host, or is one the probe refuses, since its failure then says
+// nothing about the network.
+std::optional<QString> RemoteHost(const QString& address);
+
+// What a scan found, address by address.
+struct ScanCounts {
+    int live = 0;
+    int dead = 0;
+    int skipped = 0;
+    int total() const { return live + dead + skipped; }
+};
+
+// Said, and nothing marked, when every address of a scan that is not on
+// this computer failed for want of a network.
+inline const QString NoNetworkMessage =
+    QStringLiteral("The scan found no network connection: no channel was hidden.");
+
+// "N addresses: A live, B dead, C skipped": the summary's counts, in the
+// form scripts reading the scanner's output rely on.
+QString CountsText(const ScanCounts& counts);
+
+// The "Finished" question that ends a scan in the window.
+QString FinishedQuestion(const ScanCounts& counts, bool noNetwork);

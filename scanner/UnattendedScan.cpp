@@ -33,8 +33,8 @@ void Say(const QString& text, std::FILE* to = stdout) {
 } // namespace
 
 int RunUnattendedScan(const ScannerServices& services) {
-    int counts[3] = {0, 0, 0};
     bool stopped = false;
+    bool noNetwork = false;
     std::optional<QString> halted;
     QElapsedTimer clock;
     clock.start();
@@ -46,28 +46,27 @@ int RunUnattendedScan(const ScannerServices& services) {
             stopped = true;
             scan.stop();
         });
-        QObject::connect(&scan, &Scan::marked, &scan,
-                         [&counts](const QString& address, Scan::Verdict verdict,
-                                   std::chrono::milliseconds took) {
-                             ++counts[int(verdict)];
-                             Say(QStringLiteral("%1 %2 ms  %3")
-                                     .arg(QString::fromLatin1(Word(verdict)), -7)
-                                     .arg(took.count(), 6)
-                                     .arg(address));
-                         });
+        QObject::connect(
+            &scan, &Scan::marked, &scan,
+            [](const QString& address, Scan::Verdict verdict, std::chrono::milliseconds took) {
+                Say(QStringLiteral("%1 %2 ms  %3")
+                        .arg(QString::fromLatin1(Word(verdict)), -7)
+                        .arg(took.count(), 6)
+                        .arg(address));
+            });
         try {
             scan.load();
             scan.run();
         } catch (const std::exception& error) {
             halted = QString::fromUtf8(error.what());
         }
-        Say(QStringLiteral("%1 addresses: %2 live, %3 dead, %4 skipped in %5 s%6")
-                .arg(counts[0] + counts[1] + counts[2])
-                .arg(counts[int(Scan::Verdict::Live)])
-                .arg(counts[int(Scan::Verdict::Dead)])
-                .arg(counts[int(Scan::Verdict::Skipped)])
+        Say(QStringLiteral("%1 in %2 s%3")
+                .arg(CountsText(scan.counts()))
                 .arg(double(clock.elapsed()) / 1000, 0, 'f', 1)
                 .arg(stopped ? QStringLiteral(" (stopped)") : QString()));
+        noNetwork = scan.foundNoNetwork();
+        if (noNetwork)
+            Say(NoNetworkMessage);
         return true; // what was marked is kept, also after a halt
     };
     try {
@@ -82,5 +81,7 @@ int RunUnattendedScan(const ScannerServices& services) {
         Say(*halted, stderr);
         return 2;
     }
-    return stopped ? 1 : 0;
+    if (stopped)
+        return 1;
+    return noNetwork ? 3 : 0;
 }

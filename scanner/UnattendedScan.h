@@ -7,5 +7,6 @@ struct ScannerServices;
 // taken, address) and a summary, then writes the database back. Returns 0
 // when the scan ran to its end, 1 when it was asked to stop (the marks made
 // are kept), 2 when the database cannot be opened, is in use, or cannot be
-// marked or written back.
+// marked or written back, 3 when the scan ran to its end but found no
+// network and so marked nothing: a scan to repeat once there is one.
 int RunUnattendedScan(const ScannerServices& services);

@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,8 +33,20 @@
 
 namespace {
 
-const QString kFinished = QStringLiteral("All channels have been scanned! Application will now "
-                                         "finish. Would you like to run Orvanta again now?");
+// Set in the copy of this program that runs inside a network namespace of
+// its own, where only the loopback interface exists.
+const char* const kOwnNetwork = "ORVANTA_TEST_OWN_NETWORK";
+
+QString finished(const QString& counts) {
+    return "All channels have been scanned!\n\n" + counts +
+           ".\n\nApplication will now finish. Would you like to run Orvanta again now?";
+}
+
+struct SweepResult {
+    int code = -1;
+    QString out;
+    QString err;
+};
 
 // A program folder with the database, and the real probe beside it unless
 // told otherwise.
@@ -49,6 +62,28 @@ public:
     QString programFolder() const { return m_program.path() + '/'; }
     QString tempFolder() const { return m_temp.path() + '/'; }
     QString datPath() const { return programFolder() + "Orvanta.dat"; }
+    QStringList stations() const {
+        return QueryEncipheredDatabase(datPath(), "select * from stations order by s_id");
+    }
+    // "sweeper --scan" on this folder as cron starts it: no screen, the
+    // per-user settings of `configHome`.
+    SweepResult sweep(const QString& configHome) {
+        if (!QFile::exists(programFolder() + "sweeper"))
+            QFile::copy(ORVANTA_PROGRAM_DIR "/sweeper", programFolder() + "sweeper");
+        QProcess sweeper;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", configHome);
+        env.insert("XDG_RUNTIME_DIR", "");
+        env.insert("TMPDIR", tempFolder());
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
+        sweeper.setProcessEnvironment(env);
+        sweeper.start(programFolder() + "sweeper", {"--scan"});
+        if (!sweeper.waitForFinished(60000))
+            return {};
+        return {sweeper.exitCode(), QString::fromLocal8Bit(sweeper.readAllStandardOutput()),
+                QString::fromLocal8Bit(sweeper.readAllStandardError())};
+    }
     ScannerServices
     services(std::chrono::milliseconds probeLimit = std::chrono::milliseconds(3000)) {
         return {dialogs, shell, programFolder(), tempFolder(), probeLimit};
@@ -131,7 +166,7 @@ private slots:
         }
         QCOMPARE(folder.dialogs.boxes.size(), 1);
         QCOMPARE(folder.dialogs.boxes[0].title, "Finished");
-        QCOMPARE(folder.dialogs.boxes[0].text, kFinished);
+        QCOMPARE(folder.dialogs.boxes[0].text, finished("10 addresses: 2 live, 6 dead, 2 skipped"));
         const QMap<QString, QString> expected{{"Good", "0"},       {"Good in capitals", "0"},
                                               {"O'Brien FM", "0"}, {"Clip", "0"},
                                               {"Missing", "1"},    {"Refused", "1"},
@@ -257,23 +292,11 @@ private slots:
         ScanFolder folder({StationInsert("Good", m_server.goodMp3Url()),
                            StationInsert("Missing", m_server.missingUrl()),
                            StationInsert("Page", "<html></html>", "1")});
-        QVERIFY(QFile::copy(ORVANTA_PROGRAM_DIR "/sweeper", folder.programFolder() + "sweeper"));
         QTemporaryDir config;
         QDir().mkpath(config.filePath("Orvanta"));
         WriteWholeFile(config.filePath("Orvanta/Orvanta.conf"), "[Scan]\nParallelProbes=0\n");
-        QProcess sweeper;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", config.path());
-        env.insert("XDG_RUNTIME_DIR", "");
-        env.insert("TMPDIR", folder.tempFolder());
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("DISPLAY");
-        sweeper.setProcessEnvironment(env);
-        sweeper.start(folder.programFolder() + "sweeper", {"--scan"});
-        QVERIFY(sweeper.waitForFinished(60000));
-        const QString out = QString::fromLocal8Bit(sweeper.readAllStandardOutput());
-        const QString err = QString::fromLocal8Bit(sweeper.readAllStandardError());
-        QCOMPARE(sweeper.exitCode(), 0);
+        const auto [code, out, err] = folder.sweep(config.path());
+        QCOMPARE(code, 0);
         QVERIFY2(QRegularExpression("^live +\\d+ ms  " +
                                         QRegularExpression::escape(m_server.goodMp3Url()) + "$",
                                     QRegularExpression::MultilineOption)
@@ -291,6 +314,7 @@ private slots:
                      .match(out)
                      .hasMatch(),
                  qPrintable(out));
+        QVERIFY(!out.contains(NoNetworkMessage));
         QCOMPARE(err.count("ParallelProbes=0"), 1);
         QCOMPARE(ReadStationMarks(folder.datPath()),
                  (QMap<QString, QString>{{"Good", "0"}, {"Missing", "1"}, {"Page", "0"}}));
@@ -300,11 +324,62 @@ private slots:
         DatabaseLock viewer(WorkingCopy(folder.datPath(), folder.tempFolder()));
         QVERIFY(viewer.acquire());
         const QByteArray before = ReadWholeFile(folder.datPath());
-        sweeper.start(folder.programFolder() + "sweeper", {"--scan"});
-        QVERIFY(sweeper.waitForFinished(30000));
-        QCOMPARE(sweeper.exitCode(), 2);
-        QVERIFY(sweeper.readAllStandardError().contains("The channel database is in use"));
+        const SweepResult busy = folder.sweep(config.path());
+        QCOMPARE(busy.code, 2);
+        QVERIFY(busy.err.contains("The channel database is in use"));
         QCOMPARE(ReadWholeFile(folder.datPath()), before);
+    }
+
+    // Which addresses are off this computer, and so say whether a network
+    // is there when they fail.
+    void addressesOffThisComputer_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("host");
+        QTest::newRow("a name") << "http://Radio.Example.invalid:8000/live"
+                                << "radio.example.invalid";
+        QTest::newRow("an address") << "mms://192.0.2.10/stream"
+                                    << "192.0.2.10";
+        QTest::newRow("an IPv6 address") << "http://[2001:db8::1]/a.mp3"
+                                         << "2001:db8::1";
+        QTest::newRow("localhost") << "http://LOCALHOST:8000/a.mp3" << QString();
+        QTest::newRow("loopback") << "http://127.3.2.1/a.mp3" << QString();
+        QTest::newRow("IPv6 loopback") << "http://[::1]:8000/a.mp3" << QString();
+        QTest::newRow("a file address") << "file:///srv/a.mp3" << QString();
+        QTest::newRow("a file's path") << "/srv/a.mp3" << QString();
+        QTest::newRow("refused by the probe") << "fd://radio.example.invalid/3" << QString();
+        QTest::newRow("no host") << "udp://@:1234" << QString();
+    }
+    void addressesOffThisComputer() {
+        QFETCH(QString, address);
+        QFETCH(QString, host);
+        QCOMPARE(RemoteHost(address).value_or(QString()), host);
+    }
+
+    // The scans without a network run in a copy of this program inside a
+    // network namespace of its own: there nothing can leave the computer,
+    // and the addresses off it fail at once for want of a network. Its
+    // loopback also carries 198.51.100.1, an address off this computer by
+    // the rule that answers (refused) as a host on a network does.
+    void scansInANetworkOfTheirOwn() {
+        if (QProcess::execute("unshare", {"--net", "true"}) != 0)
+            QSKIP("needs root and util-linux's unshare to make a network namespace");
+        QProcess inner;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kOwnNetwork, "1");
+        inner.setProcessEnvironment(env);
+        inner.setProcessChannelMode(QProcess::MergedChannels);
+        inner.start("unshare", {"--net", "sh", "-c",
+                                "ip link set lo up && ip addr add 198.51.100.1/32 dev lo && "
+                                "exec \"$0\"",
+                                QCoreApplication::applicationFilePath()});
+        QVERIFY(inner.waitForFinished(240000));
+        const QString out = QString::fromLocal8Bit(inner.readAll());
+        QVERIFY2(inner.exitStatus() == QProcess::NormalExit && inner.exitCode() == 0,
+                 qPrintable(out));
+        QVERIFY2(QRegularExpression("Totals: [1-9]\\d* passed, 0 failed, 0 skipped")
+                     .match(out)
+                     .hasMatch(),
+                 qPrintable(out));
     }
 
     void addressArrivesWholeAsOneArgument() {
@@ -348,7 +423,8 @@ private slots:
         window.btnStartClick();
         QVERIFY(window.CancelRequested);
         QVERIFY(!window.btnCancel->isEnabled());
-        QCOMPARE(folder.dialogs.texts(), QStringList{kFinished});
+        QCOMPARE(folder.dialogs.texts(),
+                 QStringList{finished("1 addresses: 0 live, 1 dead, 0 skipped")});
         QCOMPARE(window.l1->text(), "Silent");
         window.FormDestroy();
         QCOMPARE(ReadStationMarks(folder.datPath()),
@@ -359,7 +435,8 @@ private slots:
         ScanFolder folder({StationInsert("Blank", " ")});
         TMainThreadForm window(folder.services());
         window.btnStartClick();
-        QCOMPARE(folder.dialogs.texts(), QStringList{kFinished});
+        QCOMPARE(folder.dialogs.texts(),
+                 QStringList{finished("0 addresses: 0 live, 0 dead, 0 skipped")});
         window.FormDestroy();
     }
 
@@ -511,5 +588,101 @@ private slots:
     }
 };
 
-ORVANTA_TEST_MAIN(TestScanner)
+// Run by TestScanner::scansInANetworkOfTheirOwn inside a network namespace
+// that has only the loopback interface.
+class TestScannerWithoutNetwork : public QObject {
+    Q_OBJECT
+
+    testsupport::StreamServer m_server{ORVANTA_TEST_MEDIA_DIR};
+
+private slots:
+    void initTestCase() {
+        // The addresses off this computer below are used only where they
+        // cannot be reached.
+        for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces())
+            QVERIFY2(interface.flags().testFlag(QNetworkInterface::IsLoopBack),
+                     qPrintable("not in a network of its own: " + interface.name()));
+        QVERIFY(m_server.start());
+    }
+
+    // The counts are given, and the marks are written only when a host off
+    // this computer showed that a network is there.
+    void scansWithoutANetwork_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<bool>("noNetwork");
+        const QStringList offline{
+            StationInsert("Invalid name", "http://radio.example.invalid/stream", "x"),
+            StationInsert("Documentation address", "http://192.0.2.10/", "x"),
+            StationInsert("Page", "<html></html>", "x")};
+        QTest::newRow("every address off this computer fails")
+            << offline << "3 addresses: 0 live, 2 dead, 1 skipped" << true;
+        QTest::newRow("a loopback stream opens beside them")
+            << offline + QStringList{StationInsert("Good", m_server.goodMp3Url(), "x"),
+                                     StationInsert("Missing", m_server.missingUrl(), "x")}
+            << "5 addresses: 1 live, 3 dead, 1 skipped" << true;
+        QTest::newRow("a host off this computer refuses")
+            << offline +
+                   QStringList{StationInsert("Refusing host", "http://198.51.100.1:9/a.mp3", "x"),
+                               StationInsert("Missing", m_server.missingUrl(), "x")}
+            << "5 addresses: 0 live, 4 dead, 1 skipped" << false;
+    }
+    void scansWithoutANetwork() {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, counts);
+        QFETCH(bool, noNetwork);
+
+        // sweeper --scan, eight probes at once.
+        ScanFolder unattended(rows);
+        const QStringList before = unattended.stations();
+        QTemporaryDir config;
+        const auto [code, out, err] = unattended.sweep(config.path());
+        QCOMPARE(code, noNetwork ? 3 : 0);
+        QVERIFY2(QRegularExpression("^" + counts + " in \\d+\\.\\d s$",
+                                    QRegularExpression::MultilineOption)
+                     .match(out)
+                     .hasMatch(),
+                 qPrintable(out));
+        QCOMPARE(out.contains(
+                     QRegularExpression("^" + QRegularExpression::escape(NoNetworkMessage) + "$",
+                                        QRegularExpression::MultilineOption)),
+                 noNetwork);
+        const auto expectMarks = [&](ScanFolder& folder) {
+            if (noNetwork) {
+                QCOMPARE(folder.stations(), before);
+                return;
+            }
+            const QMap<QString, QString> marks = ReadStationMarks(folder.datPath());
+            for (auto mark = marks.begin(); mark != marks.end(); ++mark)
+                QCOMPARE(mark.value(), mark.key() == "Page" ? "0" : "1");
+        };
+        expectMarks(unattended);
+
+        // The window, one probe at a time.
+        ScanFolder window(rows);
+        {
+            TMainThreadForm form(window.services());
+            form.btnStartClick();
+            form.FormDestroy();
+        }
+        QCOMPARE(window.dialogs.boxes.size(), 1);
+        QCOMPARE(window.dialogs.boxes[0].title, "Finished");
+        const QString question = window.dialogs.boxes[0].text;
+        QVERIFY2(question.startsWith(noNetwork ? NoNetworkMessage
+                                               : QStringLiteral("All channels have been scanned!")),
+                 qPrintable(question));
+        QVERIFY2(question.contains(counts + "."), qPrintable(question));
+        expectMarks(window);
+    }
+};
+
+int main(int argc, char** argv) {
+    TestApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kOwnNetwork)) {
+        TestScannerWithoutNetwork test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    TestScanner test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_scanner.moc"
