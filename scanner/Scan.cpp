@@ -6,6 +6,7 @@
 #include "ProbePool.h"
 
 #include <QEventLoop>
+#include <QSet>
 #include <QSqlQuery>
 #include <optional>
 #include <utility>
@@ -42,6 +43,7 @@ void Scan::run() {
     std::vector<std::pair<QString, bool>> held;
     bool networkSeen = false;
     QStringList failedHosts; // off this computer, each once, in the order they failed
+    QSet<QString> knownHosts;
     const auto write = [&](const QString& address, bool opening) {
         try {
             marks.mark(address, opening);
@@ -68,7 +70,8 @@ void Scan::run() {
                 networkSeen = true;
                 if (!release())
                     return;
-            } else if (!opening && !failedHosts.contains(*host)) {
+            } else if (!opening && !knownHosts.contains(*host)) {
+                knownHosts.insert(*host);
                 failedHosts << *host;
             }
         }
