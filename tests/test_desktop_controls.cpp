@@ -216,25 +216,27 @@ private slots:
         panel.press("Play");
         QCOMPARE(selectedName(window), "Icy Radio");
 
-        const QString song = "The Testers - Song ";
-        QTRY_VERIFY_WITH_TIMEOUT(panel.announcedTitle().startsWith(song), kWait);
+        // "Artist - Title" as the stream sends it: the desktop gets both apart.
+        const QString artist = "The Testers", song = "The Testers - ";
+        QTRY_VERIFY_WITH_TIMEOUT(panel.announcedTitle().startsWith("Song "), kWait);
         const QString first = panel.announcedTitle();
         const QVariantMap metadata = panel.metadata();
         QCOMPARE(metadata.value("xesam:title"), QVariant(first));
+        QCOMPARE(metadata.value("xesam:artist").toStringList(), QStringList{artist});
         QCOMPARE(metadata.value("xesam:album"), QVariant("Icy Radio"));
         QCOMPARE(metadata.value("mpris:trackid").value<QDBusObjectPath>().path(),
                  "/org/orvanta/Orvanta/station/7");
-        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "Icy Radio - " + first, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "Icy Radio - " + song + first, kWait);
         QVERIFY(window.lblSong->isVisible());
-        QCOMPARE(window.lblSong->text(), "Icy Radio\n" + first);
+        QCOMPARE(window.lblSong->text(), "Icy Radio\n" + song + first);
 
         // The next song, as the stream changes it.
         QTRY_VERIFY_WITH_TIMEOUT(panel.announcedTitle() != first,
                                  3 * StreamServer::icyTitlePeriodMs);
         const QString next = panel.announcedTitle();
-        QVERIFY2(next.startsWith(song), qPrintable(next));
-        QTRY_COMPARE(window.lblStatus->text(), "Icy Radio - " + next);
-        QCOMPARE(window.lblSong->text(), "Icy Radio\n" + next);
+        QVERIFY2(next.startsWith("Song "), qPrintable(next));
+        QTRY_COMPARE(window.lblStatus->text(), "Icy Radio - " + song + next);
+        QCOMPARE(window.lblSong->text(), "Icy Radio\n" + song + next);
 
         // Another channel, without songs: the song is gone at once.
         panel.press("Next");
@@ -249,6 +251,36 @@ private slots:
         QCOMPARE(window.lblStatus->text(), "No channel currently playing");
         QTRY_COMPARE(panel.announcedTitle(), "Icy Radio");
         viewer.stop();
+    }
+
+    void songsAreTakenApartAtTheirFirstDash_data() {
+        QTest::addColumn<QString>("song");
+        QTest::addColumn<QString>("artist");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("artist and title") << "The Testers - Song 1"
+                                          << "The Testers"
+                                          << "Song 1";
+        QTest::newRow("a dash in the title") << "A - B - C"
+                                             << "A"
+                                             << "B - C";
+        QTest::newRow("no artist") << "Station jingle"
+                                   << ""
+                                   << "Station jingle";
+        QTest::newRow("hyphenated word") << "Jay-Z"
+                                         << ""
+                                         << "Jay-Z";
+        QTest::newRow("nothing before the dash") << " - Song"
+                                                 << ""
+                                                 << "- Song";
+        QTest::newRow("nothing after the dash") << "Artist - "
+                                                << ""
+                                                << "Artist -";
+    }
+    void songsAreTakenApartAtTheirFirstDash() {
+        QFETCH(QString, song);
+        const SongParts parts = SplitSong(song);
+        QTEST(parts.artist, "artist");
+        QTEST(parts.title, "title");
     }
 
     void raiseBringsTheWindowBackFromTheTray() {

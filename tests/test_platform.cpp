@@ -21,10 +21,12 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,6 +91,41 @@ private slots:
         const std::optional<bool> chosen =
             dialogs.chooseOrCancel("Import", "From where?", "First", "Second");
         QCOMPARE(chosen ? int(*chosen) : -1, answer);
+    }
+
+    // The desktop's opener says whether a browser took the address.
+    void aMissingBrowserIsReported_data() {
+        QTest::addColumn<QString>("opener"); // the script standing in for xdg-open; empty: none
+        QTest::addColumn<QString>("reason"); // empty: it opened
+        QTest::newRow("opened") << "exit 0"
+                                << "";
+        QTest::newRow("no browser")
+            << "echo 'xdg-open: no method available for opening' >&2; exit 3"
+            << "no web browser could be started (xdg-open ended with code 3)";
+        QTest::newRow("no opener") << ""
+                                   << "the desktop's opener (xdg-open) cannot be started";
+    }
+    void aMissingBrowserIsReported() {
+        QFETCH(QString, opener);
+        QFETCH(QString, reason);
+        QTemporaryDir bin;
+        if (!opener.isEmpty()) {
+            WriteWholeFile(bin.filePath("xdg-open"), ("#!/bin/sh\n" + opener + "\n").toUtf8());
+            QFile::setPermissions(bin.filePath("xdg-open"), QFile::ReadOwner | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());
+        const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+        std::optional<QString> failed;
+        DesktopShell().openUrl("http://127.0.0.1:9/updates",
+                               [&failed](const QString& why) { failed = why; });
+        if (reason.isEmpty()) {
+            QTest::qWait(1000); // time for the opener to end and be heard
+            QVERIFY2(!failed, qPrintable(failed.value_or(QString())));
+        } else {
+            QTRY_VERIFY(failed);
+            QVERIFY2(failed->startsWith(reason), qPrintable(*failed));
+        }
     }
 
     void addressKinds_data() {

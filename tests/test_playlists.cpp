@@ -696,11 +696,17 @@ private slots:
         QCOMPARE(exportWith(&ExportScopeDialog::rbShown),
                  "#EXTM3U\n#EXTINF:-1 tvg-name=\"Jazz One\" group-title=\"Jazz\",Jazz "
                  "One\nhttp://127.0.0.1:9/jazz\n");
+        // A name typed without its extension gets the playlist's.
+        viewer.dialogs.modals << [](QDialog&) { return int(QDialog::Accepted); };
+        viewer.dialogs.files << viewer.path("typed");
+        fileItem(window, "ExportPlaylist1")->trigger();
+        QVERIFY(!QFile::exists(viewer.path("typed")));
+        QVERIFY(ReadWholeFile(viewer.path("typed.m3u8")).startsWith("#EXTM3U\n"));
         // Cancelled: no file chooser, nothing written.
         viewer.dialogs.boxes.clear();
         fileItem(window, "ExportPlaylist1")->trigger();
         QCOMPARE(viewer.dialogs.modalTitles.last(), "Export Playlist");
-        QCOMPARE(viewer.dialogs.fileChoosers.size(), 2);
+        QCOMPARE(viewer.dialogs.fileChoosers.size(), 3);
         QCOMPARE(viewer.dialogs.texts(), QStringList{});
         viewer.stop();
     }
@@ -730,6 +736,9 @@ private slots:
         run = first.run({"--export", exported});
         QCOMPARE(run.code, 0);
         QCOMPARE(run.out, "4 channels exported.\n");
+        run = first.run({"--help"}); // from a terminal with no display too
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains("--import <file or address>"), qPrintable(run.out + run.err));
 
         PlaylistProgram second;
         MakeEncipheredDatabaseFromSql(second.datPath(), {});

@@ -146,6 +146,11 @@ private slots:
                                                         << "o3" << true;
         QTest::newRow("decomposed in the name") << QString("Hitradio O\u03083") << "ö3" << true;
         QTest::newRow("ligature") << QString("\uFB01ne tunes") << "fine" << true;
+        QTest::newRow("sharp s typed as ss") << "Radio Roßlau"
+                                             << "rosslau" << true;
+        QTest::newRow("ss typed as sharp s") << "Radio Rosslau"
+                                             << "roß" << true;
+        QTest::newRow("capital sharp s") << QString("RADIO RO\u1E9ELAU") << "roßlau" << true;
         QTest::newRow("not contained") << "Radio One"
                                        << "two" << false;
         QTest::newRow("order counts") << "Radio One"

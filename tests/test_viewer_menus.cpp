@@ -334,6 +334,17 @@ private slots:
                  (QStringList{"http://127.0.0.1:9/updates123", "http://127.0.0.1:9/bonus/",
                               "http://127.0.0.1:9/realplayer/"}));
         QVERIFY(window.isVisible());
+        QVERIFY(viewer.dialogs.boxes.isEmpty());
+
+        // Without a browser the user hears why nothing opened.
+        viewer.shell.browserMissing = "no web browser could be started";
+        item(window.UpdateMenu, "CheckForUpdates2")->trigger();
+        item(window.BonusesMenu, "DownloadBonusSoftware1")->trigger();
+        QCOMPARE(viewer.dialogs.texts(),
+                 (QStringList{"The page \"http://127.0.0.1:9/updates123\" could not be opened: no "
+                              "web browser could be started.",
+                              "The page \"http://127.0.0.1:9/bonus/\" could not be opened: no web "
+                              "browser could be started."}));
         viewer.stop();
         QFile::remove(Settings::filePath());
     }

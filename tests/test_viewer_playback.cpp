@@ -26,6 +26,8 @@ using testsupport::StreamServer;
 namespace {
 
 constexpr int kWait = 20000;
+const QString kNotAvailable =
+    QStringLiteral("This channel is currently not available, please try again later.");
 
 // Opens the Stations menu and closes it again: its commands' updates run.
 void openStationsMenu(TfrmMain& window) {
@@ -181,7 +183,8 @@ private slots:
         playStation(window, name);
         QTRY_VERIFY_WITH_TIMEOUT(!IsActiveMediaState(window.playback().mediaPlayer()->playState()),
                                  kWait);
-        QCOMPARE(viewer.dialogs.boxes.size(), 0); // not at the moment it failed
+        QCOMPARE(viewer.dialogs.boxes.size(), 0);          // not at the moment it failed
+        QCOMPARE(window.lblStatus->text(), kNotAvailable); // but the status line says so
 
         openStationsMenu(window);
         QCOMPARE(viewer.dialogs.texts(),
@@ -228,7 +231,7 @@ private slots:
         QCOMPARE(window.lblStatus->text(), loading);
 
         playStation(window, "Missing");
-        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "No channel currently playing", kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), kNotAvailable, kWait);
 
         playStation(window, "Good");
         QCOMPARE(window.lblStatus->text(), loading);
@@ -237,7 +240,7 @@ private slots:
         // The media library's own schemes fail as a stream that does not
         // open, and the channel before stops.
         playStation(window, "Internal");
-        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "No channel currently playing", kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), kNotAvailable, kWait);
         QVERIFY(!IsActiveMediaState(window.playback().mediaPlayer()->playState()));
         openStationsMenu(window);
         QCOMPARE(viewer.dialogs.texts(),

@@ -148,6 +148,42 @@ private slots:
         QVERIFY(!QFile::exists(viewer.workingCopy()));
     }
 
+    // What the desktop runs to open a playlist file while the viewer runs:
+    // the running viewer takes it over the session bus; without a bus the
+    // second start says the database is in use, as before.
+    void aPlaylistOpenedWhileTheViewerRunsGoesToIt() {
+        testsupport::PrivateSessionBus bus;
+        QVERIFY(!bus.address().isEmpty());
+        QDBusConnection desktop = bus.connect("desktop");
+        ViewerProgram viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        viewer.setSessionBus(bus.address());
+        auto first = viewer.start();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            desktop.interface()->isServiceRegistered(MprisService::BusName).value(), 20000);
+        QTemporaryDir lists;
+        const QString playlist = lists.filePath("opened.m3u");
+        WriteWholeFile(playlist, "#EXTINF:-1 group-title=\"Jazz\",Handed Over\n"
+                                 "http://127.0.0.1:9/handed.mp3\n");
+
+        auto second = viewer.start({playlist});
+        QVERIFY(second->waitForFinished(30000));
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(saidWithin(*first, "[Import Playlist] 1 channel added", 20000));
+
+        viewer.setSessionBus({});
+        auto third = viewer.start({playlist});
+        QVERIFY(third->waitForFinished(30000));
+        QCOMPARE(third->exitCode(), 1);
+        QVERIFY(third->readAllStandardError().contains("The channel database is in use"));
+
+        QVERIFY(endGracefully(*first));
+        QCOMPARE(first->exitCode(), 0);
+        QCOMPARE(QueryEncipheredDatabase(viewer.datPath(), "select s_name from stations where "
+                                                           "s_url like '%/handed.mp3'"),
+                 QStringList{"Handed Over"});
+    }
+
     // Two program folders used at once each keep their own database.
     void twoProgramFoldersKeepTheirOwnDatabases() {
         ViewerProgram first;

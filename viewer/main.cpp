@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     // The web view's sandbox refuses to run as root.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The playlist commands show no window.
+    // The playlist commands and the help show no window.
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument == "--")
@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
             if (argument == command || argument.startsWith(QByteArray(command) + '='))
                 Application::UseNoScreen();
         }
+        if (argument == "--help" || argument == "-h" || argument == "-?" ||
+            argument == "--help-all")
+            Application::UseNoScreen();
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Application app(argc, argv);
@@ -66,6 +69,7 @@ int main(int argc, char** argv) {
     options.addHelpOption();
     options.process(app);
     std::function<void(TfrmMain&)> atStart;
+    QString handedOver; // to a viewer that runs already
     if (options.isSet(run)) {
         const WindowCommand command = DeveloperCommand(options.value(run));
         if (!command) {
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
         const QString playlist =
             given.isLocalFile() ? given.toLocalFile() : options.positionalArguments().first();
         atStart = [playlist](TfrmMain& window) { window.playlists().importFrom(playlist); };
+        handedOver = playlist;
     } else if (options.positionalArguments().size() > 1) {
         std::fprintf(stderr, "orvanta: one playlist at a time, please\n");
         return 2;
@@ -104,5 +109,6 @@ int main(int argc, char** argv) {
         return RunPlaylistExport(ProgramFolder(), tempFolder, dialogs, options.value(exportOption));
     DesktopShell shell;
     PlayerFactory players(PlayerFactory::DefaultOptions());
-    return RunViewer(app, {dialogs, shell, players, ProgramFolder(), tempFolder}, atStart);
+    return RunViewer(app, {dialogs, shell, players, ProgramFolder(), tempFolder}, atStart,
+                     handedOver);
 }

@@ -65,4 +65,7 @@ void MprisPlayerAdaptor::Seek(qlonglong) {}
 
 void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath&, qlonglong) {}
 
-void MprisPlayerAdaptor::OpenUri(const QString&) {}
+// What the viewer opens is a playlist, which it imports.
+void MprisPlayerAdaptor::OpenUri(const QString& uri) {
+    emit m_service.openUriRequested(uri);
+}

@@ -28,8 +28,14 @@ public:
     QString Identity() const { return QStringLiteral("Orvanta"); }
     QString DesktopEntry() const;
     // Channels come from the lists, not from addresses handed in.
-    QStringList SupportedUriSchemes() const { return {}; }
-    QStringList SupportedMimeTypes() const { return {}; }
+    // Playlists, to import, from files and from the web.
+    QStringList SupportedUriSchemes() const {
+        return {QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")};
+    }
+    QStringList SupportedMimeTypes() const {
+        return {QStringLiteral("audio/x-mpegurl"), QStringLiteral("application/vnd.apple.mpegurl"),
+                QStringLiteral("audio/x-scpls")};
+    }
 
 public slots:
     void Raise();

@@ -4,6 +4,8 @@
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDir>
+#include <QUrl>
 
 const QString MprisService::BusName = QStringLiteral("org.mpris.MediaPlayer2.orvanta");
 const QString MprisService::ObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
@@ -76,13 +78,39 @@ QString MprisService::playbackStatus() const {
     return m_playing ? QStringLiteral("Playing") : QStringLiteral("Stopped");
 }
 
+bool OpenInRunningViewer(const QDBusConnection& bus, const QString& fileOrAddress) {
+    if (!bus.isConnected())
+        return false;
+    const QUrl given =
+        QUrl::fromUserInput(fileOrAddress, QDir::currentPath(), QUrl::AssumeLocalFile);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(MprisService::BusName, MprisService::ObjectPath,
+                                       MprisService::PlayerInterface, QStringLiteral("OpenUri"));
+    call << given.toString(QUrl::FullyEncoded);
+    return bus.call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+}
+
+SongParts SplitSong(const QString& song) {
+    const qsizetype dash = song.indexOf(QLatin1String(" - "));
+    if (dash <= 0)
+        return {QString(), song.trimmed()};
+    const QString artist = song.left(dash).trimmed();
+    const QString title = song.mid(dash + 3).trimmed();
+    if (artist.isEmpty() || title.isEmpty())
+        return {QString(), song.trimmed()};
+    return {artist, title};
+}
+
 QVariantMap MprisService::metadata() const {
     const bool known = !m_station.isEmpty();
     QVariantMap data{
         {QStringLiteral("mpris:trackid"), QVariant::fromValue(TrackId(m_stationId, known))}};
     if (!known)
         return data;
-    data.insert(QStringLiteral("xesam:title"), m_song.isEmpty() ? m_station : m_song);
+    const SongParts song = SplitSong(m_song);
+    data.insert(QStringLiteral("xesam:title"), m_song.isEmpty() ? m_station : song.title);
+    if (!song.artist.isEmpty())
+        data.insert(QStringLiteral("xesam:artist"), QStringList{song.artist});
     data.insert(QStringLiteral("xesam:album"), m_station);
     return data;
 }

@@ -5,6 +5,18 @@
 #include <QString>
 #include <QVariantMap>
 
+// A stream's song as radio stations send it, "Artist - Title", taken apart
+// at its first " - "; a song without one is all title.
+struct SongParts {
+    QString artist;
+    QString title;
+};
+SongParts SplitSong(const QString& song);
+
+// Hands a playlist (a path or an address) to the viewer that already runs
+// on `bus`, as the desktop's "open with" would; false when none answers.
+bool OpenInRunningViewer(const QDBusConnection& bus, const QString& fileOrAddress);
+
 // The viewer as the desktop's media player (MPRIS 2 on the session bus):
 // media keys, the panel's sound menu and the lock screen send their
 // commands here, and hear from here what plays. It holds what the desktop is
@@ -46,6 +58,8 @@ signals:
     void nextRequested();
     void previousRequested();
     void volumeRequested(double volume);
+    // Another program (or a second start of the viewer) asks to open `uri`.
+    void openUriRequested(const QString& uri);
 
 private:
     // PropertiesChanged on the player interface, once published.

@@ -28,7 +28,9 @@ void PrivateSessionBus::useAsSessionBus() const {
 }
 
 QDBusConnection PrivateSessionBus::connect(const QString& name) const {
-    return QDBusConnection::connectToBus(m_address, name);
+    // Named after the bus too: Qt keeps a name's connection after its bus
+    // has gone, and a later bus of the same test would get that dead one.
+    return QDBusConnection::connectToBus(m_address, name + '@' + m_address);
 }
 
 } // namespace testsupport

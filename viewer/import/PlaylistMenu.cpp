@@ -11,6 +11,7 @@
 #include "PlaylistWriter.h"
 #include "SafeFile.h"
 
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QWidget>
 
@@ -113,6 +114,9 @@ void PlaylistMenu::exportPlaylist() {
                                         QStringLiteral("M3U8 playlists (*.m3u8)"), true);
     if (path.isEmpty())
         return;
+    // What the chosen type writes, when the name was typed without it.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".m3u8");
     try {
         const QList<PlaylistChannel> channels = ChannelsToExport(m_database.sql(), choice.scope());
         WriteFileAtomically(path, WritePlaylist(channels));

@@ -26,7 +26,10 @@ void AppendFolded(QString& to, QStringView text) {
         if (c.category() != QChar::Mark_NonSpacing)
             bare.append(c);
     }
-    to.append(bare.toCaseFolded());
+    // Full folding where the simple one keeps a letter that stands for two:
+    // "Roßlau" is found as "rosslau" (the compatibility decomposition above
+    // already took ligatures apart).
+    to.append(bare.toCaseFolded().replace(QChar(0x00DF), QLatin1String("ss")));
 }
 
 QString FoldForMatching(QStringView text) {

@@ -21,6 +21,8 @@ namespace {
 
 const QString NoChannelPlaying = QStringLiteral("No channel currently playing");
 const QString LoadingChannel = QStringLiteral("Please wait, loading channel...");
+const QString NotAvailable =
+    QStringLiteral("This channel is currently not available, please try again later");
 
 // A player call whose failure ends only its own step, without a message.
 template <typename Step> void Guarded(Step step) {
@@ -184,8 +186,7 @@ void Playback::actStopUpdate() {
         if (StopRequested)
             StopRequested = false;
         else
-            ShowMessage(
-                QStringLiteral("This channel is currently not available, please try again later"));
+            ShowMessage(NotAvailable);
         break;
     }
     case PlayerWeb:
@@ -215,7 +216,8 @@ void Playback::WmpPlayStateChange(int NewState) {
         emit statusChanged(NoChannelPlaying);
         break;
     case TWindowsMediaPlayer::wmppsReady: // the address did not open
-        emit statusChanged(NoChannelPlaying);
+        // Said at once; the box waits for the Stations menu.
+        emit statusChanged(NotAvailable + u'.');
         break;
     default:
         break;

@@ -17,6 +17,7 @@
 
 #include <QDBusConnection>
 #include <QLabel>
+#include <QUrl>
 
 const Clock& ClockOf(const ViewerServices& services) {
     static const SystemClock system;
@@ -115,6 +116,17 @@ void ViewerParts::publishDesktopControls(TfrmMain& window) {
     QObject::connect(desktop, &MprisService::previousRequested, stations,
                      &StationLists::Button2Click);
     QObject::connect(desktop, &MprisService::volumeRequested, player, &Playback::setVolumeFraction);
+    // A playlist opened while the viewer runs; queued, so the caller has its
+    // answer before the import's summary waits for the user.
+    PlaylistMenu* const playlistMenu = playlists;
+    QObject::connect(
+        desktop, &MprisService::openUriRequested, playlistMenu,
+        [&window, playlistMenu](const QString& uri) {
+            window.CoolTrayIconDblClick();
+            const QUrl given(uri);
+            playlistMenu->importFrom(given.isLocalFile() ? given.toLocalFile() : uri);
+        },
+        Qt::QueuedConnection);
 
     MprisService* const controls = desktop;
     QObject::connect(player, &Playback::stateChanged, controls,

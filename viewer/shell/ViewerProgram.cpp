@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "DatabaseFiles.h"
 #include "DatabaseLock.h"
+#include "MprisService.h"
 #include "QuitSignals.h"
 #include "Shell.h"
 #include "WorkingCopy.h"
@@ -12,8 +13,12 @@
 #include <QTimer>
 
 int RunViewer(Application& app, const ViewerServices& services,
-              std::function<void(TfrmMain&)> atStart) {
+              std::function<void(TfrmMain&)> atStart, const QString& playlist) {
     DatabaseLock lock(WorkingCopy(DatabaseFilePath(services.programFolder), services.tempFolder));
+    // What the desktop runs to open a playlist file while the viewer runs.
+    if (!playlist.isEmpty() && !lock.acquire(std::chrono::milliseconds(0)) &&
+        OpenInRunningViewer(QDBusConnection::sessionBus(), playlist))
+        return 0;
     if (!lock.acquire()) {
         ShowMessage(DatabaseLock::busyMessage());
         return 1;

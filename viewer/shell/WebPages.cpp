@@ -6,21 +6,28 @@
 #include "Shell.h"
 #include "TCIPYButton.h"
 #include "WebBrowser.h"
+#include "uGlobals.h"
 #include "uMain.h"
 #include "uabout.h"
 
 #include <QMenu>
 
+void TfrmMain::openInBrowser(const QString& address) {
+    m_services.shell.openUrl(address, [address](const QString& reason) {
+        ShowError(QStringLiteral("The page \"%1\" could not be opened: %2.").arg(address, reason));
+    });
+}
+
 void TfrmMain::CheckForUpdates1Click() {
-    m_services.shell.openUrl(Settings(m_services.programFolder).updatesPageUrl());
+    openInBrowser(Settings(m_services.programFolder).updatesPageUrl());
 }
 
 void TfrmMain::DownloadBonusSoftware1Click() {
-    m_services.shell.openUrl(Settings(m_services.programFolder).bonusSoftwareUrl());
+    openInBrowser(Settings(m_services.programFolder).bonusSoftwareUrl());
 }
 
 void TfrmMain::GIFClick() {
-    m_services.shell.openUrl(Settings(m_services.programFolder).pictureClickUrl());
+    openInBrowser(Settings(m_services.programFolder).pictureClickUrl());
 }
 
 void TfrmMain::About1Click() {

@@ -224,6 +224,8 @@ private:
     void popupFromButton(QMenu* menu, const TCIPYButton* button);
     // The on-demand panel in place of the player area, or back.
     void showOnDemand(bool onDemand);
+    // In the user's browser; says so when none could be started.
+    void openInBrowser(const QString& address);
     QString iniPath(const QString& fileName) const;
 
     ViewerServices m_services;
