@@ -16,6 +16,7 @@
 #include "TCIPYButton.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
+#include "WebBrowser.h"
 #include "WindowsMediaPlayer.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QUrl>
+#include <QWebEngineView>
 #include <csignal>
 
 namespace {
@@ -534,25 +536,37 @@ private slots:
         const QString path = viewer.write("dropped.M3U8", "http://127.0.0.1:9/dropped\n");
         viewer.write("notes.txt", "http://127.0.0.1:9/notes\n");
         TfrmMain& window = viewer.start();
-        const auto dragged = [&](const QString& file) {
+        // As the desktop delivers them: to the widget under the pointer.
+        const auto dragged = [&](const QString& file, QWidget* onto) {
             QMimeData data;
             data.setUrls({QUrl::fromLocalFile(file)});
             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton,
                                   Qt::NoModifier);
-            QCoreApplication::sendEvent(&window, &enter);
+            QCoreApplication::sendEvent(onto, &enter);
             if (!enter.isAccepted())
                 return false;
             QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(&window, &drop);
+            QCoreApplication::sendEvent(onto, &drop);
             return drop.isAccepted();
         };
-        QVERIFY(!dragged(viewer.path("notes.txt")));
-        QVERIFY(dragged(path));
+        QVERIFY(!dragged(viewer.path("notes.txt"), &window));
+        QVERIFY(dragged(path, &window));
         QTRY_COMPARE(viewer.dialogs.texts(),
                      QStringList{"1 channel added, 0 already listed, 0 skipped"});
         QCOMPARE(QueryRows(window, kNewStations),
                  QStringList{"http://127.0.0.1:9/dropped|0|3|http://127.0.0.1:9/dropped"});
         QVERIFY(describe(window.tvStations).contains("dropped[http://127.0.0.1:9/dropped]"));
+
+        // Onto the page area, whose web page takes drops in a widget of its own.
+        QTRY_COMPARE_WITH_TIMEOUT(window.WebBrowser->ReadyState(),
+                                  int(TWebBrowser::READYSTATE_COMPLETE), 20000);
+        QWidget* page = window.WebBrowser->view()->focusProxy();
+        QVERIFY(page && page->acceptDrops());
+        QVERIFY(!dragged(viewer.path("notes.txt"), page));
+        QVERIFY(dragged(viewer.write("on the page.m3u", "http://127.0.0.1:9/page\n"), page));
+        QTRY_COMPARE(viewer.dialogs.texts().size(), 2);
+        QCOMPARE(QueryRows(window, "select s_name from stations where s_url like '%/page'"),
+                 QStringList{"http://127.0.0.1:9/page"});
         viewer.stop();
     }
 

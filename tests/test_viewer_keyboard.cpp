@@ -303,11 +303,53 @@ private slots:
                 focus(window, from);
                 press(key, modifiers);
                 QTRY_VERIFY2(menu->isVisible(), qPrintable(from->objectName()));
+                // The first item that can be chosen is the current one, for
+                // Enter to choose.
+                const QList<QAction*> items = menu->actions();
+                const auto choosable =
+                    std::find_if(items.begin(), items.end(), [](const QAction* item) {
+                        return item->isVisible() && item->isEnabled() && !item->isSeparator();
+                    });
+                QCOMPARE(menu->activeAction(), choosable == items.end() ? nullptr : *choosable);
                 QTest::keyClick(menu, Qt::Key_Escape);
                 QTRY_VERIFY(!menu->isVisible());
             }
         }
         QCOMPARE(window.editFind->text(), QString());
+
+        // Alt+H, then Enter: the first item runs at once.
+        focus(window, window.tvStations);
+        press(Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(window.HelpMenu->isVisible());
+        QTest::keyClick(window.HelpMenu, Qt::Key_Return);
+        QTRY_COMPARE(viewer.dialogs.boxes.size(), 1);
+        QCOMPARE(viewer.dialogs.boxes[0].title, "Keyboard Shortcuts");
+        viewer.stop();
+    }
+
+    // The list's keys are the list's own: also while the window is not the
+    // active one, as after the picture's full-screen window has gone, F is
+    // full screen, not a search for a name beginning with F.
+    void listKeysWorkWhileTheWindowIsNotActive() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(),
+                               channels() +
+                                   QStringList{"Fip;;Music;;" + m_server.liveUrl() + ";;France"});
+        TfrmMain& window = viewer.start();
+        window.tvStations->setCurrentItem(node(window.tvStations, "Live"));
+        focus(window, window.tvStations);
+        press(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+
+        QWidget elsewhere; // another window takes the activation
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QTRY_VERIFY(!window.isActiveWindow());
+        QTest::keyClick(window.tvStations, Qt::Key_F);
+        QCOMPARE(window.tvStations->currentItem()->text(0), "Live");
+        QVERIFY(window.playback().mediaPlayer()->fullScreen());
+        QTest::keyClick(window.playback().mediaPlayer(), Qt::Key_F);
+        QVERIFY(!window.playback().mediaPlayer()->fullScreen());
         viewer.stop();
     }
 

@@ -3,6 +3,7 @@
 #include "PlaylistMenu.h"
 #include "PlaylistParser.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -10,9 +11,15 @@
 #include <QWidget>
 
 PlaylistDrop::PlaylistDrop(PlaylistMenu& playlists, QWidget& window)
-    : QObject(&window), m_playlists(playlists) {
+    : QObject(&window), m_playlists(playlists), m_window(window) {
     window.setAcceptDrops(true);
-    window.installEventFilter(this);
+    // Seen before whichever widget of the window the pointer is over: the
+    // web pages take drops themselves, in widgets they make as they load.
+    qApp->installEventFilter(this);
+}
+
+PlaylistDrop::~PlaylistDrop() {
+    qApp->removeEventFilter(this);
 }
 
 QString PlaylistDrop::DroppedPlaylist(const QMimeData& data) {
@@ -32,6 +39,12 @@ QString PlaylistDrop::DroppedPlaylist(const QMimeData& data) {
 }
 
 bool PlaylistDrop::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != &m_window)
+        return false;
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         if (drag->mimeData() && !DroppedPlaylist(*drag->mimeData()).isEmpty())

@@ -8,12 +8,14 @@ class QMimeData;
 class QWidget;
 
 // Lets playlist files (".m3u", ".m3u8", ".pls") and "http(s)://" addresses
-// be dropped onto a window, which then imports them as File > "Import
-// Playlist..." does. Other drops are refused, so the pointer says so.
+// be dropped anywhere onto a window, its web pages included, which then
+// imports them as File > "Import Playlist..." does. Other drops are refused,
+// so the pointer says so.
 class PlaylistDrop : public QObject {
     Q_OBJECT
 public:
     PlaylistDrop(PlaylistMenu& playlists, QWidget& window);
+    ~PlaylistDrop() override;
 
     // The playlist a drop of `data` names; empty when it names none, or more
     // than one thing.
@@ -24,4 +26,5 @@ protected:
 
 private:
     PlaylistMenu& m_playlists;
+    QWidget& m_window;
 };

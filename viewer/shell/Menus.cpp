@@ -198,6 +198,16 @@ void TfrmMain::buildMenus() {
 
 void TfrmMain::popupFromButton(QMenu* menu, const TCIPYButton* button) {
     menu->popup(MenuPopupPoint(frameGeometry().topLeft(), button->x()));
+    // Opened from the keys (or by a screen reader), not under the pointer:
+    // the first item is the current one, so Enter chooses it at once.
+    if (button->underMouse())
+        return;
+    for (QAction* item : menu->actions()) {
+        if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+            menu->setActiveAction(item);
+            break;
+        }
+    }
 }
 
 void TfrmMain::menuFileClick() {

@@ -2,6 +2,8 @@
 
 #include "TCIPYButton.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QStringList>
 #include <QWidget>
@@ -9,15 +11,39 @@
 ShortcutMap::ShortcutMap(QWidget* window, QWidget* lists)
     : QObject(window), m_window(window), m_lists(lists) {
     setObjectName(QStringLiteral("ShortcutMap"));
+    for (QAbstractItemView* list : lists->findChildren<QAbstractItemView*>())
+        list->installEventFilter(this);
+}
+
+bool ShortcutMap::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (const auto& [keys, run] : m_listKeys) {
+        if (keys != pressed)
+            continue;
+        if (event->type() == QEvent::ShortcutOverride) {
+            key->accept(); // the list's key, before any window shortcut
+            return true;
+        }
+        if (!key->isAutoRepeat())
+            run();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ShortcutMap::add(const QList<QKeySequence>& keys, const QString& text, Where where,
                       const std::function<void()>& run, const QList<TCIPYButton*>& buttons,
                       bool repeats) {
     for (const QKeySequence& key : keys) {
-        auto* shortcut = new QShortcut(key, where == Where::Lists ? m_lists : m_window);
-        shortcut->setContext(where == Where::Lists ? Qt::WidgetWithChildrenShortcut
-                                                   : Qt::WindowShortcut);
+        if (where == Where::Lists) {
+            m_listKeys.append({key, run});
+            continue;
+        }
+        auto* shortcut = new QShortcut(key, m_window);
+        shortcut->setContext(Qt::WindowShortcut);
         shortcut->setAutoRepeat(repeats);
         connect(shortcut, &QShortcut::activated, this, run);
     }

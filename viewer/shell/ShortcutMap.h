@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class TCIPYButton;
 class QWidget;
@@ -31,8 +32,10 @@ public:
         QString place;
     };
 
-    // Window-wide keys belong to `window`; list keys to `lists` and what
-    // it holds.
+    // Window-wide keys belong to `window`; list keys to `lists` and the
+    // lists it holds, which take them before their own search by first
+    // letter, also while the window is not the active one (as after the
+    // picture's full-screen window closes).
     ShortcutMap(QWidget* window, QWidget* lists);
 
     // Binds `keys` to `run` and lists them as `text`; the tool tips of
@@ -49,8 +52,13 @@ public:
     // The whole list for the Help command: one row per shortcut.
     QString listText() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* m_window;
     QWidget* m_lists;
     QList<Shortcut> m_shortcuts;
+    // The keys of the lists and what they run.
+    QList<std::pair<QKeySequence, std::function<void()>>> m_listKeys;
 };
