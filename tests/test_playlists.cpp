@@ -780,7 +780,7 @@ private slots:
         program.start(process, {asAddress ? QUrl::fromLocalFile(path).toString() : path});
         QString errors;
         QDeadlineTimer deadline(60000);
-        while (!errors.contains("channels added") && !deadline.hasExpired()) {
+        while (!errors.contains(" added, ") && !deadline.hasExpired()) {
             process.waitForReadyRead(200);
             errors += QString::fromLocal8Bit(process.readAllStandardError());
         }
