@@ -1,11 +1,21 @@
 #include "Application.h"
 
+#include "AccessibleTree.h"
+#include "Contrast.h"
+
+#include <QStyle>
 #include <exception>
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Each program ends when its own window closes. Otherwise a box closed
     // while the window hides in the tray would end the program with it.
     setQuitOnLastWindowClosed(false);
+    // The style's own colours leave some text below a readable contrast (a
+    // selection, disabled text, a calendar's days of other months). The
+    // style is made first: it gives the palette.
+    style();
+    setPalette(ReadablePalette(palette()));
+    InstallAccessibleTree();
 }
 
 Application* Application::instance() {

@@ -48,6 +48,9 @@ const QString& DialogStyleSheet() {
         "QRadioButton::indicator:checked, QCheckBox::indicator:checked { "
         "  background: rgb(20, 160, 220); border: 2px solid white; }"
         "QLineEdit, QComboBox, QDateEdit { color: black; background: white; }"
+        // The drop-down lists open outside the window's ground.
+        "QComboBox QAbstractItemView { color: black; background: white;"
+        "  selection-color: white; selection-background-color: rgb(14, 69, 110); }"
         "QPushButton { color: white; background: rgb(8, 40, 64); border: 1px solid "
         "  rgb(128, 255, 255); border-radius: 3px; padding: 3px 12px; min-width: 60px; }"
         "QPushButton:hover, QPushButton:focus { background: rgb(20, 90, 140); }");

@@ -1,5 +1,6 @@
 #include "ChannelFixture.h"
 #include "ChannelLine.h"
+#include "Contrast.h"
 #include "Dialogs.h"
 #include "FileError.h"
 #include "IniFile.h"
@@ -37,6 +38,54 @@ class TestPlatform : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
+    // WCAG 2's own figures: black on white, a colour on itself, and the grey
+    // that just passes on white.
+    void contrastIsWcagsRatio() {
+        QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(ContrastRatio(QColor(14, 69, 110), QColor(14, 69, 110)), 1.0);
+        QVERIFY(qAbs(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) - 4.54) < 0.01);
+        QCOMPARE(ContrastRatio(Qt::white, QColor(0x76, 0x76, 0x76)),
+                 ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white));
+    }
+
+    // A colour that reads stays; one that does not moves as little as it
+    // must, away from its ground; a palette's texts and selection all read.
+    void unreadableColoursMoveUntilTheyRead() {
+        const std::pair<QColor, QColor> pairs[] = {{Qt::red, Qt::white},
+                                                   {QColor(190, 190, 190), Qt::white},
+                                                   {Qt::black, QColor(14, 69, 110)},
+                                                   {QColor(48, 140, 198), Qt::white},
+                                                   {QColor(128, 128, 128), QColor(118, 118, 118)}};
+        for (const auto& [colour, ground] : pairs) {
+            const QColor readable = ReadableAgainst(colour, ground);
+            QVERIFY2(ContrastRatio(readable, ground) >= kReadableContrast,
+                     qPrintable(colour.name()));
+            // Nine tenths of the way would not do.
+            const QColor shortOf =
+                QColor::fromRgbF(colour.redF() + (readable.redF() - colour.redF()) * 0.9f,
+                                 colour.greenF() + (readable.greenF() - colour.greenF()) * 0.9f,
+                                 colour.blueF() + (readable.blueF() - colour.blueF()) * 0.9f);
+            QVERIFY2(ContrastRatio(shortOf, ground) < kReadableContrast, qPrintable(colour.name()));
+        }
+        QCOMPARE(ReadableAgainst(Qt::white, QColor(14, 69, 110)), QColor(Qt::white));
+
+        QPalette palette(QColor(239, 239, 239)); // grey, as Qt's styles start
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(190, 190, 190));
+        palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+        const QPalette readable = ReadablePalette(palette);
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (const auto& [text, ground] :
+                 {std::pair{QPalette::WindowText, QPalette::Window},
+                  std::pair{QPalette::Text, QPalette::Base},
+                  std::pair{QPalette::ButtonText, QPalette::Button},
+                  std::pair{QPalette::HighlightedText, QPalette::Highlight}})
+                QVERIFY(ContrastRatio(readable.color(group, text), readable.color(group, ground)) >=
+                        kReadableContrast);
+        }
+        QCOMPARE(readable.color(QPalette::HighlightedText), QColor(Qt::white));
+    }
+
     // A box raised by a timer while the program's window hides in the tray
     // has no visible window under it; closing it must not end the program.
     void aBoxClosedWhileTheWindowIsHiddenLeavesTheProgramRunning() {

@@ -302,12 +302,14 @@ private slots:
             {"radioDateTime",
              "Based on current date and time (e.g. AVI 10-03-2008 at 22-45.asf, etc.)"},
             {"cmdOK", "OK"},
-            {"cmdCancel", "Cancel"},
-            {"cmdBrowse", "..."}};
+            {"cmdCancel", "Cancel"}};
         for (const auto& [name, caption] : captions) {
             QCOMPARE(find<QAbstractButton>(window, name)->text(), caption);
             QCOMPARE(find<QAbstractButton>(window, name)->accessibleName(), caption);
         }
+        // The folder button shows "..." and is read out as what it does.
+        QCOMPARE(find<QAbstractButton>(window, "cmdBrowse")->text(), "...");
+        QCOMPARE(find<QAbstractButton>(window, "cmdBrowse")->accessibleName(), "Choose a folder");
         // Each recording gets a name of its own: a second never replaces the first.
         QVERIFY(window.radioDateTime->isChecked());
         QVERIFY(!window.radioProgressive->isChecked() && !window.radioSameFile->isChecked());

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "ViewerFixture.h"
 #include "WindowsMediaPlayer.h"
+#include "uRecordSettings.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -50,6 +52,26 @@ void pressAsReader(QWidget* button) {
     if (!actions || actions->actionNames().isEmpty())
         qFatal("no action");
     actions->doAction(actions->actionNames().first());
+}
+
+// The child of `parent` a reader finds by its name among those shown.
+QAccessibleInterface* shownChild(QAccessibleInterface* parent, const QString& name) {
+    for (int index = 0; index < parent->childCount(); ++index) {
+        QAccessibleInterface* child = parent->child(index);
+        if (child && !child->state().invisible && child->text(QAccessible::Name) == name)
+            return child;
+    }
+    return nullptr;
+}
+
+// The child of the application a reader finds for `object`, if any.
+QAccessibleInterface* applicationChild(QObject* object) {
+    QAccessibleInterface* application = readerView(qApp);
+    for (int index = 0; index < application->childCount(); ++index) {
+        if (application->child(index)->object() == object)
+            return application->child(index);
+    }
+    return nullptr;
 }
 
 QTreeWidgetItem* node(QTreeWidget* tree, const QString& name) {
@@ -427,6 +449,102 @@ private slots:
             {window.btnCountry, "Country"}};
         for (const auto& [button, tip] : tips)
             QCOMPARE(button->toolTip(), QLatin1String(tip));
+        viewer.stop();
+    }
+
+    // A menu shown is a child of the application, as Qt names the
+    // application its parent, and is named as its button; each item has its
+    // name and an action that does what choosing it does, once the reader's
+    // call has returned, down into the Record submenu.
+    void readersReachAndChooseMenuItems_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("File > Import Playlist...")
+            << "menuFile" << QStringList{"Import Playlist..."} << "Import Playlist";
+        QTest::newRow("File > Export Playlist...")
+            << "menuFile" << QStringList{"Export Playlist..."} << "Export Playlist";
+        QTest::newRow("File > Scan for Available Channels...")
+            << "menuFile" << QStringList{"Scan for Available Channels..."} << "Confirm Scan";
+        QTest::newRow("Stations > Record... > Configure Settings...")
+            << "menuStations" << QStringList{"Record...", "Configure Settings..."}
+            << "Record Settings";
+        QTest::newRow("Stations > Record... > Record Scheduler...")
+            << "menuStations" << QStringList{"Record...", "Record Scheduler..."}
+            << "Record Scheduler";
+        QTest::newRow("Help > Keyboard Shortcuts")
+            << "menuHelp" << QStringList{"Keyboard Shortcuts"} << "Keyboard Shortcuts";
+    }
+    void readersReachAndChooseMenuItems() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, path);
+        QFETCH(QString, opens);
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        TfrmMain& window = viewer.start();
+        auto* opener = window.findChild<TCIPYButton*>(button);
+        pressAsReader(opener);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAccessibleInterface* level = applicationChild(menu);
+        QVERIFY(level);
+        QCOMPARE(level->role(), QAccessible::PopupMenu);
+        QCOMPARE(level->text(QAccessible::Name), opener->hint());
+        QCOMPARE(level->parent()->object(), qApp);
+        QVERIFY(readerView(qApp)->indexOfChild(level) >= 0);
+        QAccessibleInterface* chosen = nullptr;
+        for (const QString& name : path) {
+            chosen = shownChild(level, name);
+            QVERIFY2(chosen, qPrintable(name));
+            QCOMPARE(chosen->role(), QAccessible::MenuItem);
+            if (name == path.last())
+                break;
+            // A submenu opens as a reader asks for it, and hangs below its item.
+            chosen->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+            QVERIFY(chosen->childCount() == 1);
+            level = chosen->child(0);
+            QTRY_VERIFY(static_cast<QWidget*>(level->object())->isVisible());
+            QCOMPARE(level->parent()->object(), chosen->object());
+        }
+        QCOMPARE(chosen->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        const auto opened = [&] {
+            QStringList titles = viewer.dialogs.modalTitles;
+            for (const ScriptedDialogs::Box& box : viewer.dialogs.boxes)
+                titles << box.title;
+            return titles;
+        };
+        chosen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // After the reader's call has returned, which a box would hold up.
+        QCOMPARE(opened(), QStringList());
+        QTRY_COMPARE(opened(), QStringList{opens});
+        menu->hide();
+        QTRY_VERIFY(!applicationChild(menu)); // gone from the tree with the menu
+        viewer.stop();
+    }
+
+    // The window is a frame, and the buttons that show a picture or "..."
+    // are read out as what they do.
+    void readersHearWhatTheWindowAndItsButtonsAre() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        TfrmMain& window = viewer.start();
+        QAccessibleInterface* frame = readerView(&window);
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), "Orvanta");
+        QVERIFY(applicationChild(&window));
+
+        QAccessibleInterface* find = readerView(window.editFind);
+        QStringList named;
+        for (int index = 0; index < find->childCount(); ++index) {
+            if (find->child(index)->role() == QAccessible::Button)
+                named << find->child(index)->text(QAccessible::Name);
+        }
+        QCOMPARE(named, QStringList{"Clear the search"});
+
+        auto* browse = window.recording().settings()->findChild<QPushButton*>("cmdBrowse");
+        QCOMPARE(browse->text(), "...");
+        QCOMPARE(readerView(browse)->text(QAccessible::Name), "Choose a folder");
         viewer.stop();
     }
 

@@ -19,6 +19,7 @@
 #include "uabout.h"
 
 #include <QBuffer>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +27,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QWebEngineView>
+#include <QWindow>
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -39,6 +43,14 @@ QStringList shownItems(const QMenu* menu) {
             result << (item->isSeparator() ? QStringLiteral("-") : item->text());
     }
     return result;
+}
+
+// The pointer moved as the user moves it: the system's pointer goes there and
+// the window under it hears of the move.
+void MovePointer(QWindow* window, QPoint at) {
+    QCursor::setPos(window->mapToGlobal(at));
+    QCoreApplication::processEvents(); // the window the pointer enters, first
+    QTest::mouseMove(window, at);
 }
 
 QAction* item(const QMenu* menu, const char* name) {
@@ -111,6 +123,63 @@ private slots:
             QCOMPARE(menu->pos(), corner + QPoint(button->x() + 6, 84));
             menu->hide();
         }
+        viewer.stop();
+    }
+
+    // A popup menu holds the pointer while it is open, so its button never
+    // hears the pointer leave: it is lit while its menu is open, and after
+    // only while the pointer is over it, however the menu closed.
+    void menuButtonsAreLitOnlyUnderThePointerOrWhileTheirMenuIsOpen() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        TfrmMain& window = viewer.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWindow* screen = window.windowHandle();
+        const auto centre = [&](const QWidget* widget) {
+            return widget->mapTo(&window, widget->rect().center());
+        };
+        // Below every menu, in the player area.
+        const QPoint away(window.width() - 60, window.height() - 120);
+        const std::pair<TCIPYButton*, QMenu*> buttons[] = {
+            {window.menuFile, window.FileMenu},
+            {window.menuView, window.ViewMenu},
+            {window.menuStations, window.StationsMenu},
+            {window.menuFavourites, window.FavouritesMenu},
+            {window.menuUpdate, window.UpdateMenu},
+            {window.menuBonuses, window.BonusesMenu},
+            {window.menuHelp, window.HelpMenu}};
+        // How the user closes a menu, and whether the pointer is back on
+        // its button by then.
+        const std::tuple<const char*, bool, std::function<void(QMenu*)>> closings[] = {
+            {"a click elsewhere", false,
+             [&](QMenu*) { QTest::mouseClick(screen, Qt::LeftButton, {}, away); }},
+            {"Escape", false, [](QMenu* menu) { QTest::keyClick(menu, Qt::Key_Escape); }},
+            {"Escape over the button", true,
+             [](QMenu* menu) { QTest::keyClick(menu, Qt::Key_Escape); }}};
+        const auto lit = [](const TCIPYButton* button) {
+            return button->shown() == TCIPYButton::Shown::Highlighted;
+        };
+        MovePointer(screen, away);
+        for (const auto& [how, backOnButton, close] : closings) {
+            for (const auto& [button, menu] : buttons) {
+                const QByteArray what = button->objectName().toLatin1() + ", " + how;
+                MovePointer(screen, centre(button));
+                QVERIFY2(lit(button), what);
+                QTest::mouseClick(screen, Qt::LeftButton, {}, centre(button));
+                QTRY_VERIFY2(menu->isVisible(), what);
+                MovePointer(screen, away);
+                QVERIFY2(lit(button), what); // its menu is open
+                if (backOnButton)
+                    MovePointer(screen, centre(button));
+                close(menu);
+                QTRY_VERIFY2(!menu->isVisible(), what);
+                QVERIFY2(lit(button) == backOnButton, what);
+                MovePointer(screen, away + QPoint(0, 10));
+                QVERIFY2(!lit(button), what);
+            }
+        }
+        for (const auto& [button, menu] : buttons)
+            QVERIFY2(!lit(button), qPrintable(button->objectName()));
         viewer.stop();
     }
 

@@ -53,7 +53,8 @@ public:
 
     // Starts the viewer and shows its window, as the program entry does.
     TfrmMain& start() {
-        const ViewerServices services{dialogs,      shell,
+        Dialogs& boxes = onScreen ? static_cast<Dialogs&>(m_screenDialogs) : dialogs;
+        const ViewerServices services{boxes,        shell,
                                       *m_players,   programFolder(),
                                       tempFolder(), systemClock ? nullptr : &clock};
         m_window = std::make_unique<TfrmMain>(services);
@@ -74,6 +75,9 @@ public:
     }
 
     ScriptedDialogs dialogs;
+    // The boxes and windows shown on the screen, as a user meets them,
+    // instead of `dialogs`.
+    bool onScreen = false;
     RecordingShell shell;
     SettableClock clock;
     // The viewer reads the system's clock, as the program does.
@@ -84,5 +88,6 @@ private:
     QTemporaryDir m_temp;
     PlayerFactory m_nullPlayers{MpvPlayer::Options{"null", "null"}};
     PlayerFactory* m_players;
+    WidgetDialogs m_screenDialogs;
     std::unique_ptr<TfrmMain> m_window;
 };

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <span>
@@ -52,6 +53,11 @@ ChannelFinder::ChannelFinder(QLineEdit* field, QStackedWidget* pages, QTreeWidge
 
     m_field->setPlaceholderText(QStringLiteral("Find a channel"));
     m_field->setClearButtonEnabled(true);
+    // Qt's clear button has a picture and no name.
+    for (QToolButton* clear : m_field->findChildren<QToolButton*>()) {
+        clear->setAccessibleName(QStringLiteral("Clear the search"));
+        clear->setToolTip(clear->accessibleName());
+    }
     m_field->installEventFilter(this);
 
     // Keys typed in one go are filtered once; the delay is the event loop's

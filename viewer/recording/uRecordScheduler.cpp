@@ -1,5 +1,6 @@
 #include "uRecordScheduler.h"
 
+#include "Contrast.h"
 #include "DialogParts.h"
 #include "Dialogs.h"
 #include "IniFile.h"
@@ -64,6 +65,7 @@ TfrmRecordScheduler::TfrmRecordScheduler(QString iniPath, QWidget* owner, QLocal
     RecordDate->setLocale(m_locale);
     RecordDate->setDisplayFormat(RecordingDateFormat(m_locale));
     RecordDate->setCalendarPopup(true);
+    MakeWeekendsReadable(*RecordDate->calendarWidget());
     RecordDate->setDate(QDate(2008, 3, 22));
     auto* days = new QButtonGroup(this);
     days->setObjectName(QStringLiteral("dayGroup"));

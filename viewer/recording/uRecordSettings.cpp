@@ -47,6 +47,9 @@ TfrmRecordSettings::TfrmRecordSettings(QString iniPath, QString defaultFolder, Q
     DestFolder->setMinimumWidth(360);
     folderPrompt->setBuddy(DestFolder);
     cmdBrowse = CaptionedControl<QPushButton>(this, "cmdBrowse", QStringLiteral("..."));
+    // Read out as what it does, not as its caption.
+    cmdBrowse->setAccessibleName(QStringLiteral("Choose a folder"));
+    cmdBrowse->setToolTip(cmdBrowse->accessibleName());
     cmdBrowse->setAutoDefault(false);
     cmdBrowse->setFixedWidth(cmdBrowse->fontMetrics().horizontalAdvance(cmdBrowse->text()) + 24);
 

@@ -10,6 +10,7 @@
 #include "PicturePanel.h"
 #include "Playback.h"
 #include "Recordings.h"
+#include "Skin.h"
 #include "StationLists.h"
 #include "TCIPYButton.h"
 #include "WebBrowser.h"
@@ -89,34 +90,7 @@ void TfrmMain::buildLayout() {
     setFont(windowFont);
     setAttribute(Qt::WA_WindowPropagation); // the popup menus take the font too
     setMinimumSize(870, 600);
-    setStyleSheet(QStringLiteral(
-        "#frmMain { background: black; }"
-        "#frmMain QLabel { color: white; }"
-        "QTreeWidget, QListWidget, QListView { background: rgb(14, 69, 110); color: white;"
-        "  border: 2px solid rgb(14, 69, 110);"
-        "  selection-background-color: rgb(128, 255, 255); selection-color: black; }"
-        // The picture buttons' keyboard focus frame, on the lists and the slider.
-        "QTreeWidget:focus, QListWidget:focus, QListView:focus, QSlider:focus"
-        "  { border: 2px solid rgb(255, 200, 40); }"
-        "QSlider { border: 2px solid transparent; }"
-        "#editFind { background: rgb(8, 40, 64); color: white; border: 1px solid rgb(60, 120, "
-        "160); border-radius: 3px; margin: 3px 3px 1px 3px; padding: 1px 3px; }"
-        "#editFind:focus { border: 1px solid rgb(255, 200, 40); }"
-        "#pnlLeft, #Panel10 { background: rgb(14, 69, 110); }"
-        "#pnlRight, #pnlPlayer, #pnlBlack, #panelStatus, #panelOnDemand"
-        "  { background: black; }"
-        "#lblStationInfoTitle { color: silver; font-weight: bold; }"
-        "QScrollBar:vertical { background: rgb(8, 40, 64); width: 12px; margin: 0; }"
-        "QScrollBar::handle:vertical { background: rgb(60, 120, 160); min-height: 20px;"
-        "  border-radius: 4px; margin: 1px; }"
-        "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
-        "QMenu { background: rgb(14, 69, 110); color: white; border: 1px solid black; }"
-        "QMenu::item:selected { background: rgb(128, 255, 255); color: black; }"
-        "QMenu::item:disabled { color: gray; }"
-        "QMenu::separator { height: 1px; background: rgb(128, 255, 255); margin: 3px 6px; }"
-        "QSlider::groove:horizontal { border-image: url(:/images/art/volume-bar.svg); "
-        "  height: 15px; }"
-        "QSlider::handle:horizontal { image: url(:/images/art/volume-handle.svg); width: 9px; }"));
+    setStyleSheet(WindowStyleSheet());
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

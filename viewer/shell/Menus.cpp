@@ -11,6 +11,7 @@
 #include "Recordings.h"
 #include "SessionKeeper.h"
 #include "Settings.h"
+#include "Skin.h"
 #include "TAction.h"
 #include "TCIPYButton.h"
 #include "uMain.h"
@@ -24,6 +25,7 @@ namespace {
 QMenu* makeMenu(const QString& name, QWidget* owner) {
     auto* menu = new QMenu(owner);
     menu->setObjectName(name);
+    menu->setStyleSheet(MenuStyleSheet());
     return menu;
 }
 
@@ -194,10 +196,21 @@ void TfrmMain::buildMenus() {
 
     FavoritesPopupMenu = makeMenu(QStringLiteral("FavoritesPopupMenu"), this);
     actDeleteFavorite->addItem(FavoritesPopupMenu, "DeleteFromFavorites1", "Delete From Favorites");
+
+    // The names readers give the menus: a button's menu is named as the button.
+    for (const auto& [menu, button] :
+         {std::pair{FileMenu, menuFile}, std::pair{ViewMenu, menuView},
+          std::pair{StationsMenu, menuStations}, std::pair{FavouritesMenu, menuFavourites},
+          std::pair{UpdateMenu, menuUpdate}, std::pair{BonusesMenu, menuBonuses},
+          std::pair{HelpMenu, menuHelp}})
+        menu->setAccessibleName(button->hint());
+    Record1->setAccessibleName(QStringLiteral("Record"));
+    PopupMenu->setAccessibleName(QStringLiteral("Channels"));
+    FavoritesPopupMenu->setAccessibleName(QStringLiteral("Favourites"));
 }
 
-void TfrmMain::popupFromButton(QMenu* menu, const TCIPYButton* button) {
-    menu->popup(MenuPopupPoint(frameGeometry().topLeft(), button->x()));
+void TfrmMain::popupFromButton(QMenu* menu, TCIPYButton* button) {
+    button->popup(menu, MenuPopupPoint(frameGeometry().topLeft(), button->x()));
     // Opened from the keys (or by a screen reader), not under the pointer:
     // the first item is the current one, so Enter chooses it at once.
     if (button->underMouse())

@@ -2,7 +2,10 @@
 
 #include "PictureButtonAccessible.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 
 namespace {
@@ -28,7 +31,6 @@ TCIPYButton::TCIPYButton(const QString& name, const QString& hint, QWidget* pare
     setCursor(Qt::PointingHandCursor);
     // Tab reaches it; a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
-    setAttribute(Qt::WA_Hover); // repaint as the mouse enters and leaves
 }
 
 void TCIPYButton::setPictures(ButtonPictures pictures) {
@@ -74,18 +76,69 @@ void TCIPYButton::keyPressEvent(QKeyEvent* event) {
     QAbstractButton::keyPressEvent(event);
 }
 
-void TCIPYButton::paintEvent(QPaintEvent*) {
-    const QPixmap* picture = &m_pictures.normal;
+void TCIPYButton::popup(QMenu* menu, QPoint at) {
+    m_openMenu = menu;
+    connect(menu, &QMenu::aboutToHide, this, &TCIPYButton::menuClosed, Qt::UniqueConnection);
+    update();
+    menu->popup(at);
+}
+
+void TCIPYButton::menuClosed() {
+    m_openMenu = nullptr;
+    // The menu held the pointer: the pointer may have left this button
+    // without a word, or have come back to it. Qt tells the widget the
+    // pointer goes to next, not this one, so until the pointer leaves, the
+    // button follows it itself.
+    setPointerOver(isVisible() && rect().contains(mapFromGlobal(QCursor::pos())));
+    if (m_pointerOver && !m_following) {
+        qApp->installEventFilter(this);
+        m_following = true;
+    }
+}
+
+void TCIPYButton::setPointerOver(bool over) {
+    m_pointerOver = over;
+    if (!over && m_following) {
+        qApp->removeEventFilter(this);
+        m_following = false;
+    }
+    update();
+}
+
+bool TCIPYButton::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::MouseMove)
+        setPointerOver(rect().contains(
+            mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint())));
+    return false;
+}
+
+void TCIPYButton::enterEvent(QEnterEvent* event) {
+    QAbstractButton::enterEvent(event);
+    setPointerOver(true);
+}
+
+void TCIPYButton::leaveEvent(QEvent* event) {
+    QAbstractButton::leaveEvent(event);
+    setPointerOver(false);
+}
+
+TCIPYButton::Shown TCIPYButton::shown() const {
     if (!isEnabled())
-        picture = &m_pictures.disabled;
-    else if (isDown())
-        picture = &m_pictures.pressed;
-    else if (isChecked())
-        picture = &m_pictures.down;
-    else if (underMouse())
-        picture = &m_pictures.highlighted;
+        return Shown::Disabled;
+    if (isDown())
+        return Shown::Pressed;
+    if (isChecked())
+        return Shown::Down;
+    if (m_pointerOver || (m_openMenu && m_openMenu->isVisible()))
+        return Shown::Highlighted;
+    return Shown::Normal;
+}
+
+void TCIPYButton::paintEvent(QPaintEvent*) {
+    const QPixmap* pictures[] = {&m_pictures.normal, &m_pictures.highlighted, &m_pictures.pressed,
+                                 &m_pictures.down, &m_pictures.disabled};
     QPainter painter(this);
-    painter.drawPixmap(rect(), *picture);
+    painter.drawPixmap(rect(), *pictures[int(shown())]);
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(focusColour(), 2));

@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QPixmap>
+#include <QPointer>
+
+class QMenu;
 
 // The five pictures of a picture button.
 struct ButtonPictures {
@@ -44,14 +47,34 @@ public:
     // The colour of the keyboard focus frame, seen on the dark skin.
     static const QColor& focusColour();
 
+    // Opens `menu` at `at`. The button is lit while the menu is open, and
+    // after it only while the pointer is over it.
+    void popup(QMenu* menu, QPoint at);
+
+    // Which of the pictures the button shows now: highlighted while the
+    // pointer is over it or its menu is open.
+    enum class Shown { Normal, Highlighted, Pressed, Down, Disabled };
+    Shown shown() const;
+
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override {}
 
 private:
+    void menuClosed();
+    void setPointerOver(bool over);
+
     ButtonPictures m_pictures;
+    QPointer<QMenu> m_openMenu;
+    bool m_pointerOver = false;
+    // Following the pointer through the whole application, after a menu
+    // that held it.
+    bool m_following = false;
     QString m_hint;
     QKeySequence m_mnemonic;
     QString m_keyText;

@@ -9,6 +9,7 @@
 #include "PlaylistMenu.h"
 #include "Recordings.h"
 #include "SessionKeeper.h"
+#include "Skin.h"
 #include "StationLists.h"
 #include "ViewerParts.h"
 #include "WindowPlacement.h"
@@ -103,6 +104,8 @@ void TfrmMain::buildTrayIcon() {
             });
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("TrayMenu"));
+    menu->setStyleSheet(MenuStyleSheet());
+    menu->setAccessibleName(QStringLiteral("Orvanta"));
     menu->addAction(QStringLiteral("Show Orvanta"), this, &TfrmMain::CoolTrayIconDblClick);
     menu->addAction(QStringLiteral("Exit"), this, &TfrmMain::actExitExecute);
     CoolTrayIcon->setContextMenu(menu);

@@ -221,7 +221,7 @@ private:
     void ShowSplash();
     void HideSplash();
     void loadStationPicture();
-    void popupFromButton(QMenu* menu, const TCIPYButton* button);
+    void popupFromButton(QMenu* menu, TCIPYButton* button);
     // The on-demand panel in place of the player area, or back.
     void showOnDemand(bool onDemand);
     // In the user's browser; says so when none could be started.
