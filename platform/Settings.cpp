@@ -58,6 +58,23 @@ int Settings::parallelProbes(QString* problem) {
     return kDefault;
 }
 
+QStringList Settings::directoryServers() {
+    if (!RegularFileProblem(filePath(), kSettingsFileLimit).isEmpty())
+        return {};
+    // Unquoted commas make the reader split the value into a list already.
+    const QVariant value = QSettings(filePath(), QSettings::IniFormat)
+                               .value(QStringLiteral("Directory/Servers"), QString());
+    const QStringList given = value.typeId() == QMetaType::QStringList
+                                  ? value.toStringList()
+                                  : value.toString().split(QLatin1Char(','));
+    QStringList servers;
+    for (const QString& server : given) {
+        if (!server.trimmed().isEmpty())
+            servers << server.trimmed();
+    }
+    return servers;
+}
+
 QString Settings::startPageUrl() const {
     return value(QStringLiteral("Web/StartPageUrl"), programPage("welcome.htm"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The system's own settings, shared by the three programs: "Orvanta.conf" in
 // the per-user config folder. Every value has a built-in default, so the file
@@ -13,6 +14,9 @@
 //   [Import]    ImportFolder     where the text lists are read, "~/! TO ADD"
 //               PageFolder       the folder of saved pages beside the program,
 //                                "SavedPages"
+//   [Directory] Servers          the station directory's servers, a comma-
+//                                separated list of base addresses; empty:
+//                                found through DNS
 class Settings {
 public:
     // The pages shipped in `programFolder` are the defaults of the addresses.
@@ -29,6 +33,8 @@ public:
     // Both end with a separator.
     static QString importFolder();
     static QString pageFolder();
+    // The base addresses of [Directory] Servers, in the order written.
+    static QStringList directoryServers();
     QString startPageUrl() const;
     QString onDemandPageUrl() const;
     QString pictureClickUrl() const;

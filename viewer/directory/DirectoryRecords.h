@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// What the station directory answers, read as records. The directory is
+// written by many hands: a field may be missing, null, a number sent as
+// text, or one we do not know; a record is read as far as it goes and never
+// rejected for that. Names and tags are plain text with control characters
+// taken out.
+
+struct DirectoryStation {
+    QString uuid; // stationuuid
+    QString name;
+    QString url;
+    QString urlResolved;
+    QString homepage;
+    QString favicon;
+    QString tags; // comma-separated, as the directory sends them
+    QString country;
+    QString countryCode;
+    QString language;
+    QString codec;
+    int bitrate = 0;
+    int votes = 0;
+    int clickCount = 0;
+    int clickTrend = 0;
+    bool lastCheckOk = true;
+    bool hls = false;
+};
+
+// One entry of the directory's country, language or tag lists.
+struct DirectoryListEntry {
+    QString name;
+    QString code; // iso_3166_1 for a country, else empty
+    int stationCount = 0;
+};
+
+// Each returns nothing and says why in `problem` when the bytes are no JSON
+// list; entries of the list that are no objects are left out.
+std::optional<std::vector<DirectoryStation>> ParseStations(const QByteArray& json,
+                                                           QString* problem);
+std::optional<std::vector<DirectoryListEntry>> ParseListEntries(const QByteArray& json,
+                                                                QString* problem);
+
+// Text from outside as one plain line: control characters become spaces,
+// runs of white space one space.
+QString PlainLine(const QString& text);
