@@ -76,7 +76,7 @@ private slots:
               "Exit"}},
             {window.ViewMenu, {"Stations/Favorites", "Resume Last Channel at Start"}},
             {window.StationsMenu,
-             {"Add New Channel...", "Edit Station...", "Delete Station", "-", "Play", "Stop", "-",
+             {"Add New Channel...", "Station Directory...", "Edit Station...", "Delete Station", "-", "Play", "Stop", "-",
               "Add To Favorites", "-", "&Record..."}},
             {window.StationsMenu->findChild<QMenu*>("Record1"),
              {"&Start Recording", "&Stop Recording", "-", "&Configure Settings...",

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
@@ -49,6 +50,14 @@ ChannelFinder::ChannelFinder(QLineEdit* field, QStackedWidget* pages, QTreeWidge
     placement->setContentsMargins(8, 12, 8, 8);
     placement->addWidget(m_noMatch, 0, Qt::AlignTop);
     m_noMatch->hide();
+    m_offer = new QPushButton(m_found->viewport());
+    m_offer->setObjectName(QStringLiteral("btnSearchDirectory"));
+    m_offer->setFlat(true);
+    m_offer->setCursor(Qt::PointingHandCursor);
+    placement->addWidget(m_offer, 0, Qt::AlignTop | Qt::AlignHCenter);
+    placement->addStretch(1);
+    m_offer->hide();
+    connect(m_offer, &QPushButton::clicked, this, &ChannelFinder::offerDirectory);
     pages->installEventFilter(this);
 
     m_field->setPlaceholderText(QStringLiteral("Find a channel"));
@@ -253,7 +262,12 @@ void ChannelFinder::showPage() {
     m_following = true;
     m_model.show(filtering ? m_rows[size_t(page)] : std::vector<FoundChannels::Row>{});
     m_following = false;
-    m_noMatch->setVisible(filtering && m_model.rows().empty());
+    const bool none = filtering && m_model.rows().empty();
+    m_noMatch->setVisible(none);
+    m_offer->setText(
+        QStringLiteral("Search the station directory for \"%1\"")
+            .arg(QString(m_field->text().trimmed()).replace(u'&', QLatin1String("&&"))));
+    m_offer->setVisible(none && !m_field->text().trimmed().isEmpty());
     if (filtering) {
         m_found->scrollToTop();
         m_found->setGeometry(m_pages->rect());
@@ -317,6 +331,10 @@ void ChannelFinder::selectEntryOf(const QModelIndex& found) {
 void ChannelFinder::playFirstFound() {
     if (m_pending.isActive())
         apply();
+    if (!m_offer->isHidden()) {
+        offerDirectory();
+        return;
+    }
     const std::vector<FoundChannels::Row>& rows = m_model.rows();
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].group) {
@@ -327,6 +345,12 @@ void ChannelFinder::playFirstFound() {
             return;
         }
     }
+}
+
+void ChannelFinder::offerDirectory() {
+    const QString text = m_field->text().trimmed();
+    if (!text.isEmpty())
+        emit directorySearchRequested(text);
 }
 
 void ChannelFinder::clearAndReturn() {

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QListWidget;
+class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
 class StationNode;
@@ -23,7 +24,8 @@ class StationNode;
 // stays shown, each group's row followed by its stations; the page's own
 // entries stay where they are, marked as left out or not, so selecting,
 // playing and Next/Previous work on them as before. "No channel matches"
-// says when nothing is left.
+// says when nothing is left, and offers to search the station directory for
+// the same text (a click, or Enter in the field).
 //
 // The lists keep all their entries; the finder watches them, so a refill, a
 // deleted station or a new favourite is filtered again by itself. Names are
@@ -54,6 +56,9 @@ signals:
     void contextMenuRequested(QPoint globalPosition);
     // The filter has been applied to the lists and what is shown.
     void filterApplied();
+    // Nothing matched and the user took the offer to search the station
+    // directory for the field's text.
+    void directorySearchRequested(const QString& text);
 
 private:
     // A tree page as the filter reads it: its groups, and all its stations
@@ -92,6 +97,7 @@ private:
     // The selected found row's entry becomes the selected one of its page.
     void selectEntryOf(const QModelIndex& found);
     void playFirstFound();
+    void offerDirectory();
     void clearAndReturn();
 
     QLineEdit* m_field;
@@ -106,6 +112,7 @@ private:
     QListView* m_found = nullptr;
     FoundChannels m_model;
     QLabel* m_noMatch = nullptr;
+    QPushButton* m_offer = nullptr; // search the directory, under "No channel matches"
     std::array<std::vector<FoundChannels::Row>, 3> m_rows;
     QString m_filter;
     QTimer m_pending;

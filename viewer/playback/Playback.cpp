@@ -83,6 +83,14 @@ void Playback::releasePlayers() {
 }
 
 void Playback::actPlayExecute() {
+    play(m_selectedStation());
+}
+
+void Playback::playStation(const TItem& station) {
+    play(&station);
+}
+
+void Playback::play(const TItem* station) {
     PlayRequested = true;
     m_widgets.btnFullScreen->hide();
     Guarded([this] {
@@ -90,7 +98,6 @@ void Playback::actPlayExecute() {
             m_widgets.WebBrowser->Navigate(QStringLiteral("about:blank"));
         stopPlayers();
     });
-    const TItem* station = m_selectedStation();
     if (!station)
         return; // the Play button with no station selected: nothing to read
     const QString text = station->URL;

@@ -61,6 +61,9 @@ public:
     void releasePlayers();
 
     void actPlayExecute();
+    // Plays a channel that is no entry of the lists (a station of the
+    // directory) the way the selected one is played.
+    void playStation(const TItem& station);
     void actPlayUpdate();
     void actStopExecute();
     void actStopUpdate();
@@ -104,6 +107,7 @@ signals:
     void volumeChanged();
 
 private:
+    void play(const TItem* station);
     // The song of the stream in the status line, while the channel plays.
     void showSong();
 

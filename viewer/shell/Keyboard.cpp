@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Playback.h"
 #include "ShortcutMap.h"
+#include "StationDirectory.h"
 #include "StationLists.h"
 #include "TAction.h"
 #include "TCIPYButton.h"
@@ -21,6 +22,8 @@ void TfrmMain::buildShortcuts() {
 
     keys->add({QKeySequence(Qt::CTRL | Qt::Key_F)}, QStringLiteral("Find a channel"), Where::Window,
               [this] { lists().finder()->focusField(); });
+    keys->add({QKeySequence(Qt::CTRL | Qt::Key_D)}, QStringLiteral("Search the station directory"),
+              Where::Window, [this] { directory().show(); });
     keys->addListed({QKeySequence(Qt::Key_Escape)}, QStringLiteral("Clear the search"),
                     QStringLiteral("in the search field"));
     keys->add({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},

@@ -12,6 +12,7 @@
 #include "SessionKeeper.h"
 #include "Settings.h"
 #include "Skin.h"
+#include "StationDirectory.h"
 #include "TAction.h"
 #include "TCIPYButton.h"
 #include "uMain.h"
@@ -133,6 +134,8 @@ void TfrmMain::buildMenus() {
     StationsMenu = makeMenu(QStringLiteral("StationsMenu"), this);
     connect(StationsMenu, &QMenu::aboutToShow, this, &TfrmMain::StationsMenuPopup);
     actAddStation->addItem(StationsMenu, "Add1", "Add New Channel...");
+    addCommand(StationsMenu, "StationDirectory1", "Station Directory...", &directory(),
+               &StationDirectory::show);
     // Shown, so a bad import or a dead channel can be mended or removed.
     actEditStation->addItem(StationsMenu, "Edit1", "Edit Station...");
     actDeleteStation->addItem(StationsMenu, "Delete1", "Delete Station");

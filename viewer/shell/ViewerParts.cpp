@@ -1,6 +1,7 @@
 #include "ViewerParts.h"
 
 #include "ChannelDatabase.h"
+#include "ChannelFinder.h"
 #include "Clock.h"
 #include "DeveloperImports.h"
 #include "Editing.h"
@@ -11,6 +12,8 @@
 #include "PlaylistDrop.h"
 #include "PlaylistMenu.h"
 #include "Recordings.h"
+#include "Settings.h"
+#include "StationDirectory.h"
 #include "StationLists.h"
 #include "TItem.h"
 #include "uMain.h"
@@ -49,7 +52,10 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
     recording = std::make_unique<Recordings>(
         Recordings::Widgets{&window, window.btnRecordShow},
         Recordings::Source{[player] { return player->playingAddress(); },
-                           [stations] {
+                           [player, stations] {
+                               // What plays, also when it is no entry of the lists.
+                               if (!player->nowPlaying()->station().isEmpty())
+                                   return player->nowPlaying()->station();
                                const TItem* station = stations->SelectedStation();
                                return station ? station->Name
                                               : QStringLiteral("Channel is playing...");
@@ -65,11 +71,18 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
     playlists = new PlaylistMenu(
         *database, window, [stations] { return stations->page(); }, services.dialogs, clock);
     new PlaylistDrop(*playlists, window);
+    directory = new StationDirectory(&window, Settings::directoryServers());
 
     // How they talk.
     QObject::connect(lists.get(), &StationLists::playRequested, player, &Playback::actPlayExecute);
     QObject::connect(playlists, &PlaylistMenu::channelsChanged, stations,
                      [stations] { stations->LoadStations(false); });
+    QObject::connect(directory, &StationDirectory::playRequested, player, &Playback::playStation);
+    // A search of the lists that finds nothing offers the directory.
+    StationDirectory* const stationDirectory = directory;
+    QObject::connect(
+        window.m_finder, &ChannelFinder::directorySearchRequested, directory,
+        [stationDirectory](const QString& text) { stationDirectory->searchFor(text); });
     QObject::connect(recording.get(), &Recordings::recordingChanged, player,
                      &Playback::setRecording);
     QObject::connect(editing.get(), &Editing::stationsDeleting, player, &Playback::stopStations);

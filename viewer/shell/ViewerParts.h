@@ -10,6 +10,7 @@ class MprisService;
 class Playback;
 class PlaylistMenu;
 class Recordings;
+class StationDirectory;
 class StationLists;
 class TfrmMain;
 struct ViewerServices;
@@ -31,7 +32,8 @@ struct ViewerParts {
     std::unique_ptr<Recordings> recording;
     std::unique_ptr<Editing> editing;
     std::unique_ptr<DeveloperImports> imports;
-    PlaylistMenu* playlists = nullptr; // the window's child, as the drops it takes
+    StationDirectory* directory = nullptr; // the window's child, as its own window is
+    PlaylistMenu* playlists = nullptr;     // the window's child, as the drops it takes
     MprisService* desktop = nullptr;
 };
 

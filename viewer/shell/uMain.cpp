@@ -91,6 +91,10 @@ PlaylistMenu& TfrmMain::playlists() const {
     return *m_parts->playlists;
 }
 
+StationDirectory& TfrmMain::directory() const {
+    return *m_parts->directory;
+}
+
 void TfrmMain::buildTrayIcon() {
     CoolTrayIcon = new QSystemTrayIcon(windowIcon(), this);
     CoolTrayIcon->setObjectName(QStringLiteral("CoolTrayIcon"));

@@ -19,6 +19,7 @@ class Playback;
 class PlaylistMenu;
 class Recordings;
 class SessionKeeper;
+class StationDirectory;
 class StationLists;
 struct ViewerParts;
 class QLabel;
@@ -90,6 +91,7 @@ public:
     Editing& editing() const;
     DeveloperImports& imports() const;
     PlaylistMenu& playlists() const;
+    StationDirectory& directory() const;
 
     // Set by the scanner launch: the program starts the scanner once the
     // shutdown has written the database back.

@@ -1,0 +1,522 @@
+// The station directory through its window, against a local stand-in of the
+// directory and the local stream server, with the viewer's real players.
+#include "DirectoryResults.h"
+#include "DirectoryServer.h"
+#include "NowPlaying.h"
+#include "Paths.h"
+#include "Playback.h"
+#include "Settings.h"
+#include "StationDirectoryWindow.h"
+#include "StreamServer.h"
+#include "TAction.h"
+#include "TCIPYButton.h"
+#include "TestMain.h"
+#include "ViewerFixture.h"
+#include "WindowsMediaPlayer.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QUrlQuery>
+
+using testsupport::DirectoryServer;
+using testsupport::StreamServer;
+using Mode = DirectoryServer::Mode;
+
+namespace {
+
+constexpr int kWait = 20000;
+// Past the client's time limit for a server that hangs.
+constexpr int kLongWait = 30000;
+const QString kUnreachable = QStringLiteral("The station directory cannot be reached.");
+
+void SetServers(const QStringList& servers) {
+    QDir().mkpath(QFileInfo(Settings::filePath()).path());
+    WriteWholeFile(Settings::filePath(),
+                   "[Directory]\nServers=\"" + servers.join(',').toUtf8() + "\"\n");
+}
+
+StationDirectoryWindow* OpenDirectory(TfrmMain& window) {
+    QAction* item = window.StationsMenu->findChild<QAction*>(QStringLiteral("StationDirectory1"));
+    if (!item)
+        return nullptr;
+    item->trigger();
+    return window.findChild<StationDirectoryWindow*>();
+}
+
+template <typename T> T* Part(StationDirectoryWindow* directory, const char* name) {
+    return directory->findChild<T*>(QLatin1String(name));
+}
+
+QString StatusOf(StationDirectoryWindow* directory) {
+    return Part<QLabel>(directory, "lblDirectoryStatus")->text();
+}
+
+// Waits until the search sent last has its answer shown.
+bool Settled(StationDirectoryWindow* directory) {
+    return !StatusOf(directory).startsWith(QLatin1String("Searching"));
+}
+
+// The table's text in `column`, row by row.
+QStringList Column(StationDirectoryWindow* directory, int column) {
+    const DirectoryResults& results = directory->results();
+    QStringList texts;
+    for (int row = 0; row < results.rowCount(); ++row)
+        texts << results.data(results.index(row, column), Qt::DisplayRole).toString();
+    return texts;
+}
+
+void Search(StationDirectoryWindow* directory, const QString& name) {
+    QLineEdit* field = Part<QLineEdit>(directory, "editDirectoryName");
+    field->clear();
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Chooses the entry whose data is `value` with the keys, as a user does.
+bool Choose(QComboBox* box, const QVariant& value) {
+    const int target = box->findData(value);
+    if (target < 0)
+        return false;
+    while (box->currentIndex() != target)
+        QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    return true;
+}
+
+QUrlQuery LastSearch(const DirectoryServer& server) {
+    const auto searches = server.requests(QStringLiteral("/json/stations/search"));
+    return searches.isEmpty() ? QUrlQuery() : QUrlQuery(searches.last().query);
+}
+
+int RowOf(StationDirectoryWindow* directory, const QString& name) {
+    return int(Column(directory, DirectoryResults::Name).indexOf(name));
+}
+
+void PlayRow(StationDirectoryWindow* directory, int row, bool withButton) {
+    auto* table = Part<QTableView>(directory, "tblDirectoryResults");
+    const QModelIndex index = table->model()->index(row, DirectoryResults::Name);
+    table->setCurrentIndex(index);
+    if (withButton) {
+        Part<QPushButton>(directory, "btnDirectoryPlay")->click();
+        return;
+    }
+    table->scrollTo(index);
+    const QPoint at = table->visualRect(index).center();
+    // As a hand does it: the first press, then the second, a double click.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+class TestDirectory : public QObject {
+    Q_OBJECT
+
+    StreamServer m_streams{QStringLiteral(ORVANTA_TEST_MEDIA_DIR)};
+    std::unique_ptr<DirectoryServer> m_directory;
+
+    QStringList localChannels() const {
+        return {"Local Live;;Music;;" + m_streams.liveUrl() + ";;Norway"};
+    }
+    QString otherUrl() const { return m_streams.url(QStringLiteral("/listen.pls")); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_streams.start());
+        m_directory = std::make_unique<DirectoryServer>(m_streams.liveUrl(), otherUrl());
+        QVERIFY(m_directory->start());
+    }
+
+    void init() {
+        m_directory->setMode(Mode::Answer);
+        m_directory->setFlood(0);
+        m_directory->clearLog();
+        SetServers({m_directory->baseUrl()});
+    }
+
+    // Each filter and each order reaches the directory and shapes the table;
+    // the filter lists come from the directory with their counts.
+    void searchesWithEachFilterAndOrder_data() {
+        QTest::addColumn<QString>("filter"); // the box's object name, or none
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("asked"); // the query item the directory must see
+        QTest::newRow("country") << "cbDirectoryCountry"
+                                 << "France" << 0 << "country=France";
+        QTest::newRow("language") << "cbDirectoryLanguage"
+                                  << "english" << 0 << "language=english";
+        QTest::newRow("tag") << "cbDirectoryTag"
+                             << "news" << 0 << "tag=news";
+        QTest::newRow("most votes") << ""
+                                    << "" << 0 << "order=votes";
+        QTest::newRow("most listened now") << ""
+                                           << "" << 1 << "order=clicktrend";
+        QTest::newRow("name") << ""
+                              << "" << 2 << "order=name";
+        QTest::newRow("bit rate") << ""
+                                  << "" << 3 << "order=bitrate";
+    }
+    void searchesWithEachFilterAndOrder() {
+        QFETCH(QString, filter);
+        QFETCH(QString, value);
+        QFETCH(int, order);
+        QFETCH(QString, asked);
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        TfrmMain& window = viewer.start();
+        StationDirectoryWindow* directory = OpenDirectory(window);
+        QVERIFY(directory);
+        QVERIFY(directory->isVisible());
+        QVERIFY(!directory->isModal());
+        QVERIFY(directory->isWindow() && directory->windowModality() == Qt::NonModal);
+        for (const char* list : {"cbDirectoryCountry", "cbDirectoryLanguage", "cbDirectoryTag"})
+            QTRY_VERIFY_WITH_TIMEOUT(Part<QComboBox>(directory, list)->count() > 1, kWait);
+        // Counts sent as numbers and as text both show.
+        QComboBox* countries = Part<QComboBox>(directory, "cbDirectoryCountry");
+        QVERIFY(countries->findText(QStringLiteral("France (51)")) > 0);
+        QVERIFY(countries->findText(QStringLiteral("Germany (51)")) > 0);
+
+        Search(directory, QStringLiteral("Radio"));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(directory) && directory->results().rowCount() > 0, kWait);
+        if (!filter.isEmpty()) {
+            QVERIFY(Choose(Part<QComboBox>(directory, qPrintable(filter)), value));
+        } else {
+            QComboBox* orders = Part<QComboBox>(directory, "cbDirectoryOrder");
+            while (orders->currentIndex() != order)
+                QTest::keyClick(orders, Qt::Key_Down);
+            if (order == 0) // the order shown first: asked again with Enter
+                Search(directory, QStringLiteral("Radio"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(LastSearch(*m_directory).toString().contains(asked), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(directory), kWait);
+        const QUrlQuery query = LastSearch(*m_directory);
+        QCOMPARE(query.queryItemValue("hidebroken"), "true");
+        QCOMPARE(query.queryItemValue("limit"), "100");
+        QCOMPARE(query.queryItemValue("name"), "Radio");
+        QVERIFY(directory->results().rowCount() > 0);
+        const DirectoryResults& results = directory->results();
+        const auto& stations = results.stations();
+        if (filter == "cbDirectoryCountry")
+            QVERIFY(std::all_of(stations.begin(), stations.end(),
+                                [](const DirectoryStation& s) { return s.country == "France"; }));
+        if (filter == "cbDirectoryLanguage")
+            QVERIFY(std::all_of(stations.begin(), stations.end(),
+                                [](const DirectoryStation& s) { return s.language == "english"; }));
+        if (filter == "cbDirectoryTag")
+            QVERIFY(std::all_of(stations.begin(), stations.end(), [](const DirectoryStation& s) {
+                return s.tags.split(',').contains("news");
+            }));
+        const auto sortedBy = [&stations](auto key, bool descending) {
+            return std::is_sorted(stations.begin(), stations.end(),
+                                  [&](const DirectoryStation& a, const DirectoryStation& b) {
+                                      return descending ? key(b) < key(a) : key(a) < key(b);
+                                  });
+        };
+        if (filter.isEmpty()) {
+            switch (order) {
+            case 0:
+                QVERIFY(sortedBy([](const DirectoryStation& s) { return s.votes; }, true));
+                break;
+            case 1:
+                QVERIFY(sortedBy([](const DirectoryStation& s) { return s.clickTrend; }, true));
+                break;
+            case 2:
+                QVERIFY(sortedBy([](const DirectoryStation& s) { return s.name; }, false));
+                break;
+            case 3:
+                QVERIFY(sortedBy([](const DirectoryStation& s) { return s.bitrate; }, true));
+                break;
+            }
+        }
+        // Every request said who asks.
+        for (const DirectoryServer::Logged& logged : m_directory->requests())
+            QCOMPARE(logged.userAgent, QByteArray("Orvanta/" ORVANTA_VERSION_TEXT));
+        viewer.stop();
+    }
+
+    // Pages of 100 with "More results"; an empty result in words; typing
+    // sends one request for a word typed in one go.
+    void pagesEmptyResultsAndTyping() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        TfrmMain& window = viewer.start();
+        StationDirectoryWindow* directory = OpenDirectory(window);
+        QVERIFY(directory);
+        QLineEdit* field = Part<QLineEdit>(directory, "editDirectoryName");
+        QTest::keyClicks(field, QStringLiteral("Radio"));
+        QTRY_VERIFY_WITH_TIMEOUT(directory->results().rowCount() == 100, kWait);
+        QCOMPARE(m_directory->requests("/json/stations/search").size(), 1);
+        QPushButton* more = Part<QPushButton>(directory, "btnDirectoryMore");
+        QVERIFY(more->isEnabled());
+        more->click();
+        QTRY_COMPARE_WITH_TIMEOUT(directory->results().rowCount(), 200, kWait);
+        QCOMPARE(LastSearch(*m_directory).queryItemValue("offset"), "100");
+        more->click();
+        // 250 ordinary stations, the odd ones, none broken.
+        QTRY_VERIFY_WITH_TIMEOUT(directory->results().rowCount() > 200 && Settled(directory),
+                                 kWait);
+        QCOMPARE(LastSearch(*m_directory).queryItemValue("offset"), "200");
+        QVERIFY(!more->isEnabled());
+        const QStringList names = Column(directory, DirectoryResults::Name);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        QVERIFY(!names.contains("Broken Radio"));
+
+        Search(directory, QStringLiteral("no such station"));
+        QTRY_COMPARE_WITH_TIMEOUT(directory->results().rowCount(), 0, kWait);
+        QCOMPARE(StatusOf(directory), "No station in the directory matches the search.");
+        QVERIFY(!more->isEnabled());
+        viewer.stop();
+    }
+
+    // Records read as far as they go; names and tags shown as plain text.
+    void oddRecordsShowAsPlainText() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        TfrmMain& window = viewer.start();
+        StationDirectoryWindow* directory = OpenDirectory(window);
+        QVERIFY(directory);
+        struct Case {
+            QString search;
+            QString name;
+            QString country;
+            QString tags;
+            QString sound;
+            QString votes;
+        };
+        const Case cases[] = {
+            {"Nullwelle", "Nullwelle", "", "", "", "0"},
+            {"Sparse", "Sparse FM", "", "", "", "0"},
+            {"Extrawelle", "Extrawelle", "Australia", "pop, top 40", "MP3 96 kbit/s", "4242"},
+            {"Markup", "<b>Markup</b> &amp; <i>Radio</i>",
+             "The United Kingdom Of Great Britain And Northern Ireland", "<script>x</script>, news",
+             "MP3 192 kbit/s", QString()},
+            {"Control", "Control Bell Radio", "Germany", "a b, c", "AAC 320 kbit/s", QString()},
+        };
+        for (const Case& c : cases) {
+            Search(directory, c.search);
+            QTRY_VERIFY_WITH_TIMEOUT(Settled(directory) &&
+                                         Column(directory, DirectoryResults::Name) ==
+                                             QStringList{c.name},
+                                     kWait);
+            QCOMPARE(Column(directory, DirectoryResults::Country).value(0), c.country);
+            QCOMPARE(Column(directory, DirectoryResults::Tags).value(0), c.tags);
+            QCOMPARE(Column(directory, DirectoryResults::Sound).value(0), c.sound);
+            if (!c.votes.isNull())
+                QCOMPARE(Column(directory, DirectoryResults::Votes).value(0), c.votes);
+            // The placeholder picture stands for the logo.
+            const DirectoryResults& results = directory->results();
+            QVERIFY(!results.data(results.index(0, DirectoryResults::Logo), Qt::DecorationRole)
+                         .value<QPixmap>()
+                         .isNull());
+        }
+        viewer.stop();
+    }
+
+    // A server that fails in any way is left for the next; the one that
+    // answered is asked first from then on.
+    void failingServerGivesWayToTheNext_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("refuses") << int(Mode::Refuse);
+        QTest::newRow("hangs") << int(Mode::Hang);
+        QTest::newRow("503") << int(Mode::Unavailable);
+        QTest::newRow("HTML") << int(Mode::Html);
+        QTest::newRow("truncated JSON") << int(Mode::Truncated);
+        QTest::newRow("50 MB") << int(Mode::Oversized);
+    }
+    void failingServerGivesWayToTheNext() {
+        QFETCH(int, mode);
+        DirectoryServer failing(m_streams.liveUrl(), otherUrl());
+        QVERIFY(failing.start());
+        failing.setMode(Mode(mode));
+        SetServers({failing.baseUrl(), m_directory->baseUrl()});
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        TfrmMain& window = viewer.start();
+        StationDirectoryWindow* directory = OpenDirectory(window);
+        QVERIFY(directory);
+        Search(directory, QStringLiteral("Jazz Radio 005"));
+        QTRY_COMPARE_WITH_TIMEOUT(Column(directory, DirectoryResults::Name),
+                                  QStringList{"Jazz Radio 005"}, kLongWait);
+        QCOMPARE(m_directory->requests("/json/stations/search").size(), 1);
+        const int failed = int(failing.requests().size());
+        if (Mode(mode) != Mode::Refuse)
+            QVERIFY(failing.requests("/json/stations/search").size() == 1);
+        // The good one is asked first now.
+        Search(directory, QStringLiteral("Rock Radio 006"));
+        QTRY_COMPARE_WITH_TIMEOUT(Column(directory, DirectoryResults::Name),
+                                  QStringList{"Rock Radio 006"}, kWait);
+        QCOMPARE(failing.requests().size(), failed);
+        viewer.stop();
+    }
+
+    // No server: the message with the reason, the table kept, and the
+    // viewer plays its own channels.
+    void noServerSaysSoAndTheViewerPlaysOn() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        TfrmMain& window = viewer.start();
+        StationDirectoryWindow* directory = OpenDirectory(window);
+        QVERIFY(directory);
+        Search(directory, QStringLiteral("Jazz"));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(directory) && directory->results().rowCount() > 0, kWait);
+        const QStringList shown = Column(directory, DirectoryResults::Name);
+        m_directory->setMode(Mode::Unavailable);
+        Search(directory, QStringLiteral("Rock"));
+        QTRY_VERIFY_WITH_TIMEOUT(StatusOf(directory).startsWith(kUnreachable), kWait);
+        QVERIFY2(StatusOf(directory).contains("503"), qPrintable(StatusOf(directory)));
+        QCOMPARE(Column(directory, DirectoryResults::Name), shown);
+
+        window.btnCategory->click();
+        const auto found = window.tvStations->findItems("Local Live", Qt::MatchRecursive);
+        QCOMPARE(found.size(), 1);
+        window.tvStations->setCurrentItem(found[0]);
+        window.lists().tvStationsClick();
+        window.lists().tvStationsDblClick();
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QCOMPARE(window.lblStatus->text(), "Local Live");
+        viewer.stop();
+    }
+
+    // A result plays in the main window's player as any channel, from the
+    // resolved address (else the given one), and is counted once.
+    void resultPlaysInTheMainWindow_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("withButton");
+        QTest::addColumn<bool>("countFails");
+        QTest::newRow("double click") << "Jazz Radio 005" << false << false;
+        QTest::newRow("Play button") << "Jazz Radio 005" << true << false;
+        QTest::newRow("unresolved address") << "Nullwelle" << true << false;
+        QTest::newRow("count fails") << "Jazz Radio 005" << false << true;
+    }
+    void resultPlaysInTheMainWindow() {
+        QFETCH(QString, name);
+        QFETCH(bool, withButton);
+        QFETCH(bool, countFails);
+        if (countFails)
+            m_directory->setMode(Mode::Unavailable, QStringLiteral("/json/url/"));
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        TfrmMain& window = viewer.start();
+        StationDirectoryWindow* directory = OpenDirectory(window);
+        QVERIFY(directory);
+        Search(directory, name);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(directory) && RowOf(directory, name) >= 0, kWait);
+        const QString uuid = directory->results().stations()[size_t(RowOf(directory, name))].uuid;
+        PlayRow(directory, RowOf(directory, name), withButton);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QCOMPARE(window.playback().mediaPlayer()->currentMediaSourceURL(), m_streams.liveUrl());
+        QCOMPARE(window.lblStatus->text(), name);
+        QCOMPARE(window.playback().nowPlaying()->station(), name);
+        QVERIFY(directory->isVisible()); // beside the main window, not in its way
+        QTRY_COMPARE_WITH_TIMEOUT(m_directory->requests("/json/url/").size(), 1, kWait);
+        const DirectoryServer::Logged count = m_directory->requests("/json/url/").first();
+        QCOMPARE(count.path, "/json/url/" + uuid);
+        QCOMPARE(count.userAgent, QByteArray("Orvanta/" ORVANTA_VERSION_TEXT));
+        // Counted once, and the count's answer changes nothing.
+        QTest::qWait(300);
+        QCOMPARE(m_directory->requests("/json/url/").size(), 1);
+        QCOMPARE(window.playback().mediaPlayer()->playState(), 3);
+        // Stop, as for any channel.
+        window.playback().actStopExecute();
+        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "No channel currently playing", kWait);
+        viewer.stop();
+    }
+
+    // An address no player may open is refused with the reason; nothing
+    // reaches the players or is counted.
+    void unopenableAddressesAreRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("player's own scheme") << "Pipe Radio"
+                                             << "fd://0";
+        QTest::newRow("file of this computer") << "Local File Radio"
+                                               << "/etc/passwd";
+        QTest::newRow("page text") << "Page Radio"
+                                   << "<html><body>page</body></html>";
+    }
+    void unopenableAddressesAreRefused() {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        TfrmMain& window = viewer.start();
+        StationDirectoryWindow* directory = OpenDirectory(window);
+        QVERIFY(directory);
+        Search(directory, name);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(directory) && RowOf(directory, name) >= 0, kWait);
+        PlayRow(directory, RowOf(directory, name), true);
+        QVERIFY2(StatusOf(directory).contains("cannot be played") &&
+                     StatusOf(directory).contains(address),
+                 qPrintable(StatusOf(directory)));
+        QCOMPARE(window.playback().playerKind(), Playback::PlayerNone);
+        QVERIFY(window.playback().nowPlaying()->station().isEmpty());
+        QTest::qWait(200);
+        QVERIFY(m_directory->requests("/json/url/").isEmpty());
+        viewer.stop();
+    }
+
+    // "Find a channel" that finds nothing offers the directory: a click or Enter.
+    void findFieldOffersTheDirectory_data() {
+        QTest::addColumn<bool>("withEnter");
+        QTest::newRow("click") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void findFieldOffersTheDirectory() {
+        QFETCH(bool, withEnter);
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        TfrmMain& window = viewer.start();
+        window.editFind->setFocus();
+        QTest::keyClicks(window.editFind, QStringLiteral("Rock Radio 006"));
+        auto* offer = window.findChild<QPushButton*>(QStringLiteral("btnSearchDirectory"));
+        QVERIFY(offer);
+        QTRY_VERIFY(offer->isVisible());
+        QCOMPARE(offer->text(), "Search the station directory for \"Rock Radio 006\"");
+        QVERIFY(!window.findChild<StationDirectoryWindow*>());
+        if (withEnter)
+            QTest::keyClick(window.editFind, Qt::Key_Return);
+        else
+            QTest::mouseClick(offer, Qt::LeftButton);
+        auto* directory = window.findChild<StationDirectoryWindow*>();
+        QVERIFY(directory);
+        QVERIFY(directory->isVisible());
+        QCOMPARE(Part<QLineEdit>(directory, "editDirectoryName")->text(), "Rock Radio 006");
+        QTRY_COMPARE_WITH_TIMEOUT(Column(directory, DirectoryResults::Name),
+                                  QStringList{"Rock Radio 006"}, kWait);
+        QCOMPARE(m_directory->requests("/json/stations/search").size(), 1);
+
+        // A name the lists have: no offer.
+        window.editFind->clear();
+        QTest::keyClicks(window.editFind, QStringLiteral("Local"));
+        QTRY_VERIFY(!offer->isVisible());
+        viewer.stop();
+    }
+
+    // 10,000 stations in one answer are read and shown whole.
+    void tenThousandResultsInOnePage() {
+        m_directory->setFlood(10000);
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        TfrmMain& window = viewer.start();
+        // The shortcut opens the window too.
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.tvStations->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+        auto* directory = window.findChild<StationDirectoryWindow*>();
+        QVERIFY(directory);
+        QTRY_VERIFY(directory->isVisible());
+        Search(directory, QStringLiteral("Radio"));
+        QTRY_COMPARE_WITH_TIMEOUT(directory->results().rowCount(), 10000, kWait);
+        QCOMPARE(Column(directory, DirectoryResults::Name).last(), "Jazz Radio 10000");
+        viewer.stop();
+    }
+};
+
+ORVANTA_TEST_MAIN(TestDirectory)
+#include "test_directory.moc"

@@ -1,0 +1,195 @@
+#include "StationDirectoryWindow.h"
+
+#include "DirectoryResults.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTypingPauseMs = 400;
+
+QComboBox* FilterBox(const QString& name, const QString& any, QWidget* owner) {
+    auto* box = new QComboBox(owner);
+    box->setObjectName(name);
+    box->addItem(any, QString());
+    box->setAccessibleName(any);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(14);
+    return box;
+}
+
+} // namespace
+
+StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window), m_results(new DirectoryResults(this)) {
+    setObjectName(QStringLiteral("frmStationDirectory"));
+    setWindowTitle(QStringLiteral("Station Directory"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(820, 560);
+
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("editDirectoryName"));
+    m_name->setPlaceholderText(QStringLiteral("Station name"));
+    m_name->setAccessibleName(QStringLiteral("Station name"));
+    m_name->setClearButtonEnabled(true);
+    m_country =
+        FilterBox(QStringLiteral("cbDirectoryCountry"), QStringLiteral("Any country"), this);
+    m_language =
+        FilterBox(QStringLiteral("cbDirectoryLanguage"), QStringLiteral("Any language"), this);
+    m_tag = FilterBox(QStringLiteral("cbDirectoryTag"), QStringLiteral("Any tag"), this);
+    m_order = new QComboBox(this);
+    m_order->setObjectName(QStringLiteral("cbDirectoryOrder"));
+    m_order->addItems(DirectoryOrderCaptions());
+    m_order->setAccessibleName(QStringLiteral("Order"));
+
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("tblDirectoryResults"));
+    m_table->setAccessibleName(QStringLiteral("Stations found"));
+    m_table->setModel(m_results);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideRight);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(28);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->setIconSize({24, 24});
+    QHeaderView* columns = m_table->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->resizeSection(DirectoryResults::Logo, 40);
+    columns->resizeSection(DirectoryResults::Name, 240);
+    columns->resizeSection(DirectoryResults::Country, 120);
+    columns->resizeSection(DirectoryResults::Tags, 200);
+    columns->resizeSection(DirectoryResults::Sound, 110);
+    columns->setStretchLastSection(true);
+
+    m_play = new QPushButton(QStringLiteral("Play"), this);
+    m_play->setObjectName(QStringLiteral("btnDirectoryPlay"));
+    m_play->setEnabled(false);
+    m_more = new QPushButton(QStringLiteral("More results"), this);
+    m_more->setObjectName(QStringLiteral("btnDirectoryMore"));
+    m_more->setEnabled(false);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblDirectoryStatus"));
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setWordWrap(true);
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(m_country);
+    filters->addWidget(m_language);
+    filters->addWidget(m_tag);
+    filters->addWidget(new QLabel(QStringLiteral("Order:"), this));
+    filters->addWidget(m_order);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_status, 1);
+    buttons->addWidget(m_more);
+    buttons->addWidget(m_play);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_name);
+    layout->addLayout(filters);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttons);
+
+    m_typing.setSingleShot(true);
+    m_typing.setInterval(kTypingPauseMs);
+    connect(&m_typing, &QTimer::timeout, this, &StationDirectoryWindow::searchRequested);
+    connect(m_name, &QLineEdit::textEdited, &m_typing, qOverload<>(&QTimer::start));
+    connect(m_name, &QLineEdit::returnPressed, this, [this] {
+        m_typing.stop();
+        emit searchRequested();
+    });
+    for (QComboBox* box : {m_country, m_language, m_tag, m_order}) {
+        connect(box, &QComboBox::activated, this, [this] {
+            m_typing.stop();
+            emit searchRequested();
+        });
+    }
+    connect(m_more, &QPushButton::clicked, this, &StationDirectoryWindow::moreRequested);
+    connect(m_play, &QPushButton::clicked, this, &StationDirectoryWindow::playCurrent);
+    // A double click or Enter on a result.
+    connect(m_table, &QTableView::activated, this,
+            [this](const QModelIndex& index) { emit playRequested(index.row()); });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { m_play->setEnabled(current.isValid()); });
+    connect(m_results, &QAbstractItemModel::modelReset, this,
+            [this] { m_play->setEnabled(false); });
+}
+
+DirectorySearch StationDirectoryWindow::search() const {
+    DirectorySearch search;
+    search.name = m_name->text().trimmed();
+    search.country = m_country->currentData().toString();
+    search.language = m_language->currentData().toString();
+    search.tag = m_tag->currentData().toString();
+    search.order = DirectorySearch::Order(std::max(0, m_order->currentIndex()));
+    return search;
+}
+
+void StationDirectoryWindow::searchName(const QString& name) {
+    m_name->setText(name);
+    m_typing.stop();
+    emit searchRequested();
+}
+
+void StationDirectoryWindow::setList(List list, const std::vector<DirectoryListEntry>& entries) {
+    QComboBox* box = list == List::Countries   ? m_country
+                     : list == List::Languages ? m_language
+                                               : m_tag;
+    const QString chosen = box->currentData().toString();
+    while (box->count() > 1)
+        box->removeItem(1);
+    for (const DirectoryListEntry& entry : entries)
+        box->addItem(ListEntryText(entry), entry.name);
+    box->setCurrentIndex(std::max(0, box->findData(chosen)));
+}
+
+void StationDirectoryWindow::showSearching() {
+    m_more->setEnabled(false);
+    m_status->setText(QStringLiteral("Searching..."));
+}
+
+void StationDirectoryWindow::showPage(std::vector<DirectoryStation> stations, bool next) {
+    const bool full = stations.size() >= size_t(kDirectoryPageSize);
+    if (next) {
+        m_results->append(std::move(stations));
+    } else {
+        m_results->replace(std::move(stations));
+        m_table->scrollToTop();
+    }
+    m_more->setEnabled(full);
+    const int count = m_results->rowCount();
+    if (count == 0)
+        m_status->setText(QStringLiteral("No station in the directory matches the search."));
+    else
+        m_status->setText(count == 1
+                              ? QStringLiteral("1 station")
+                              : QStringLiteral("%1 stations").arg(QLocale().toString(count)) +
+                                    (full ? QStringLiteral(", more to come") : QString()));
+}
+
+void StationDirectoryWindow::showUnreachable(const QString& reason) {
+    m_more->setEnabled(m_results->rowCount() > 0 &&
+                       m_results->rowCount() % kDirectoryPageSize == 0);
+    m_status->setText(QStringLiteral("The station directory cannot be reached.") +
+                      (reason.isEmpty() ? QString() : QStringLiteral("\nReason: ") + reason));
+}
+
+void StationDirectoryWindow::showStatus(const QString& text) {
+    m_status->setText(text);
+}
+
+void StationDirectoryWindow::playCurrent() {
+    const QModelIndex current = m_table->currentIndex();
+    if (current.isValid())
+        emit playRequested(current.row());
+}
