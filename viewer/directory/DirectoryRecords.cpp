@@ -52,69 +52,54 @@ std::optional<QJsonArray> ArrayOf(const QByteArray& json, QString* problem) {
     return document.array();
 }
 
-// Reads one station in a single walk over its fields: a directory record
-// has some thirty of them, and looking each up by name would walk them again
-// and again.
+// Looked up in place: a key is compared where it lies, never copied out.
 DirectoryStation StationOf(const QJsonObject& record) {
+    const auto field = [&record](const char* key) { return record.value(QLatin1String(key)); };
     DirectoryStation station;
-    for (auto field = record.begin(); field != record.end(); ++field) {
-        const QString key = field.key();
-        const QJsonValue value = field.value();
-        if (key == QLatin1String("stationuuid"))
-            station.uuid = TextOf(value);
-        else if (key == QLatin1String("name"))
-            station.name = PlainLine(TextOf(value));
-        else if (key == QLatin1String("url"))
-            station.url = TextOf(value).trimmed();
-        else if (key == QLatin1String("url_resolved"))
-            station.urlResolved = TextOf(value).trimmed();
-        else if (key == QLatin1String("homepage"))
-            station.homepage = TextOf(value).trimmed();
-        else if (key == QLatin1String("favicon"))
-            station.favicon = TextOf(value).trimmed();
-        else if (key == QLatin1String("tags"))
-            station.tags = PlainLine(TextOf(value));
-        else if (key == QLatin1String("country"))
-            station.country = PlainLine(TextOf(value));
-        else if (key == QLatin1String("countrycode"))
-            station.countryCode = PlainLine(TextOf(value));
-        else if (key == QLatin1String("language"))
-            station.language = PlainLine(TextOf(value));
-        else if (key == QLatin1String("codec"))
-            station.codec = PlainLine(TextOf(value));
-        else if (key == QLatin1String("bitrate"))
-            station.bitrate = NumberOf(value);
-        else if (key == QLatin1String("votes"))
-            station.votes = NumberOf(value);
-        else if (key == QLatin1String("clickcount"))
-            station.clickCount = NumberOf(value);
-        else if (key == QLatin1String("clicktrend"))
-            station.clickTrend = NumberOf(value);
-        else if (key == QLatin1String("lastcheckok"))
-            station.lastCheckOk = FlagOf(value, true);
-        else if (key == QLatin1String("hls"))
-            station.hls = FlagOf(value, false);
-    }
+    station.uuid = TextOf(field("stationuuid"));
+    station.name = PlainLine(TextOf(field("name")));
+    station.url = TextOf(field("url")).trimmed();
+    station.urlResolved = TextOf(field("url_resolved")).trimmed();
+    station.homepage = TextOf(field("homepage")).trimmed();
+    station.favicon = TextOf(field("favicon")).trimmed();
+    station.tags = PlainLine(TextOf(field("tags")));
+    station.country = PlainLine(TextOf(field("country")));
+    station.countryCode = PlainLine(TextOf(field("countrycode")));
+    station.language = PlainLine(TextOf(field("language")));
+    station.codec = PlainLine(TextOf(field("codec")));
+    station.bitrate = NumberOf(field("bitrate"));
+    station.votes = NumberOf(field("votes"));
+    station.clickCount = NumberOf(field("clickcount"));
+    station.clickTrend = NumberOf(field("clicktrend"));
+    station.lastCheckOk = FlagOf(field("lastcheckok"), true);
+    station.hls = FlagOf(field("hls"), false);
     return station;
 }
 
 } // namespace
 
+namespace {
+
+bool IsBreaking(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u < 0x20 || u == 0x7F;
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
+
+} // namespace
+
 QString PlainLine(const QString& text) {
-    bool plain = true;
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator) {
-            plain = false;
-            break;
-        }
-    }
-    if (plain && text.trimmed().size() == text.size() && !text.contains(QLatin1String("  ")))
+    // Most names are plain already: one look at each character, no copy.
+    bool plain = text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace());
+    for (qsizetype i = 0; plain && i < text.size(); ++i)
+        plain = !IsBreaking(text[i]) && !(text[i].isSpace() && i > 0 && text[i - 1].isSpace());
+    if (plain)
         return text;
     QString line = text;
     for (QChar& c : line) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator)
+        if (IsBreaking(c))
             c = u' ';
     }
     return line.simplified();
