@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChoiceLookup.h"
+#include "StationExtras.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -25,12 +26,16 @@ public:
     // under the genre and one under the country, where the field is not
     // blank and the same address is not filed there already.
     void ImportLine(const QString& line);
-    // The same for a channel already taken apart; the rows added (0 to 2).
+    // The same for a channel already taken apart; the rows added (0 to 2),
+    // each with `extras` where there are any.
     int ImportChannel(const QString& name, const QString& address, const QString& genre,
-                      const QString& country);
-    void AddGenreStation(const QString& name, const QString& address, const QString& genre);
-    void AddCountryStation(const QString& name, const QString& address, const QString& country);
-    void InsertStation(const QString& name, const QString& address, int countryId, int genreId);
+                      const QString& country, const StationExtras& extras = {});
+    void AddGenreStation(const QString& name, const QString& address, const QString& genre,
+                         const StationExtras& extras = {});
+    void AddCountryStation(const QString& name, const QString& address, const QString& country,
+                           const StationExtras& extras = {});
+    void InsertStation(const QString& name, const QString& address, int countryId, int genreId,
+                       const StationExtras& extras = {});
 
     // For a run that nothing else writes to meanwhile: the addresses stored
     // before it are read once, so an address none of them has is known not
@@ -73,7 +78,8 @@ private:
     ChoiceLookup m_countries;
     QSqlQuery m_underGenre;
     QSqlQuery m_underCountry;
-    std::optional<QSqlQuery> m_insertStation; // prepared on first use
+    std::optional<QSqlQuery> m_insertStation;    // prepared on first use
+    std::optional<StationExtrasWriter> m_extras; // made with the first extras
     int m_count = 0;
     bool m_wrote = false;
     // Set by knowStoredAddresses: the addresses stored before the run, and

@@ -21,13 +21,14 @@ QString PlaylistSummary::details() const {
     QStringList lines;
     for (const SkippedLine& line : skipped)
         lines << QStringLiteral("Line %1: %2: %3").arg(line.line).arg(line.reason, line.text);
-    return lines.join(u'\n');
+    return (lines + notes).join(u'\n');
 }
 
 PlaylistSummary StorePlaylist(ChannelImport& import, const Playlist& playlist,
                               const QString& playlistGenre) {
     PlaylistSummary summary;
     summary.skipped = playlist.skipped;
+    summary.notes = playlist.notes;
     QSqlDatabase db = import.database();
     // Inside a transaction that is open already the caller decides.
     const bool own = db.transaction();
@@ -35,9 +36,11 @@ PlaylistSummary StorePlaylist(ChannelImport& import, const Playlist& playlist,
         // Nothing else runs until the import ends.
         import.knowStoredAddresses();
         for (const PlaylistEntry& entry : playlist.entries) {
-            const PlaylistChannel channel = MapPlaylistEntry(entry, playlistGenre);
-            if (import.ImportChannel(channel.name, channel.address, channel.genre,
-                                     channel.country) > 0)
+            int rows = 0;
+            for (const PlaylistChannel& channel : MapPlaylistEntries(entry, playlistGenre))
+                rows += import.ImportChannel(channel.name, channel.address, channel.genre,
+                                             channel.country, channel.extras);
+            if (rows > 0)
                 ++summary.added;
             else
                 ++summary.listed;

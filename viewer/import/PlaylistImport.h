@@ -16,10 +16,13 @@ struct PlaylistSummary {
     int added = 0;  // entries that gave at least one new station
     int listed = 0; // entries filed under their genre and country already
     QList<SkippedLine> skipped;
+    // What was left out of channels that were kept (see Playlist::notes).
+    QStringList notes;
 
     // "N channels added, M already listed, K skipped"
     QString text() const;
-    // One line per skipped line: "Line N: reason: text"; empty when none.
+    // One line per skipped line: "Line N: reason: text", then the notes;
+    // empty when there are none.
     QString details() const;
 };
 

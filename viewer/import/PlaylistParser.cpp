@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <algorithm>
 #include <map>
@@ -52,6 +53,9 @@ public:
         playlist.skipped << SkippedLine{line, shortened(text), reason};
     }
 
+    // The playlist's guide addresses, from its "#EXTM3U" line.
+    QString guideAddresses;
+
     // Checks, resolves and keeps one entry, or skips it saying why.
     void add(PlaylistEntry entry, const QString& lineText) {
         QString why;
@@ -61,6 +65,8 @@ public:
             return;
         }
         entry.address = *address;
+        entry.guideAddresses = guideAddresses;
+        playlist.notes << entry.notes;
         playlist.entries << std::move(entry);
     }
 
@@ -136,27 +142,24 @@ private:
     bool m_fromAddress;
 };
 
-// "#EXTINF:<duration> key="value" ...,<title>": attributes in any order,
-// quoted values holding commas, spaces or "="; the title is everything
-// after the first comma outside quotes.
-void readExtinf(const QString& line, PlaylistEntry& entry) {
-    const QString rest = line.mid(int(qstrlen("#EXTINF:")));
+// The attributes of "key="value" ...,<title>": in any order, quoted values
+// holding commas, spaces or "="; the title is everything after the first
+// comma outside quotes. Keys in small letters; the first of a key counts.
+QHash<QString, QString> readAttributes(const QString& rest, QString* title) {
     const qsizetype n = rest.size();
     qsizetype i = 0;
     const auto skipSpaces = [&] {
         while (i < n && rest[i].isSpace())
             ++i;
     };
-    skipSpaces();
-    while (i < n && (rest[i].isDigit() || rest[i] == u'-' || rest[i] == u'+' || rest[i] == u'.'))
-        ++i;
     QHash<QString, QString> attributes;
     while (true) {
         skipSpaces();
         if (i >= n)
             break;
         if (rest[i] == u',') {
-            entry.title = rest.mid(i + 1).trimmed();
+            if (title)
+                *title = rest.mid(i + 1).trimmed();
             break;
         }
         const qsizetype keyStart = i;
@@ -173,8 +176,8 @@ void readExtinf(const QString& line, PlaylistEntry& entry) {
                 // An unterminated quote: the title is what follows the last
                 // comma, as most writers put nothing after it.
                 const qsizetype comma = rest.lastIndexOf(u',');
-                if (comma > i)
-                    entry.title = rest.mid(comma + 1).trimmed();
+                if (comma > i && title)
+                    *title = rest.mid(comma + 1).trimmed();
                 break;
             }
             value = rest.mid(i + 1, close - i - 1);
@@ -188,11 +191,148 @@ void readExtinf(const QString& line, PlaylistEntry& entry) {
         if (!attributes.contains(key))
             attributes.insert(key, value);
     }
+    return attributes;
+}
+
+enum class Header { Referrer, UserAgent, Origin };
+
+QString& headerOf(StreamHeaders& headers, Header header) {
+    switch (header) {
+    case Header::Referrer:
+        return headers.referrer;
+    case Header::UserAgent:
+        return headers.userAgent;
+    case Header::Origin:
+        break;
+    }
+    return headers.origin;
+}
+
+// Sets a header of the entry, or notes why a value cannot be sent; a
+// station must not be able to add headers (or requests) of its own.
+void takeHeader(StreamHeaders& headers, QStringList& notes, int line, Header header,
+                const QString& value) {
+    static const char* const kNames[] = {"referrer", "user agent", "origin"};
+    const QString trimmed = value.trimmed();
+    if (const QString fault = HeaderValueFault(trimmed); !fault.isEmpty()) {
+        notes << QStringLiteral("Line %1: the %2 was left out: it %3")
+                     .arg(line)
+                     .arg(QLatin1String(kNames[int(header)]), fault);
+        return;
+    }
+    if (!trimmed.isEmpty())
+        headerOf(headers, header) = trimmed;
+}
+
+// The header an option or attribute name stands for.
+std::optional<Header> headerNamed(const QString& name) {
+    const QString key = name.trimmed().toLower();
+    if (key == QLatin1String("http-referrer") || key == QLatin1String("http-referer"))
+        return Header::Referrer;
+    if (key == QLatin1String("http-user-agent"))
+        return Header::UserAgent;
+    if (key == QLatin1String("http-origin"))
+        return Header::Origin;
+    return std::nullopt;
+}
+
+// "#EXTINF:<duration> key="value" ...,<title>".
+void readExtinf(const QString& line, PlaylistEntry& entry) {
+    const QString rest = line.mid(int(qstrlen("#EXTINF:")));
+    qsizetype i = 0;
+    while (i < rest.size() && rest[i].isSpace())
+        ++i;
+    while (i < rest.size() &&
+           (rest[i].isDigit() || rest[i] == u'-' || rest[i] == u'+' || rest[i] == u'.'))
+        ++i;
+    const QHash<QString, QString> attributes = readAttributes(rest.mid(i), &entry.title);
     entry.tvgName = attributes.value(QStringLiteral("tvg-name")).trimmed();
     if (const auto group = attributes.constFind(QStringLiteral("group-title"));
         group != attributes.constEnd())
         entry.groupTitle = *group;
     entry.country = attributes.value(QStringLiteral("tvg-country")).trimmed();
+    entry.logo = attributes.value(QStringLiteral("tvg-logo")).trimmed();
+    entry.guideId = attributes.value(QStringLiteral("tvg-id")).trimmed();
+    for (const char* name : {"http-referrer", "http-user-agent", "http-origin"})
+        if (const auto value = attributes.constFind(QLatin1String(name));
+            value != attributes.constEnd())
+            takeHeader(entry.headers, entry.notes, entry.line, *headerNamed(QLatin1String(name)),
+                       *value);
+}
+
+// "#EXTVLCOPT:name=value": the three header options are kept; the name of
+// any other option is returned, for the summary to say it was ignored.
+std::optional<QString> readVlcOption(const QString& line, int number, StreamHeaders& headers,
+                                     QStringList& notes) {
+    const QString option = line.mid(int(qstrlen("#EXTVLCOPT:")));
+    const qsizetype equals = option.indexOf(u'=');
+    const QString name = option.left(equals).trimmed();
+    const std::optional<Header> header = headerNamed(name);
+    if (!header || equals < 0)
+        return name.toLower();
+    QString value = option.mid(equals + 1).trimmed();
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+        value = value.mid(1, value.size() - 2);
+    takeHeader(headers, notes, number, *header, value);
+    return std::nullopt;
+}
+
+// "address|Referer="..."|User-Agent="..."|Origin="..."": the address
+// before the first "|"; the headers after it, quoted or not. An unknown key
+// or an unbalanced quote is noted and leaves that part out.
+void readAddressOptions(PlaylistEntry& entry) {
+    const qsizetype bar = entry.address.indexOf(u'|');
+    if (bar < 0)
+        return;
+    const QStringList parts = entry.address.mid(bar + 1).split(u'|');
+    entry.address = entry.address.left(bar).trimmed();
+    for (const QString& written : parts) {
+        const QString part = written.trimmed();
+        if (part.isEmpty())
+            continue;
+        const qsizetype equals = part.indexOf(u'=');
+        const QString key = part.left(equals).trimmed().toLower();
+        std::optional<Header> header;
+        if (key == QLatin1String("referer") || key == QLatin1String("referrer"))
+            header = Header::Referrer;
+        else if (key == QLatin1String("user-agent"))
+            header = Header::UserAgent;
+        else if (key == QLatin1String("origin"))
+            header = Header::Origin;
+        if (equals < 0 || !header) {
+            entry.notes << QStringLiteral("Line %1: address option ignored: %2")
+                               .arg(entry.line)
+                               .arg(shortened(part));
+            continue;
+        }
+        QString value = part.mid(equals + 1).trimmed();
+        if (value.startsWith(u'"') || value.endsWith(u'"')) {
+            if (value.size() < 2 || !value.startsWith(u'"') || !value.endsWith(u'"') ||
+                value.mid(1, value.size() - 2).contains(u'"')) {
+                entry.notes << QStringLiteral("Line %1: address option with unbalanced quotes "
+                                              "ignored: %2")
+                                   .arg(entry.line)
+                                   .arg(shortened(part));
+                continue;
+            }
+            value = value.mid(1, value.size() - 2);
+        }
+        takeHeader(entry.headers, entry.notes, entry.line, *header, value);
+    }
+}
+
+// The guide addresses of the "#EXTM3U" line: "x-tvg-url" and "url-tvg",
+// each comma-separated, in order, each once.
+QString readGuideAddresses(const QString& line) {
+    const QHash<QString, QString> attributes =
+        readAttributes(line.mid(int(qstrlen("#EXTM3U"))), nullptr);
+    QStringList addresses;
+    for (const char* name : {"x-tvg-url", "url-tvg"})
+        for (const QString& address : attributes.value(QLatin1String(name)).split(u','))
+            if (const QString trimmed = address.trimmed();
+                !trimmed.isEmpty() && !addresses.contains(trimmed))
+                addresses << trimmed;
+    return addresses.join(u',');
 }
 
 // Why a line cannot be taken apart at all, or an empty text.
@@ -207,7 +347,10 @@ QString unreadableLine(const QString& line) {
 void readM3u(const QStringList& lines, Reader& reader) {
     std::optional<PlaylistEntry> pending; // from "#EXTINF", awaiting its address
     QString pendingText;
-    QString group; // "#EXTGRP", for the next address
+    QString group;         // "#EXTGRP", for the next address
+    StreamHeaders options; // "#EXTVLCOPT", for the next address
+    QStringList optionNotes;
+    QSet<QString> ignoredOptions; // each said once
     for (int i = 0; i < int(lines.size()); ++i) {
         const int number = i + 1;
         const QString line = lines[i].trimmed();
@@ -231,14 +374,37 @@ void readM3u(const QStringList& lines, Reader& reader) {
             group = line.mid(int(qstrlen("#EXTGRP:"))).trimmed();
             continue;
         }
+        if (startsWithNoCase(line, QLatin1String("#EXTVLCOPT:"))) {
+            if (const std::optional<QString> ignored =
+                    readVlcOption(line, number, options, optionNotes);
+                ignored && !ignoredOptions.contains(*ignored)) {
+                ignoredOptions.insert(*ignored);
+                reader.playlist.notes
+                    << QStringLiteral("Line %1: #EXTVLCOPT:%2 ignored (and any further ones)")
+                           .arg(number)
+                           .arg(shortened(*ignored));
+            }
+            continue;
+        }
+        if (startsWithNoCase(line, QLatin1String("#EXTM3U"))) {
+            reader.guideAddresses = readGuideAddresses(line);
+            continue;
+        }
         if (line.startsWith(u'#'))
             continue;
         PlaylistEntry entry = pending ? std::move(*pending) : PlaylistEntry{};
         entry.line = number;
         entry.address = line;
         entry.extGroup = group;
+        for (const Header header : {Header::Referrer, Header::UserAgent, Header::Origin})
+            if (const QString& value = headerOf(options, header); !value.isEmpty())
+                headerOf(entry.headers, header) = value;
+        entry.notes << optionNotes;
+        readAddressOptions(entry);
         pending.reset();
         group.clear();
+        options = {};
+        optionNotes.clear();
         reader.add(std::move(entry), line);
     }
     if (pending)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StreamHeaders.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,17 @@ struct PlaylistEntry {
     std::optional<QString> groupTitle;
     QString extGroup; // "#EXTGRP:"
     QString country;  // the "tvg-country" attribute as written
+    // From the "http-referrer", "http-user-agent" and "http-origin"
+    // attributes, the "#EXTVLCOPT" lines of the same names, and the
+    // address's "|Referer=...|User-Agent=...|Origin=..." suffix, in that
+    // order, a later one replacing an earlier one.
+    StreamHeaders headers;
+    QString logo;           // "tvg-logo"
+    QString guideId;        // "tvg-id"
+    QString guideAddresses; // the playlist's "x-tvg-url" or "url-tvg"
+    // What of the entry was left out, and why ("Line N: ..."); the entry
+    // itself is kept.
+    QStringList notes;
 };
 
 struct SkippedLine {
@@ -31,6 +44,9 @@ struct SkippedLine {
 struct Playlist {
     QList<PlaylistEntry> entries;
     QList<SkippedLine> skipped;
+    // What was left out of the entries kept: headers refused, options
+    // ignored (each kind once).
+    QStringList notes;
 };
 
 // Lines longer than this are no playlist entries; they are skipped, as a
