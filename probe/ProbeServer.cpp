@@ -16,6 +16,7 @@
 #include <sys/signalfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -88,17 +89,21 @@ public:
 private:
     void obey(const std::string& line) {
         const QList<QByteArray> words = QByteArray::fromStdString(line).split(' ');
-        if (words.size() == 4 && words[0] == "probe")
+        if ((words.size() == 4 || words.size() == 7) && words[0] == "probe") {
+            std::vector<std::string> headers;
+            for (qsizetype i = 4; i < words.size(); ++i)
+                headers.push_back(QByteArray::fromPercentEncoding(words[i]).toStdString());
             start(words[1].toStdString(), words[2].toStdString(),
-                  QByteArray::fromPercentEncoding(words[3]).toStdString());
-        else if (words.size() == 2 && words[0] == "kill")
+                  QByteArray::fromPercentEncoding(words[3]).toStdString(), std::move(headers));
+        } else if (words.size() == 2 && words[0] == "kill")
             stop(words[1].toStdString());
     }
 
-    void start(const std::string& token, std::string name, std::string address) {
+    void start(const std::string& token, std::string name, std::string address,
+               std::vector<std::string> headers) {
         const pid_t pid = ::fork();
         if (pid == 0)
-            becomeProbe(std::move(name), std::move(address));
+            becomeProbe(std::move(name), std::move(address), std::move(headers));
         if (pid < 0) {
             Say("ended " + token);
             return;
@@ -107,7 +112,8 @@ private:
         Say("started " + token + ' ' + std::to_string(pid));
     }
 
-    [[noreturn]] void becomeProbe(std::string name, std::string address) {
+    [[noreturn]] void becomeProbe(std::string name, std::string address,
+                                  std::vector<std::string> headers) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != m_self)
             ::_exit(0); // the server died before the line above
@@ -121,8 +127,18 @@ private:
         std::string program = m_argv[0];
         SetProcessTitle(m_argv, "prober " + address + " --verdict " + name);
         std::string option = "--verdict";
-        char* arguments[] = {program.data(), address.data(), option.data(), name.data(), nullptr};
-        const int code = m_probe(4, arguments);
+        std::vector<char*> arguments{program.data(), address.data(), option.data(), name.data()};
+        // Referrer, user agent and origin, each only when given.
+        std::string headerOptions[] = {"--referrer", "--user-agent", "--origin"};
+        for (size_t i = 0; i < headers.size() && i < 3; ++i) {
+            if (headers[i].empty())
+                continue;
+            arguments.push_back(headerOptions[i].data());
+            arguments.push_back(headers[i].data());
+        }
+        const int argc = int(arguments.size());
+        arguments.push_back(nullptr);
+        const int code = m_probe(argc, arguments.data());
         // As the program ends: without the libraries' exit work.
         std::fflush(nullptr);
         ::_exit(code);

@@ -11,6 +11,8 @@
 //
 // Lines from the scanner on standard input:
 //   probe TOKEN NAME ADDRESS   (ADDRESS percent-encoded)
+//   probe TOKEN NAME ADDRESS REFERRER USER-AGENT ORIGIN
+//                              (each percent-encoded, empty when not sent)
 //   kill TOKEN
 // Lines to it on standard output:
 //   started TOKEN PID

@@ -1,8 +1,10 @@
 // The probe's program entry: one address on the command line, the verdict
 // in the per-user store, exit code 0 on every path. "prober ADDRESS" writes
 // the value "Valid"; "prober ADDRESS --verdict NAME" writes the value NAME,
-// so probes running at once each have their own. "prober --serve" starts
-// such probes for the scanner, one per line it is given.
+// so probes running at once each have their own. "--referrer VALUE",
+// "--user-agent VALUE" and "--origin VALUE" after the address are sent with
+// its requests, for servers that refuse players without them. "prober
+// --serve" starts such probes for the scanner, one per line it is given.
 #include "Main.h"
 #include "PerUserStore.h"
 #include "ProbeServer.h"
@@ -67,8 +69,18 @@ int Probe(int argc, char** argv) {
     // with "-" would otherwise be taken as Qt's own option.
     const QString address = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QString verdictName = QStringLiteral("Valid");
-    if (argc > 3 && std::strcmp(argv[2], "--verdict") == 0 && argv[3][0] != '\0')
-        verdictName = QString::fromLocal8Bit(argv[3]);
+    StreamHeaders headers;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const QString value = QString::fromLocal8Bit(argv[i + 1]);
+        if (std::strcmp(argv[i], "--verdict") == 0 && !value.isEmpty())
+            verdictName = value;
+        else if (std::strcmp(argv[i], "--referrer") == 0)
+            headers.referrer = value;
+        else if (std::strcmp(argv[i], "--user-agent") == 0)
+            headers.userAgent = value;
+        else if (std::strcmp(argv[i], "--origin") == 0)
+            headers.origin = value;
+    }
     int qtArgc = 1;
     // Nothing is ever shown: no screen, no window system.
     ProbeApplication app(qtArgc, argv);
@@ -77,6 +89,7 @@ int Probe(int argc, char** argv) {
 
     PerUserStore store;
     TForm1 Form1(store, address, MpvPlayer::Options{"null", "null"}, verdictName);
+    Form1.WMP->setStreamHeaders(headers);
     // The first tick counts from the process start, so the libraries load
     // during the wait instead of before it.
     Form1.Timer1->setInterval(std::max(0, Form1.Timer1->interval() - MillisecondsSinceStart()));

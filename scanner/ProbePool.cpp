@@ -55,8 +55,10 @@ ProbePool::~ProbePool() {
     m_server.reset();
 }
 
-void ProbePool::add(const QString& address) {
+void ProbePool::add(const QString& address, const StreamHeaders& headers) {
     m_waiting.enqueue(address);
+    if (!headers.isEmpty())
+        m_headers.insert(address, headers);
 }
 
 bool ProbePool::idle() const {
@@ -128,13 +130,21 @@ void ProbePool::launch(Slot& slot, const QString& address) {
                 });
         emit started(address);
         // The address is one argument of a list: no command interpreter sees it.
-        slot.process->start(m_prober, {address});
+        QStringList arguments{address};
+        const StreamHeaders headers = m_headers.value(address);
+        const std::pair<const char*, QString> options[] = {{"--referrer", headers.referrer},
+                                                           {"--user-agent", headers.userAgent},
+                                                           {"--origin", headers.origin}};
+        for (const auto& [option, value] : options)
+            if (!value.isEmpty())
+                arguments << QLatin1String(option) << value;
+        slot.process->start(m_prober, arguments);
         return;
     }
     if (!m_look.isActive())
         m_look.start();
     emit started(address);
-    server().probe(slot.token, address, slot.verdictName);
+    server().probe(slot.token, address, slot.verdictName, m_headers.value(address));
 }
 
 ProbeServer& ProbePool::server() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "StreamHeaders.h"
+
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QQueue>
 #include <QString>
@@ -26,7 +29,8 @@ public:
               QObject* parent = nullptr);
     ~ProbePool() override;
 
-    void add(const QString& address);
+    // `headers` go with the address's requests (see the probe program).
+    void add(const QString& address, const StreamHeaders& headers = {});
     // Starts probes while slots are free.
     void start();
     // Drops the addresses not yet started. With several at once the running
@@ -70,6 +74,7 @@ private:
     std::vector<std::unique_ptr<Slot>> m_slots;
     std::unique_ptr<ProbeServer> m_server; // while several run at once
     QQueue<QString> m_waiting;
+    QHash<QString, StreamHeaders> m_headers; // of the addresses that have any
     QTimer m_look;
     bool m_stopping = false;
 };

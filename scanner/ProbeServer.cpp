@@ -42,7 +42,8 @@ ProbeServer::~ProbeServer() {
     }
 }
 
-void ProbeServer::probe(int token, const QString& address, const QString& verdictName) {
+void ProbeServer::probe(int token, const QString& address, const QString& verdictName,
+                        const StreamHeaders& headers) {
     m_running.insert(token);
     if (m_server.state() == QProcess::NotRunning) {
         QTimer::singleShot(0, this, [this, token] {
@@ -52,8 +53,12 @@ void ProbeServer::probe(int token, const QString& address, const QString& verdic
         return;
     }
     // Percent-encoded, the address is one word of one line, whatever it holds.
-    m_server.write("probe " + QByteArray::number(token) + ' ' + verdictName.toUtf8() + ' ' +
-                   address.toUtf8().toPercentEncoding() + '\n');
+    QByteArray line = "probe " + QByteArray::number(token) + ' ' + verdictName.toUtf8() + ' ' +
+                      address.toUtf8().toPercentEncoding();
+    if (!headers.isEmpty())
+        for (const QString& value : {headers.referrer, headers.userAgent, headers.origin})
+            line += ' ' + value.toUtf8().toPercentEncoding();
+    m_server.write(line + '\n');
 }
 
 void ProbeServer::kill(int token) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StreamHeaders.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QProcess>
@@ -22,8 +24,10 @@ public:
     ~ProbeServer() override;
 
     // Starts a probe of `address` that writes its verdict into
-    // `verdictName`; `token` names it in the signals.
-    void probe(int token, const QString& address, const QString& verdictName);
+    // `verdictName`, sending `headers` with its requests; `token` names it
+    // in the signals.
+    void probe(int token, const QString& address, const QString& verdictName,
+               const StreamHeaders& headers = {});
     // Ends the probe; ended() follows.
     void kill(int token);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScanRules.h"
+#include "StationExtras.h"
 
 #include <QObject>
 #include <QSqlDatabase>
@@ -60,6 +61,7 @@ private:
     QSqlDatabase m_db;
     Settings m_settings;
     ScanList m_list;
+    HeadersByAddress m_headers;
     ProbePool* m_pool = nullptr;
     ScanCounts m_counts;
     bool m_noNetwork = false;

@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     bool writeFailed = false;
     {
         Recording recording;
-        if (!recording.start(ToStreamAddress(line.address), chain))
+        if (!recording.start(ToStreamAddress(line.address), chain, line.headers))
             return Fail(kNoLibvlc, recording.error());
         outcome = Wait(stop, recording);
         recording.stop();
