@@ -5,6 +5,7 @@
 #include "DeveloperImports.h"
 #include "Editing.h"
 #include "NowPlaying.h"
+#include "PicturePanel.h"
 #include "Playback.h"
 #include "PlaylistMenu.h"
 #include "Recordings.h"
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMovie>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -163,5 +165,20 @@ void TfrmMain::showNowPlaying() {
                                        : playing.station().toHtmlEscaped() +
                                              QStringLiteral("<br>") + song.toHtmlEscaped());
     lblSong->setVisible(!song.isEmpty());
-    GIF->resize(GIF->width(), song.isEmpty() ? 145 : 105);
+    // Down to the panel's frame, or to the song below it.
+    const int bottom = song.isEmpty() ? pnlStationInfo->height() - 3 : lblSong->y() - 2;
+    GIF->resize(GIF->width(), bottom - GIF->y());
+}
+
+void TfrmMain::showStationLogo(const QImage& logo) {
+    if (logo.isNull()) {
+        // The panel's own picture again.
+        if (auto* movie = GIF->findChild<QMovie*>(); movie && GIF->movie() != movie)
+            GIF->setMovie(movie);
+        else if (!movie)
+            GIF->clear();
+        return;
+    }
+    GIF->setPixmap(QPixmap::fromImage(
+        logo.scaled(GIF->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
