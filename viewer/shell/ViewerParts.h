@@ -11,6 +11,7 @@ class Playback;
 class PlaylistMenu;
 class Recordings;
 class StationLists;
+class StationLogos;
 class TfrmMain;
 struct ViewerServices;
 
@@ -31,6 +32,7 @@ struct ViewerParts {
     std::unique_ptr<Recordings> recording;
     std::unique_ptr<Editing> editing;
     std::unique_ptr<DeveloperImports> imports;
+    std::unique_ptr<StationLogos> logos;
     PlaylistMenu* playlists = nullptr; // the window's child, as the drops it takes
     MprisService* desktop = nullptr;
 };
