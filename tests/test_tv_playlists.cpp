@@ -18,14 +18,17 @@
 #include "TestMain.h"
 #include "ViewerFixture.h"
 #include "WindowsMediaPlayer.h"
+#include "uEditStation.h"
 #include "uRecordSettings.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDataStream>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -375,6 +378,63 @@ private slots:
         window.editing().actDeleteCategoryExecute();
         QCOMPARE(QueryRows(window, "select count(*) from stations"), QStringList{"1"});
         QCOMPARE(QueryRows(window, "select count(*) from station_extras"), QStringList{"0"});
+        viewer.stop();
+    }
+
+    // The Edit Station dialog shows the headers and the logo in its
+    // Advanced part, refuses a value that could carry a header of its own,
+    // and stores what it is given; Add Channel stores them too.
+    void theStationEditorEditsTheHeaders() {
+        TvViewer viewer;
+        const QString list = viewer.write(
+            "tv.m3u",
+            "#EXTM3U\n#EXTINF:-1 group-title=\"TV\" tvg-id=\"One.de\" "
+            "tvg-logo=\"http://127.0.0.1:9/one.png\" http-referrer=\"https://r.test/\",One\n"
+            "http://127.0.0.1:9/one\n");
+        TfrmMain& window = viewer.start();
+        window.playlists().importFrom(list);
+        window.btnCategory->click();
+        window.tvStations->setCurrentItem(stationNode(window.tvStations, "One"));
+        QString shown, refusal;
+        viewer.dialogs.modals << [&](QDialog& dialog) {
+            auto& editor = static_cast<TfrmEditStation&>(dialog);
+            shown = QStringList{editor.txtReferrer->text(), editor.txtUserAgent->text(),
+                                editor.txtOrigin->text(), editor.txtLogo->text(),
+                                editor.pnlAdvanced->isVisibleTo(&editor) ? "shown" : "folded"}
+                        .join('|');
+            editor.txtUserAgent->setText("Agent\r\nX-Injected: 1");
+            editor.cmdOK->click();
+            refusal = editor.lblAdvancedFault->text();
+            if (editor.result() != 0)
+                return editor.result();
+            editor.txtUserAgent->setText("Agent/2");
+            editor.txtOrigin->setText("https://o.test");
+            editor.cmdOK->click();
+            return editor.result();
+        };
+        window.editing().actEditStationExecute();
+        QCOMPARE(shown, "https://r.test/|||http://127.0.0.1:9/one.png|shown");
+        QCOMPARE(refusal, "The user agent holds a line break: it cannot be sent.");
+        QCOMPARE(QueryRows(window, "select x_referrer, x_user_agent, x_origin, x_logo, x_guide_id "
+                                   "from station_extras"),
+                 QStringList{"https://r.test/|Agent/2|https://o.test|http://127.0.0.1:9/one.png|"
+                             "One.de"});
+        QVERIFY(window.database().changed());
+
+        viewer.dialogs.modals << [](QDialog& dialog) {
+            auto& editor = static_cast<TfrmEditStation&>(dialog);
+            editor.cbCateg->setCurrentIndex(1);
+            editor.txtName->setText("Two");
+            editor.txtURL->setText("http://127.0.0.1:9/two");
+            editor.btnAdvanced->click();
+            editor.txtReferrer->setText("https://two.test/");
+            editor.cmdOK->click();
+            return editor.result();
+        };
+        window.editing().actAddStationExecute();
+        QCOMPARE(QueryRows(window, "select s.s_name, x.x_referrer from stations s join "
+                                   "station_extras x on x.s_id = s.s_id where s.s_name = 'Two'"),
+                 QStringList{"Two|https://two.test/"});
         viewer.stop();
     }
 
