@@ -1,6 +1,7 @@
 // A playlist import of a generated 100,000-entry M3U (300 groups, about 250
 // countries as codes or names, one entry in twenty a repeat of an earlier
-// one) beside the least the job can cost: the same rows inserted with one
+// one; on every entry a guide id, a logo and the two stream headers, which
+// are stored beside the station) beside the least the job can cost: the same rows inserted with one
 // prepared statement in one transaction. The import (reading the file,
 // taking it apart, the mapping, the duplicate tests and the genre and
 // country look-ups) should stay within 3x of that floor.
@@ -51,13 +52,17 @@ QByteArray playlistText() {
         entries << QStringLiteral("#EXTINF:-1 tvg-id=\"ch%1\" tvg-name=\"Channel %1\" "
                                   "tvg-logo=\"http://logos.example.net/%1.png\" "
                                   "tvg-country=\"%2\" group-title=\"Group %3\",Channel %1 HD\n"
+                                  "#EXTVLCOPT:http-referrer=https://www.example.net/%1/\n"
+                                  "#EXTVLCOPT:http-user-agent=Mozilla/5.0 (X11; Linux x86_64) "
+                                  "Channel/%1\n"
                                   "http://stream%4.tv.example.net:8080/live/%1/index.m3u8\n")
                        .arg(i)
                        .arg(countryText)
                        .arg(random.below(kGroups))
                        .arg(random.below(50));
     }
-    return ("#EXTM3U\n" + entries.join(QString())).toUtf8();
+    return ("#EXTM3U x-tvg-url=\"http://epg.example.net/guide.xml.gz\"\n" + entries.join(QString()))
+        .toUtf8();
 }
 
 struct Outcome {
