@@ -81,6 +81,13 @@ StreamHeaders HeadersOf(const HeadersByAddress& headers, const QString& address)
     return found == headers.end() ? StreamHeaders{} : found->second;
 }
 
+void StoreStationExtras(const QSqlDatabase& db, int stationId, const StationExtras& extras) {
+    if (extras.isEmpty() && !HasStationExtras(db))
+        return; // nothing to store, and nothing to remove
+    CreateStationExtras(db);
+    StationExtrasWriter(db).write(stationId, extras);
+}
+
 StationExtrasWriter::StationExtrasWriter(const QSqlDatabase& db)
     : m_store(PrepareSql(db, QStringLiteral("insert or replace into station_extras (s_id, %1) "
                                             "values (?, ?, ?, ?, ?, ?, ?, ?)")

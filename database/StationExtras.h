@@ -29,7 +29,8 @@ struct StationExtras {
 };
 
 // Creates the table and its trigger when they are missing. Throws
-// DatabaseError.
+// DatabaseError. Made on the first write, so opening a database from before
+// them changes nothing in it.
 void CreateStationExtras(const QSqlDatabase& db);
 // Whether the database has the table.
 bool HasStationExtras(const QSqlDatabase& db);
@@ -45,6 +46,10 @@ QHash<int, StationExtras> ReadAllStationExtras(const QSqlDatabase& db);
 using HeadersByAddress = std::map<QString, StreamHeaders, AddressLess>;
 HeadersByAddress ReadHeadersByAddress(const QSqlDatabase& db);
 StreamHeaders HeadersOf(const HeadersByAddress& headers, const QString& address);
+
+// Stores the extras of one station (see StationExtrasWriter), making the
+// table first when they are not empty.
+void StoreStationExtras(const QSqlDatabase& db, int stationId, const StationExtras& extras);
 
 // Stores extras of stations, many in a row: the statement is prepared once.
 // Empty extras remove the station's row. The table must exist.

@@ -359,6 +359,10 @@ private slots:
                      .contains("1"));
         TfrmMain& window = viewer.start();
         QVERIFY(stationNode(window.tvStations, "Old"));
+        // Opening it changes nothing in it.
+        QCOMPARE(QueryRows(window, "select count(*) from sqlite_master where name = "
+                                   "'station_extras'"),
+                 QStringList{"0"});
         const QString list = viewer.write(
             "de.m3u", "#EXTM3U\n#EXTINF:-1 tvg-country=\"DE\" group-title=\"News\" "
                       "http-user-agent=\"UA\" tvg-logo=\"http://127.0.0.1:9/l.png\",New\n"

@@ -3,7 +3,6 @@
 #include "CryptKeySetting.h"
 #include "DatabaseFiles.h"
 #include "SessionRecovery.h"
-#include "StationExtras.h"
 
 ChannelDatabase::ChannelDatabase(const QString& programFolder, const QString& tempFolder)
     : m_workingCopy(DatabaseFilePath(programFolder), tempFolder),
@@ -19,9 +18,6 @@ void ChannelDatabase::open() {
     ADOConnection.close();
     m_workingCopy.checkIsDatabase();
     ADOConnection.open(m_workingCopy.path());
-    // A database from before the station extras gets their table; nothing
-    // else of it changes, so this alone is not written back.
-    CreateStationExtras(ADOConnection.database());
     tblCategories.Open();
     tblStations.Open();
 }

@@ -37,13 +37,13 @@ void Editing::actAddStationExecute() {
         const qint64 id =
             AppendStation(m_database.stations(), fields, dialog.chosenCountryId(), 0, now);
         m_database.markChanged();
-        StationExtrasWriter(m_database.sql()).write(int(id), extras);
+        StoreStationExtras(m_database.sql(), int(id), extras);
     }
     if (toCategory) {
         const qint64 id =
             AppendStation(m_database.stations(), fields, 0, dialog.chosenCategoryId(), now);
         m_database.markChanged();
-        StationExtrasWriter(m_database.sql()).write(int(id), extras);
+        StoreStationExtras(m_database.sql(), int(id), extras);
     }
     if (!toCountry && !toCategory) {
         ShowMessage(QStringLiteral(
@@ -82,7 +82,7 @@ void Editing::actEditStationExecute() {
     }
     PostStationEdit(m_database.stations(), FieldsOf(dialog), qMax(0, dialog.chosenCountryId()));
     m_database.markChanged();
-    StationExtrasWriter(m_database.sql()).write(id, dialog.extrasOver(extras));
+    StoreStationExtras(m_database.sql(), id, dialog.extrasOver(extras));
     m_lists.LoadStations(true);
 }
 
