@@ -150,8 +150,8 @@ void WorkingCopy::make(TCryptKey key) {
     // no checks of its own.
     if (!QDir().mkpath(m_folder))
         throw FileError(FileError::CannotCreate, path(), QStringLiteral("Cannot create folder."));
-    // A file whose first page shows no whole database is not deciphered on:
-    // the working copy gets that page alone, which checkIsDatabase refuses.
+    // A file whose header shows no whole database is not deciphered on: the
+    // working copy gets the header alone, which checkIsDatabase refuses.
     QByteArray plain = Decipher(
         ReadRegularFileStart(m_databaseFile, kDatabaseFileLimit, kDatabaseHeaderSize), key);
     if (IsWholeDatabaseHeader(plain, QFileInfo(m_databaseFile).size()))

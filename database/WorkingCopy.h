@@ -36,7 +36,7 @@ public:
 
     // Deciphers the database into the working copy with `key`, which also
     // serves the write-back, replacing what lies there; a database whose
-    // first page shows it cannot be read is not deciphered further. Throws
+    // header shows it cannot be read is not deciphered further. Throws
     // FileError naming the file that failed.
     void make(TCryptKey key);
     // Throws std::runtime_error naming the database file and what to do when
