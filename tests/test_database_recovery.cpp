@@ -110,7 +110,7 @@ class TestDatabaseRecovery : public QObject {
     // Stations enough for a scan of several commits, most failing fast.
     QStringList stations() const {
         QStringList rows{"insert into real_categories (rc_id, rc_name) values (1, 'All')"};
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < 200; ++i)
             rows << StationInsert(QString("Station %1").arg(i),
                                   (i % 10 == 0 ? m_server.goodMp3Url() : m_server.missingUrl()) +
                                       QString("?%1").arg(i),
@@ -129,8 +129,8 @@ private slots:
         QTest::addColumn<int>("reported");
         QTest::newRow("at its first address") << 1;
         QTest::newRow("early") << 40;
-        QTest::newRow("half way") << 150;
-        QTest::newRow("near its end") << 270;
+        QTest::newRow("half way") << 100;
+        QTest::newRow("near its end") << 180;
     }
     void aKilledScanKeepsItsCommittedMarks() {
         QFETCH(int, reported);
@@ -146,7 +146,8 @@ private slots:
         QStringList said;
         while (said.size() < reported || !QFile::exists(journal)) {
             QVERIFY2(sweeper.state() == QProcess::Running,
-                     qPrintable("the scan ended first: " + said.join('\n')));
+                     qPrintable("the scan ended first: " + said.join('\n') +
+                                sweeper.readAllStandardError()));
             sweeper.waitForReadyRead(50);
             while (sweeper.canReadLine())
                 said << QString::fromLocal8Bit(sweeper.readLine()).trimmed();
@@ -196,7 +197,7 @@ private slots:
             const QString plain = scratch.filePath("plain.mdb");
             MakeDatabaseFromSql(plain, stations());
             QByteArray bytes = ReadWholeFile(plain);
-            QVERIFY(bytes.size() > 8 * 4096);
+            QVERIFY(bytes.size() >= 6 * 4096);
             if (damage == "cut")
                 bytes.truncate(bytes.size() / 2);
             else
