@@ -318,7 +318,11 @@ private slots:
         QCOMPARE(err.count("ParallelProbes=0"), 1);
         QCOMPARE(ReadStationMarks(folder.datPath()),
                  (QMap<QString, QString>{{"Good", "0"}, {"Missing", "1"}, {"Page", "0"}}));
-        QVERIFY(!QFile::exists(WorkingCopy(folder.datPath(), folder.tempFolder()).path()));
+        // The scanner's own process keeps its copy where TMPDIR leads it.
+        const QString scannerTemp =
+            folder.tempFolder() + QStringLiteral("orvanta-%1/").arg(getuid());
+        QVERIFY(QDir(scannerTemp).exists());
+        QVERIFY(!QFile::exists(WorkingCopy(folder.datPath(), scannerTemp).path()));
 
         // In use by a viewer: said, and nothing touched.
         DatabaseLock viewer(WorkingCopy(folder.datPath(), folder.tempFolder()));
