@@ -86,7 +86,8 @@ private:
         // Resolving can leave blanks at the end ("a /" becomes "a "); read
         // again, the address would lose them.
         address = address.trimmed();
-        if (!IsOpenableAddress(address)) {
+        // The file need not be there yet: the player checks it when it opens.
+        if (!IsOpenableAddressForm(address)) {
             why = QStringLiteral("not a stream address");
             return std::nullopt;
         }
@@ -95,7 +96,7 @@ private:
                 why = QStringLiteral("a downloaded playlist may not name a file on this computer");
                 return std::nullopt;
             }
-            if (isSystemPath(*path)) {
+            if (IsSystemPath(*path)) {
                 why = QStringLiteral("a file of the system, not a stream");
                 return std::nullopt;
             }
@@ -117,19 +118,6 @@ private:
         if (!address.contains(QLatin1String("://")))
             return cleanPath(address);
         return std::nullopt;
-    }
-
-    static bool isSystemPath(const QString& path) {
-        // Some desktops mount removable media there.
-        if (path.startsWith(QLatin1String("/run/media/")))
-            return false;
-        static const QStringList kSystem{"/bin",   "/boot",  "/dev",  "/etc",  "/lib",
-                                         "/lib32", "/lib64", "/proc", "/root", "/run",
-                                         "/sbin",  "/sys",   "/usr",  "/var"};
-        for (const QString& folder : kSystem)
-            if (path == folder || path.startsWith(folder + u'/'))
-                return true;
-        return path.isEmpty() || path == QLatin1String("/");
     }
 
     QString m_source;

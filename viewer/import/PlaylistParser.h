@@ -40,7 +40,8 @@ inline constexpr qsizetype kLongestPlaylistLine = 64 * 1024;
 // Takes apart the lines of a playlist found at `source`: its absolute file
 // path or its "http://" or "https://" address. Relative addresses are
 // resolved against the file's folder or against that address. An address
-// a player may not open (see `IsOpenableAddress`), a local file named by a
+// that has not the form of one a player may open (see
+// `IsOpenableAddressForm`), a local file named by a
 // downloaded playlist or lying in the system's own folders, the playlist
 // itself, and an "#EXTINF" without an address after it are skipped, each
 // with its reason. A PLS is recognised by its "[playlist]" section.
