@@ -121,19 +121,27 @@ class TestDatabaseRecovery : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_server.start()); }
 
-    // A scan killed while a batch of marks is under way leaves the working
-    // copy with the marks committed before it and a journal beside it; the
-    // next viewer offers them back, and every committed mark reaches the
-    // database.
+    // A scan killed at any moment leaves the working copy with the marks
+    // committed before it (the scanner holds an all-local scan's marks until
+    // its end, then writes them in one go) and perhaps a journal beside it;
+    // the next viewer offers what was committed, and every committed mark
+    // reaches the database.
     void aKilledScanKeepsItsCommittedMarks_data() {
         QTest::addColumn<int>("reported");
-        QTest::newRow("at its first address") << 1;
-        QTest::newRow("early") << 40;
-        QTest::newRow("half way") << 100;
-        QTest::newRow("near its end") << 180;
+        QTest::addColumn<bool>("whileWriting");
+        QTest::addColumn<bool>("coldJournal");
+        QTest::newRow("at its first address") << 1 << false << false;
+        QTest::newRow("half way") << 100 << false << false;
+        QTest::newRow("while its marks are written") << 200 << true << false;
+        // What a kill between a journal's creation and its first sync
+        // leaves: a journal whose header is all zeros, which SQLite does
+        // not take as hot. Made here, as the moment is too short to hit.
+        QTest::newRow("a cold journal left beside the copy") << 100 << false << true;
     }
     void aKilledScanKeepsItsCommittedMarks() {
         QFETCH(int, reported);
+        QFETCH(bool, whileWriting);
+        QFETCH(bool, coldJournal);
         ProgramFolder folder;
         MakeEncipheredDatabaseFromSql(folder.datPath(), stations());
         const QMap<QString, QString> before = ReadStationMarks(folder.datPath());
@@ -141,19 +149,32 @@ private slots:
         QProcess sweeper;
         folder.startSweep(sweeper);
         QVERIFY(sweeper.waitForStarted());
-        // Killed after `reported` addresses, while a batch is open.
+        // Killed after `reported` addresses; when writing, as soon as a
+        // batch of marks is open (its journal there), looked for often
+        // enough not to miss it.
         const QString journal = folder.workingCopy().path() + "-journal";
         QStringList said;
-        while (said.size() < reported || !QFile::exists(journal)) {
+        while (said.size() < reported || (whileWriting && !QFile::exists(journal))) {
             QVERIFY2(sweeper.state() == QProcess::Running,
-                     qPrintable("the scan ended first: " + said.join('\n') +
+                     qPrintable(QString("the scan ended first, after %1 lines: ").arg(said.size()) +
                                 sweeper.readAllStandardError()));
-            sweeper.waitForReadyRead(50);
+            sweeper.waitForReadyRead(whileWriting ? 1 : 50);
             while (sweeper.canReadLine())
                 said << QString::fromLocal8Bit(sweeper.readLine()).trimmed();
         }
         ::kill(sweeper.processId(), SIGKILL);
         QVERIFY(sweeper.waitForFinished());
+        if (coldJournal) {
+            // A batch of marks committed before the kill, as a scan of
+            // addresses off this computer writes them as it goes.
+            {
+                Connection connection(QStringLiteral("earlier batch"));
+                connection.open(folder.workingCopy().path());
+                QSqlQuery mark(connection.database());
+                QVERIFY(mark.exec("update stations set s_language = '1' where s_id <= 20"));
+            }
+            WriteWholeFile(journal, QByteArray(512, '\0'));
+        }
         const QMap<QString, QString> committed = CommittedMarks(folder.workingCopy().path());
 
         ScriptedDialogs dialogs;
