@@ -132,6 +132,12 @@ struct StreamServer::Shared {
     QHash<QString, QByteArray> html;
     QHash<QString, QByteArray> redirects;
     QHash<QString, int> requestCounts;
+    struct Unfinished {
+        QByteArray body;
+        qsizetype sent = 0;
+        bool cut = false;
+    };
+    QHash<QString, Unfinished> unfinished;
 };
 
 class StreamServer::Worker : public QObject {
@@ -179,6 +185,7 @@ private:
         }
         std::optional<QByteArray> html;
         std::optional<QByteArray> location;
+        std::optional<Shared::Unfinished> unfinished;
         {
             QMutexLocker lock(&m_shared.mutex);
             ++m_shared.requestCounts[request->path];
@@ -188,6 +195,9 @@ private:
             if (const auto to = m_shared.redirects.constFind(request->path);
                 to != m_shared.redirects.cend())
                 location = *to;
+            if (const auto part = m_shared.unfinished.constFind(request->path);
+                part != m_shared.unfinished.cend())
+                unfinished = *part;
         }
         const QString& path = request->path;
         if (path == u"/good.mp3" || path == u"/tone.ra") {
@@ -201,6 +211,11 @@ private:
             sendLive(socket, *request, false);
         } else if (path == u"/icy.mp3") {
             sendLive(socket, *request, request->wantsIcy);
+        } else if (unfinished) {
+            socket->write(responseHead("200 OK", "audio/x-mpegurl", unfinished->body.size()));
+            socket->write(unfinished->body.first(unfinished->sent));
+            if (unfinished->cut)
+                socket->disconnectFromHost();
         } else if (location) {
             reply(socket, *request,
                   responseHead("302 Found", "text/plain", 0, "Location: " + *location + "\r\n"),
@@ -365,6 +380,12 @@ void StreamServer::setHtml(const QString& path, const QByteArray& html) {
 void StreamServer::setRedirect(const QString& path, const QString& location) {
     QMutexLocker lock(&m_shared->mutex);
     m_shared->redirects.insert(path, location.toUtf8());
+}
+
+void StreamServer::setUnfinished(const QString& path, const QByteArray& body, qsizetype sent,
+                                 bool cut) {
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->unfinished.insert(path, {body, std::min(sent, body.size()), cut});
 }
 
 int StreamServer::requestCount(const QString& path) const {

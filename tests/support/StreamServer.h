@@ -46,6 +46,9 @@ public:
     void setHtml(const QString& path, const QByteArray& html);
     // Answers path with "302 Found" to location.
     void setRedirect(const QString& path, const QString& location);
+    // Answers path with `body`'s full Content-Length but sends only its first `sent` bytes,
+    // then holds the connection open (`cut` false) or closes it (`cut` true).
+    void setUnfinished(const QString& path, const QByteArray& body, qsizetype sent, bool cut);
     // Number of requests received for path (query string excluded); thread-safe.
     int requestCount(const QString& path) const;
 

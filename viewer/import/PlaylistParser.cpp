@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace {
@@ -43,16 +44,21 @@ bool startsWithNoCase(const QString& line, QLatin1String prefix) {
 
 class Reader {
 public:
-    explicit Reader(const QString& source)
-        : m_source(source), m_fromAddress(IsPlaylistAddress(source)) {}
+    Reader(const QString& source, PlaylistReader::EntrySink sink, qsizetype keptSkips)
+        : m_source(source), m_fromAddress(IsPlaylistAddress(source)), m_sink(std::move(sink)),
+          m_keptSkips(keptSkips) {}
 
-    Playlist playlist;
+    QList<SkippedLine> skipped;
+    int moreSkipped = 0;
 
     void skip(int line, const QString& text, const QString& reason) {
-        playlist.skipped << SkippedLine{line, shortened(text), reason};
+        if (skipped.size() < m_keptSkips)
+            skipped << SkippedLine{line, shortened(text), reason};
+        else
+            ++moreSkipped;
     }
 
-    // Checks, resolves and keeps one entry, or skips it saying why.
+    // Checks, resolves and hands on one entry, or skips it saying why.
     void add(PlaylistEntry entry, const QString& lineText) {
         QString why;
         const std::optional<QString> address = resolve(entry.address.trimmed(), why);
@@ -61,7 +67,7 @@ public:
             return;
         }
         entry.address = *address;
-        playlist.entries << std::move(entry);
+        m_sink(std::move(entry));
     }
 
 private:
@@ -122,12 +128,17 @@ private:
 
     QString m_source;
     bool m_fromAddress;
+    PlaylistReader::EntrySink m_sink;
+    qsizetype m_keptSkips;
 };
+
+} // namespace
 
 // "#EXTINF:<duration> key="value" ...,<title>": attributes in any order,
 // quoted values holding commas, spaces or "="; the title is everything
 // after the first comma outside quotes.
-void readExtinf(const QString& line, PlaylistEntry& entry) {
+
+void ReadExtinf(const QString& line, PlaylistEntry& entry) {
     const QString rest = line.mid(int(qstrlen("#EXTINF:")));
     const qsizetype n = rest.size();
     qsizetype i = 0;
@@ -183,6 +194,8 @@ void readExtinf(const QString& line, PlaylistEntry& entry) {
     entry.country = attributes.value(QStringLiteral("tvg-country")).trimmed();
 }
 
+namespace {
+
 // Why a line cannot be taken apart at all, or an empty text.
 QString unreadableLine(const QString& line) {
     if (line.size() > kLongestPlaylistLine)
@@ -192,87 +205,95 @@ QString unreadableLine(const QString& line) {
     return {};
 }
 
-void readM3u(const QStringList& lines, Reader& reader) {
-    std::optional<PlaylistEntry> pending; // from "#EXTINF", awaiting its address
-    QString pendingText;
-    QString group; // "#EXTGRP", for the next address
-    for (int i = 0; i < int(lines.size()); ++i) {
-        const int number = i + 1;
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty())
-            continue;
-        if (const QString why = unreadableLine(line); !why.isEmpty()) {
-            reader.skip(number, line, why);
-            continue;
-        }
-        if (startsWithNoCase(line, QLatin1String("#EXTINF:"))) {
-            if (pending)
-                reader.skip(pending->line, pendingText,
-                            QStringLiteral("#EXTINF with no address after it"));
-            pending = PlaylistEntry{};
-            pending->line = number;
-            pendingText = line;
-            readExtinf(line, *pending);
-            continue;
-        }
-        if (startsWithNoCase(line, QLatin1String("#EXTGRP:"))) {
-            group = line.mid(int(qstrlen("#EXTGRP:"))).trimmed();
-            continue;
-        }
-        if (line.startsWith(u'#'))
-            continue;
-        PlaylistEntry entry = pending ? std::move(*pending) : PlaylistEntry{};
-        entry.line = number;
-        entry.address = line;
-        entry.extGroup = group;
-        pending.reset();
-        group.clear();
-        reader.add(std::move(entry), line);
-    }
-    if (pending)
-        reader.skip(pending->line, pendingText, QStringLiteral("#EXTINF with no address after it"));
+} // namespace
+
+bool IsPlaylistAddress(const QString& source) {
+    return startsWithNoCase(source, QLatin1String("http://")) ||
+           startsWithNoCase(source, QLatin1String("https://"));
 }
 
-void readPls(const QStringList& lines, Reader& reader) {
+// An M3U entry is handed on at its address line. A PLS's numbered keys may
+// come in any order, so its entries are handed on at the end.
+struct PlaylistReader::State {
+    State(const QString& source, EntrySink sink, qsizetype keptSkips)
+        : reader(source, std::move(sink), keptSkips) {}
+
+    Reader reader;
+    int number = 0; // of the last line read
+    enum class Kind { Unknown, M3u, Pls } kind = Kind::Unknown;
+
+    // M3U: an "#EXTINF" awaiting its address, and "#EXTGRP" for the next.
+    std::optional<PlaylistEntry> pending;
+    QString pendingText;
+    QString group;
+
+    // PLS: the numbered keys, in number order, gaps allowed.
     struct Numbered {
         QString file, title, fileText, titleText;
         int fileLine = 0, titleLine = 0;
     };
-    std::map<int, Numbered> numbered; // in number order, gaps allowed
+    std::map<int, Numbered> numbered;
+
+    void m3uLine(const QString& line);
+    void plsLine(const QString& line);
+    void finish();
+};
+
+void PlaylistReader::State::m3uLine(const QString& line) {
+    if (startsWithNoCase(line, QLatin1String("#EXTINF:"))) {
+        if (pending)
+            reader.skip(pending->line, pendingText,
+                        QStringLiteral("#EXTINF with no address after it"));
+        pending = PlaylistEntry{};
+        pending->line = number;
+        pendingText = line;
+        ReadExtinf(line, *pending);
+        return;
+    }
+    if (startsWithNoCase(line, QLatin1String("#EXTGRP:"))) {
+        group = line.mid(int(qstrlen("#EXTGRP:"))).trimmed();
+        return;
+    }
+    if (line.startsWith(u'#'))
+        return;
+    PlaylistEntry entry = pending ? std::move(*pending) : PlaylistEntry{};
+    entry.line = number;
+    entry.address = line;
+    entry.extGroup = group;
+    pending.reset();
+    group.clear();
+    reader.add(std::move(entry), line);
+}
+
+void PlaylistReader::State::plsLine(const QString& line) {
     static const QRegularExpression key(QStringLiteral("^(file|title)(\\d{1,9})$"),
                                         QRegularExpression::CaseInsensitiveOption);
-    for (int i = 0; i < int(lines.size()); ++i) {
-        const int number = i + 1;
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(u'[') || line.startsWith(u';') ||
-            line.startsWith(u'#'))
-            continue;
-        if (const QString why = unreadableLine(line); !why.isEmpty()) {
-            reader.skip(number, line, why);
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0) {
-            reader.skip(number, line, QStringLiteral("not a \"key=value\" line"));
-            continue;
-        }
-        const QString name = line.left(equals).trimmed();
-        const QString value = line.mid(equals + 1).trimmed();
-        const auto match = key.match(name);
-        if (!match.hasMatch())
-            continue; // NumberOfEntries, Version, LengthN: nothing to keep
-        Numbered& slot = numbered[match.captured(2).toInt()];
-        const bool isFile =
-            match.captured(1).compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
-        int& slotLine = isFile ? slot.fileLine : slot.titleLine;
-        if (slotLine != 0) {
-            reader.skip(number, line, QStringLiteral("%1 given twice").arg(name));
-            continue;
-        }
-        slotLine = number;
-        (isFile ? slot.file : slot.title) = value;
-        (isFile ? slot.fileText : slot.titleText) = line;
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0) {
+        reader.skip(number, line, QStringLiteral("not a \"key=value\" line"));
+        return;
     }
+    const QString name = line.left(equals).trimmed();
+    const QString value = line.mid(equals + 1).trimmed();
+    const auto match = key.match(name);
+    if (!match.hasMatch())
+        return; // NumberOfEntries, Version, LengthN: nothing to keep
+    Numbered& slot = numbered[match.captured(2).toInt()];
+    const bool isFile = match.captured(1).compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
+    int& slotLine = isFile ? slot.fileLine : slot.titleLine;
+    if (slotLine != 0) {
+        reader.skip(number, line, QStringLiteral("%1 given twice").arg(name));
+        return;
+    }
+    slotLine = number;
+    (isFile ? slot.file : slot.title) = value;
+    (isFile ? slot.fileText : slot.titleText) = line;
+}
+
+void PlaylistReader::State::finish() {
+    if (pending)
+        reader.skip(pending->line, pendingText, QStringLiteral("#EXTINF with no address after it"));
+    pending.reset();
     for (const auto& [n, slot] : numbered) {
         if (slot.fileLine == 0) {
             reader.skip(slot.titleLine, slot.titleText,
@@ -285,31 +306,61 @@ void readPls(const QStringList& lines, Reader& reader) {
         entry.title = slot.title;
         reader.add(std::move(entry), slot.fileText);
     }
+    numbered.clear();
+    std::stable_sort(reader.skipped.begin(), reader.skipped.end(),
+                     [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
 }
 
-bool isPls(const QStringList& lines) {
-    for (const QString& line : lines) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty())
-            return trimmed.compare(QLatin1String("[playlist]"), Qt::CaseInsensitive) == 0;
+PlaylistReader::PlaylistReader(const QString& source, EntrySink entry, qsizetype keptSkips)
+    : m_state(std::make_unique<State>(source, std::move(entry), keptSkips)) {}
+
+PlaylistReader::~PlaylistReader() = default;
+
+void PlaylistReader::addLine(const QString& text) {
+    State& state = *m_state;
+    ++state.number;
+    const QString line = text.trimmed();
+    if (line.isEmpty())
+        return;
+    // A PLS is known by its first line that is not blank.
+    if (state.kind == State::Kind::Unknown)
+        state.kind = line.compare(QLatin1String("[playlist]"), Qt::CaseInsensitive) == 0
+                         ? State::Kind::Pls
+                         : State::Kind::M3u;
+    // A PLS's sections and comments are passed over unread.
+    if (state.kind == State::Kind::Pls &&
+        (line.startsWith(u'[') || line.startsWith(u';') || line.startsWith(u'#')))
+        return;
+    if (const QString why = unreadableLine(line); !why.isEmpty()) {
+        state.reader.skip(state.number, line, why);
+        return;
     }
-    return false;
+    if (state.kind == State::Kind::Pls)
+        state.plsLine(line);
+    else
+        state.m3uLine(line);
 }
 
-} // namespace
+void PlaylistReader::finish() {
+    m_state->finish();
+}
 
-bool IsPlaylistAddress(const QString& source) {
-    return startsWithNoCase(source, QLatin1String("http://")) ||
-           startsWithNoCase(source, QLatin1String("https://"));
+const QList<SkippedLine>& PlaylistReader::skipped() const {
+    return m_state->reader.skipped;
+}
+
+int PlaylistReader::moreSkipped() const {
+    return m_state->reader.moreSkipped;
 }
 
 Playlist ParsePlaylist(const QStringList& lines, const QString& source) {
-    Reader reader(source);
-    if (isPls(lines))
-        readPls(lines, reader);
-    else
-        readM3u(lines, reader);
-    std::stable_sort(reader.playlist.skipped.begin(), reader.playlist.skipped.end(),
-                     [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
-    return std::move(reader.playlist);
+    Playlist playlist;
+    PlaylistReader reader(
+        source, [&playlist](PlaylistEntry&& entry) { playlist.entries << std::move(entry); },
+        std::numeric_limits<qsizetype>::max());
+    for (const QString& line : lines)
+        reader.addLine(line);
+    reader.finish();
+    playlist.skipped = reader.skipped();
+    return playlist;
 }

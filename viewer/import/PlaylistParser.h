@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <optional>
 
 // Playlists as other programs write them: extended M3U (with or without the
@@ -32,6 +34,39 @@ struct Playlist {
     QList<PlaylistEntry> entries;
     QList<SkippedLine> skipped;
 };
+
+// Takes a playlist apart as its lines are read, so that a large one is
+// never held whole: each entry goes to the sink once it is complete (an M3U
+// entry at its address line, a PLS's at the end, as its numbered keys may
+// come in any order). Of the lines left out, the first `keptSkips` are kept
+// with their reasons and the rest only counted.
+class PlaylistReader {
+public:
+    using EntrySink = std::function<void(PlaylistEntry&&)>;
+    // `source` as for ParsePlaylist.
+    PlaylistReader(const QString& source, EntrySink entry, qsizetype keptSkips);
+    ~PlaylistReader();
+    PlaylistReader(const PlaylistReader&) = delete;
+    PlaylistReader& operator=(const PlaylistReader&) = delete;
+
+    // The next line, counted from 1.
+    void addLine(const QString& line);
+    // After the last line.
+    void finish();
+
+    // The lines left out that were kept, in line order once finished.
+    const QList<SkippedLine>& skipped() const;
+    // How many more were left out.
+    int moreSkipped() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// Fills `entry` from an "#EXTINF:<duration> key="value" ...,<title>" line:
+// the title, "tvg-name", "group-title" and "tvg-country".
+void ReadExtinf(const QString& line, PlaylistEntry& entry);
 
 // Lines longer than this are no playlist entries; they are skipped, as a
 // name or address of that size is garbage rather than a channel.
