@@ -4,13 +4,13 @@
 // beside the goal of at most 400 MB, and its time beside the least the job
 // can cost (the same rows inserted with one prepared statement in one
 // transaction), which it should stay within 3x of.
-#include "BenchRandom.h"
 #include "ChannelFixture.h"
 #include "ChannelImport.h"
 #include "Clock.h"
 #include "Connection.h"
 #include "ImportFloor.h"
 #include "Measure.h"
+#include "PlaylistEntries.h"
 #include "PlaylistFile.h"
 #include "PlaylistImport.h"
 #include "PlaylistMapping.h"
@@ -25,44 +25,15 @@
 namespace {
 
 constexpr int kEntries = 1000000;
-constexpr int kGroups = 300;
-constexpr int kNamedCountries = 200;
 constexpr double kMemoryGoalMb = 400;
 constexpr double kTimeGoal = 3;
-
-const char* const kCodes[] = {"DE", "FR", "GB", "UK", "US", "IT", "ES", "NL", "PL", "SE",
-                              "NO", "DK", "FI", "AT", "CH", "BE", "PT", "IE", "GR", "TR",
-                              "RU", "UA", "CZ", "SK", "HU", "RO", "BG", "RS", "HR", "SI",
-                              "CA", "MX", "BR", "AR", "CL", "IN", "JP", "KR", "CN", "AU"};
-
-// Entry `n`, the same each time it is asked for, so a repeat needs no
-// memory of what was written.
-QByteArray entry(int n) {
-    BenchRandom random(0x9E3779B97F4A7C15ull ^ std::uint64_t(n) * 0x100000001B3ull);
-    const int country = random.below(int(std::size(kCodes)) + kNamedCountries);
-    const QString countryText = country < int(std::size(kCodes))
-                                    ? QString::fromLatin1(kCodes[country]).toLower()
-                                    : QStringLiteral("Country %1").arg(country);
-    return QStringLiteral("#EXTINF:-1 tvg-id=\"ch%1\" tvg-name=\"Channel %1\" "
-                          "tvg-logo=\"http://logos.example.net/%1.png\" "
-                          "tvg-country=\"%2\" group-title=\"Group %3\",Channel %1 HD\n"
-                          "http://stream%4.tv.example.net:8080/live/%1/index.m3u8\n")
-        .arg(n)
-        .arg(countryText)
-        .arg(random.below(kGroups))
-        .arg(random.below(50))
-        .toUtf8();
-}
 
 // Written a piece at a time, so making it costs the benchmark no memory.
 qint64 writePlaylist(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write the playlist");
-    BenchRandom random(20240611);
-    file.write("#EXTM3U\n");
-    for (int i = 0; i < kEntries; ++i)
-        file.write(entry(i > 100 && random.below(20) == 0 ? random.below(i) : i));
+    playlistbench::Generate(kEntries, [&](const QByteArray& text) { file.write(text); });
     return file.size();
 }
 
