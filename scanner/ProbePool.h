@@ -21,7 +21,13 @@ class QProcess;
 // that does not answer: it no longer counts, so a few such addresses cannot
 // hold up the rest (up to four times `parallel` run then). Several at once are forked by one probe
 // server, each still a probe process of its own. With one at a time the probe program is started
-// exactly as described for it: the address alone, the verdict in "Valid", one after the other.
+// exactly as described for it: the address, the verdict in "Valid", one after the other; the
+// address follows "--", so that none is ever read as one of the probe's options.
+//
+// A probe server that dies (or does not start) takes its probes with it, unfinished: their
+// addresses are probed again by a server started anew. When the server is lost more than a few
+// times in one pool's life, the pool stops as by stop() and says so by lostProbes(): an address is
+// never given a verdict because the server could not run its probe.
 class ProbePool : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +43,8 @@ public:
     // probes are ended too and give no verdict; one alone is finished.
     void stop();
     bool idle() const;
+    // The probe server could not be kept running: the pool stopped.
+    bool lostProbes() const { return m_lostProbes; }
     // How many probes run now.
     int running() const;
 
@@ -58,6 +66,7 @@ private:
         QElapsedTimer clock;
         qint64 lastTicks = -1; // processor time at the last look
         bool waiting = false;  // only waits on its server
+        bool expired = false;  // reached its limit and was ended
     };
     void launch(Slot& slot, const QString& address);
     // A forked probe is settled once the server says it has ended.
@@ -65,6 +74,8 @@ private:
     void settle(Slot& slot);
     void end(Slot& slot);
     ProbeServer& server();
+    // The server has gone with the probes it ran.
+    void serverLost();
     int busy() const; // running and not only waiting
     void look();
 
@@ -77,4 +88,6 @@ private:
     QHash<QString, StreamHeaders> m_headers; // of the addresses that have any
     QTimer m_look;
     bool m_stopping = false;
+    int m_restarts = 0;
+    bool m_lostProbes = false;
 };

@@ -106,6 +106,7 @@ void Scan::run() {
     if (!pool.idle())
         loop.exec();
     m_pool = nullptr;
+    m_lostProbes = pool.lostProbes();
     if (!failure && !networkSeen) {
         m_noNetwork = FailedForWantOfNetwork(failedHosts, kNetworkCheckLimit);
         if (!m_noNetwork)

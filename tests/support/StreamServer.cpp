@@ -147,6 +147,12 @@ struct StreamServer::Shared {
     QByteArray guardReferer;
     QByteArray guardUserAgent;
     QByteArray guardOrigin;
+    struct Unfinished {
+        QByteArray body;
+        qsizetype sent = 0;
+        bool cut = false;
+    };
+    QHash<QString, Unfinished> unfinished;
 };
 
 class StreamServer::Worker : public QObject {
@@ -196,6 +202,7 @@ private:
         std::optional<QByteArray> location;
         std::optional<std::pair<QByteArray, QByteArray>> file;
         Request asked = *request;
+        std::optional<Shared::Unfinished> unfinished;
         {
             QMutexLocker lock(&m_shared.mutex);
             ++m_shared.requestCounts[request->path];
@@ -220,6 +227,9 @@ private:
             if (const auto to = m_shared.redirects.constFind(request->path);
                 to != m_shared.redirects.cend())
                 location = *to;
+            if (const auto part = m_shared.unfinished.constFind(request->path);
+                part != m_shared.unfinished.cend())
+                unfinished = *part;
         }
         const QString& path = asked.path;
         request = asked;
@@ -237,6 +247,11 @@ private:
             sendLive(socket, *request, false);
         } else if (path == u"/icy.mp3") {
             sendLive(socket, *request, request->wantsIcy);
+        } else if (unfinished) {
+            socket->write(responseHead("200 OK", "audio/x-mpegurl", unfinished->body.size()));
+            socket->write(unfinished->body.first(unfinished->sent));
+            if (unfinished->cut)
+                socket->disconnectFromHost();
         } else if (location) {
             reply(socket, *request,
                   responseHead("302 Found", "text/plain", 0, "Location: " + *location + "\r\n"),
@@ -414,6 +429,12 @@ void StreamServer::guard(const QByteArray& referer, const QByteArray& userAgent,
     m_shared->guardReferer = referer;
     m_shared->guardUserAgent = userAgent;
     m_shared->guardOrigin = origin;
+}
+
+void StreamServer::setUnfinished(const QString& path, const QByteArray& body, qsizetype sent,
+                                 bool cut) {
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->unfinished.insert(path, {body, std::min(sent, body.size()), cut});
 }
 
 int StreamServer::requestCount(const QString& path) const {

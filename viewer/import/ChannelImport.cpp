@@ -43,19 +43,23 @@ QString addressKey(const QString& address) {
     return key;
 }
 
+size_t addressHash(const QString& address) {
+    return qHash(addressKey(address));
+}
+
 } // namespace
 
 void ChannelImport::knowStoredAddresses() {
-    QSet<QString> stored;
+    QSet<size_t> stored;
     QSqlQuery rows = RunSql(database(), QStringLiteral("select distinct s_url from stations"));
     while (rows.next())
-        stored.insert(addressKey(rows.value(0).toString()));
+        stored.insert(addressHash(rows.value(0).toString()));
     m_storedAddresses = std::move(stored);
     m_filed.clear();
 }
 
-QString ChannelImport::filedKey(char kind, int id, const QString& address) {
-    return QLatin1Char(kind) + QString::number(id) + u'\n' + addressKey(address);
+size_t ChannelImport::filedKey(char kind, int id, const QString& address) {
+    return qHashMulti(0, kind, id, addressHash(address));
 }
 
 bool ChannelImport::needsRow(ChoiceLookup& list, QSqlQuery& filedUnder, const QString& group,
@@ -66,8 +70,11 @@ bool ChannelImport::needsRow(ChoiceLookup& list, QSqlQuery& filedUnder, const QS
     // A new group, or a match of the placeholder (-1), gets a row untested.
     if (!id || *id == -1)
         return true;
-    if (m_storedAddresses && !m_storedAddresses->contains(addressKey(address)))
-        return !m_filed.contains(filedKey(&list == &m_genres ? 'g' : 'c', *id, address));
+    // Only hashes are kept, so a large import stays small: a hash met before
+    // is asked of the database, which knows for sure.
+    if (m_storedAddresses && !m_storedAddresses->contains(addressHash(address)) &&
+        !m_filed.contains(filedKey(&list == &m_genres ? 'g' : 'c', *id, address)))
+        return true;
     ExecSql(filedUnder, {address, *id});
     const bool filed = filedUnder.next();
     filedUnder.finish();

@@ -67,9 +67,9 @@ private:
     // and `address` not filed under that group already.
     bool needsRow(ChoiceLookup& list, QSqlQuery& filedUnder, const QString& group,
                   const QString& address);
-    // A row's key among those this run filed: 'g' or 'c', the group's id and
-    // the address as the column compares it.
-    static QString filedKey(char kind, int id, const QString& address);
+    // The hash of a row's key among those this run filed: 'g' or 'c', the
+    // group's id and the address as the column compares it.
+    static size_t filedKey(char kind, int id, const QString& address);
 
     const Connection& m_connection;
     Table& m_stations;
@@ -82,14 +82,14 @@ private:
     std::optional<StationExtrasWriter> m_extras; // made with the first extras
     int m_count = 0;
     bool m_wrote = false;
-    // Set by knowStoredAddresses: the addresses stored before the run, and
-    // the rows the run filed since.
-    std::optional<QSet<QString>> m_storedAddresses;
-    QSet<QString> m_filed;
+    // Set by knowStoredAddresses: the hashes of the addresses stored before
+    // the run, and of the rows the run filed since.
+    std::optional<QSet<size_t>> m_storedAddresses;
+    QSet<size_t> m_filed;
 };
 
 // Imports `lines` in file order, in one transaction. Once per frame, and
 // after the last line, `pause` shows the line at that position and lets
-// events through. What was stored before an error stays stored.
+// events through. An error stores nothing of the list.
 void ImportChannelList(ChannelImport& import, const QStringList& lines,
                        const std::function<void(int position, const QString& line)>& pause);

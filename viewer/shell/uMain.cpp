@@ -1,6 +1,7 @@
 #include "uMain.h"
 
 #include "ChannelDatabase.h"
+#include "ChannelFinder.h"
 #include "DatabaseFiles.h"
 #include "DeveloperImports.h"
 #include "Editing.h"
@@ -23,6 +24,7 @@
 #include <QMovie>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <utility>
 
 // The pictures live in a static library: they are registered by hand, once,
 // by whatever makes a window first (the program or a test).
@@ -63,7 +65,11 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
 
 // The parts go before the widgets they drive: the players before the panel
 // that holds them.
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // The finder watches the lists' models, which are reset as the widgets
+    // go; it goes first, while the pages it reads still stand.
+    delete std::exchange(m_finder, nullptr);
+}
 
 ChannelDatabase& TfrmMain::database() const {
     return *m_parts->database;
