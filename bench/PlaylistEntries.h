@@ -13,7 +13,9 @@
 
 namespace playlistbench {
 
-inline QByteArray Entry(int n) {
+enum class Headers { None, Two };
+
+inline QByteArray Entry(int n, Headers headers) {
     constexpr int kGroups = 300;
     constexpr int kNamedCountries = 200;
     static const char* const kCodes[] = {
@@ -28,22 +30,27 @@ inline QByteArray Entry(int n) {
     return QStringLiteral("#EXTINF:-1 tvg-id=\"ch%1\" tvg-name=\"Channel %1\" "
                           "tvg-logo=\"http://logos.example.net/%1.png\" "
                           "tvg-country=\"%2\" group-title=\"Group %3\",Channel %1 HD\n"
-                          "#EXTVLCOPT:http-referrer=https://www.example.net/%1/\n"
-                          "#EXTVLCOPT:http-user-agent=Mozilla/5.0 (X11; Linux x86_64) Channel/%1\n"
+                          "%5"
                           "http://stream%4.tv.example.net:8080/live/%1/index.m3u8\n")
         .arg(n)
         .arg(countryText)
         .arg(random.below(kGroups))
         .arg(random.below(50))
+        .arg(headers == Headers::None
+                 ? QString()
+                 : QStringLiteral("#EXTVLCOPT:http-referrer=https://www.example.net/%1/\n"
+                                  "#EXTVLCOPT:http-user-agent=Mozilla/5.0 (X11; Linux x86_64) "
+                                  "Channel/%1\n")
+                       .arg(n))
         .toUtf8();
 }
 
 // Calls `write` with the header, then each of `entries` entries in turn.
-template <typename Write> void Generate(int entries, Write&& write) {
+template <typename Write> void Generate(int entries, Headers headers, Write&& write) {
     BenchRandom random(20240611);
     write(QByteArrayLiteral("#EXTM3U x-tvg-url=\"http://epg.example.net/guide.xml.gz\"\n"));
     for (int i = 0; i < entries; ++i)
-        write(Entry(i > 100 && random.below(20) == 0 ? random.below(i) : i));
+        write(Entry(i > 100 && random.below(20) == 0 ? random.below(i) : i, headers));
 }
 
 } // namespace playlistbench

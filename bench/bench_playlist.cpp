@@ -31,7 +31,8 @@ constexpr int kRounds = 5;
 
 QByteArray playlistText() {
     QByteArray text;
-    playlistbench::Generate(kEntries, [&](const QByteArray& entry) { text += entry; });
+    playlistbench::Generate(kEntries, playlistbench::Headers::Two,
+                            [&](const QByteArray& entry) { text += entry; });
     return text;
 }
 

@@ -33,7 +33,8 @@ qint64 writePlaylist(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write the playlist");
-    playlistbench::Generate(kEntries, [&](const QByteArray& text) { file.write(text); });
+    playlistbench::Generate(kEntries, playlistbench::Headers::None,
+                            [&](const QByteArray& text) { file.write(text); });
     return file.size();
 }
 
