@@ -4,8 +4,10 @@
 #include "Connection.h"
 #include "DatabaseError.h"
 #include "Sql.h"
+#include "StationExtras.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -23,6 +25,15 @@ FloorRows ReadStoredRows(const QSqlDatabase& db) {
     rows.countries = QueryRows(db, QStringLiteral("select c_name from categories order by c_id"));
     for (const QString& row : QueryRows(db, kStationRows))
         rows.stations << row.split('|');
+    if (HasStationExtras(db)) {
+        QSqlQuery extras = RunSql(db, QStringLiteral("select * from station_extras"));
+        while (extras.next()) {
+            QVariantList row;
+            for (int i = 0; i < extras.record().count(); ++i)
+                row << extras.value(i);
+            rows.extras << row;
+        }
+    }
     return rows;
 }
 
@@ -54,6 +65,17 @@ int InsertFloor(const Connection& connection, const FloorRows& rows) {
         query.bindValue(3, station[3]);
         query.bindValue(4, station[2].toInt());
         exec(query);
+    }
+    if (!rows.extras.isEmpty()) {
+        CreateStationExtras(db);
+        query = PrepareSql(
+            db, QStringLiteral("insert into station_extras values (%1)")
+                    .arg(QStringList(rows.extras[0].size(), QStringLiteral("?")).join(u',')));
+        for (const QVariantList& row : rows.extras) {
+            for (int i = 0; i < row.size(); ++i)
+                query.bindValue(i, row[i]);
+            exec(query);
+        }
     }
     query.finish();
     if (!db.commit())

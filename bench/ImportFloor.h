@@ -4,12 +4,13 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 class Connection;
 
 // The least an import's rows can cost, to measure an import against: the
 // same rows inserted again with one prepared statement a table in one
-// transaction.
+// transaction, the stations' extras included.
 
 // The rows of stations as the floor inserts them: name, c_id, rc_id, url,
 // created, joined with "|" by QueryRows.
@@ -20,6 +21,7 @@ struct FloorRows {
     QStringList genres;
     QStringList countries;
     QList<QStringList> stations; // name, c_id, rc_id, url, created
+    QList<QVariantList> extras;  // the rows of station_extras, every column
 };
 
 // What an import stored in `db`.

@@ -1,16 +1,17 @@
 // A playlist import of a generated 100,000-entry M3U (300 groups, about 250
 // countries as codes or names, one entry in twenty a repeat of an earlier
-// one) beside the least the job can cost: the same rows inserted with one
+// one; on every entry a guide id, a logo and the two stream headers, which
+// are stored beside the station) beside the least the job can cost: the same rows inserted with one
 // prepared statement in one transaction. The import (reading the file,
 // taking it apart, the mapping, the duplicate tests and the genre and
 // country look-ups) should stay within 3x of that floor.
-#include "BenchRandom.h"
 #include "ChannelFixture.h"
 #include "ChannelImport.h"
 #include "Clock.h"
 #include "Connection.h"
 #include "ImportFloor.h"
 #include "Measure.h"
+#include "PlaylistEntries.h"
 #include "PlaylistFile.h"
 #include "PlaylistImport.h"
 #include "PlaylistMapping.h"
@@ -26,38 +27,13 @@
 namespace {
 
 constexpr int kEntries = 100000;
-constexpr int kGroups = 300;
-constexpr int kNamedCountries = 200;
 constexpr int kRounds = 5;
 
-const char* const kCodes[] = {"DE", "FR", "GB", "UK", "US", "IT", "ES", "NL", "PL", "SE",
-                              "NO", "DK", "FI", "AT", "CH", "BE", "PT", "IE", "GR", "TR",
-                              "RU", "UA", "CZ", "SK", "HU", "RO", "BG", "RS", "HR", "SI",
-                              "CA", "MX", "BR", "AR", "CL", "IN", "JP", "KR", "CN", "AU"};
-
 QByteArray playlistText() {
-    BenchRandom random(0x9E3779B97F4A7C15ull);
-    QStringList entries;
-    entries.reserve(kEntries);
-    for (int i = 0; i < kEntries; ++i) {
-        if (i > 100 && random.below(20) == 0) {
-            entries << entries[random.below(i)];
-            continue;
-        }
-        const int country = random.below(int(std::size(kCodes)) + kNamedCountries);
-        const QString countryText = country < int(std::size(kCodes))
-                                        ? QString::fromLatin1(kCodes[country]).toLower()
-                                        : QStringLiteral("Country %1").arg(country);
-        entries << QStringLiteral("#EXTINF:-1 tvg-id=\"ch%1\" tvg-name=\"Channel %1\" "
-                                  "tvg-logo=\"http://logos.example.net/%1.png\" "
-                                  "tvg-country=\"%2\" group-title=\"Group %3\",Channel %1 HD\n"
-                                  "http://stream%4.tv.example.net:8080/live/%1/index.m3u8\n")
-                       .arg(i)
-                       .arg(countryText)
-                       .arg(random.below(kGroups))
-                       .arg(random.below(50));
-    }
-    return ("#EXTM3U\n" + entries.join(QString())).toUtf8();
+    QByteArray text;
+    playlistbench::Generate(kEntries, playlistbench::Headers::Two,
+                            [&](const QByteArray& entry) { text += entry; });
+    return text;
 }
 
 struct Outcome {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StreamHeaders.h"
+
 #include <QDateTime>
 #include <QSqlRecord>
 #include <QString>
@@ -11,7 +13,7 @@ struct TItem {
     qint32 CountryID = 0;
     qint32 CategoryID = 0;
     QString Name;
-    QString CategoryName; // nothing fills it
+    QString CategoryName; // the list fill names the genre (or country) here
     QString URL;
     QString Website;
     QString Bitrate;
@@ -19,6 +21,9 @@ struct TItem {
     QString Created;
     QString Played;
     bool Favorite = false;
+    // From the station's extras: what its server demands, and its logo.
+    StreamHeaders Headers;
+    QString Logo;
 };
 
 // Builds a station record from a row of `stations`; throws DatabaseError when

@@ -1,5 +1,6 @@
 #include "WorkingCopy.h"
 
+#include "DatabaseHeader.h"
 #include "FileError.h"
 #include "SafeFile.h"
 #include "Settings.h"
@@ -29,8 +30,9 @@ QString CanonicalDatabasePath(const QString& databaseFile) {
     return folder.isEmpty() ? file.absoluteFilePath() : folder + QLatin1Char('/') + file.fileName();
 }
 
-QByteArray Decipher(const QString& databaseFile, TCryptKey key) {
-    const QByteArray cipher = ReadRegularFile(databaseFile, kDatabaseFileLimit);
+// Each byte's key stream hangs only on the bytes before it, so the start of
+// a file deciphers alone.
+QByteArray Decipher(const QByteArray& cipher, TCryptKey key) {
     QByteArray plain(cipher.size(), Qt::Uninitialized);
     DecryptBuffer(cipher.constData(), std::size_t(cipher.size()), plain.data(),
                   std::size_t(plain.size()), key);
@@ -75,6 +77,18 @@ QString UnfinishedOrUnsound(const QString& path) {
     return {};
 }
 
+// Opens a working copy a program left and reads it, read and write, which
+// lets SQLite decide whether the journal beside it is hot and, if so, play
+// it back. A journal still there after a good read is cold (its header never
+// written, nothing of it in the database) and goes, so that it is not taken
+// for a change never completed. What the quick check found.
+QString SettleJournal(const QString& path) {
+    const QString check = QuickCheck(path, true);
+    if (check == QLatin1String("ok"))
+        QFile::remove(path + QLatin1String("-journal"));
+    return check;
+}
+
 void RemoveJournals(const QString& path) {
     for (const char* suffix : kJournalSuffixes)
         QFile::remove(path + QLatin1String(suffix));
@@ -98,11 +112,16 @@ WorkingCopy::LeftBehind WorkingCopy::inspectLeftBehind(TCryptKey key) const {
     if (!QFileInfo(path()).isFile())
         return LeftBehind::Nothing;
     if (!RegularFileProblem(path(), kDatabaseFileLimit).isEmpty() ||
-        QuickCheck(path(), true) != QLatin1String("ok"))
+        SettleJournal(path()) != QLatin1String("ok"))
         return LeftBehind::Damaged;
     try {
         const QByteArray left = ReadRegularFile(path(), kDatabaseFileLimit);
-        return left == Decipher(m_databaseFile, key) ? LeftBehind::Unchanged : LeftBehind::Changes;
+        // The cipher keeps the length: another length is another content.
+        if (left.size() != QFileInfo(m_databaseFile).size())
+            return LeftBehind::Changes;
+        return left == Decipher(ReadRegularFile(m_databaseFile, kDatabaseFileLimit), key)
+                   ? LeftBehind::Unchanged
+                   : LeftBehind::Changes;
     } catch (const FileError&) {
         // No database file to compare with: the copy is all there is.
         return LeftBehind::Changes;
@@ -131,7 +150,12 @@ void WorkingCopy::make(TCryptKey key) {
     // no checks of its own.
     if (!QDir().mkpath(m_folder))
         throw FileError(FileError::CannotCreate, path(), QStringLiteral("Cannot create folder."));
-    const QByteArray plain = Decipher(m_databaseFile, key);
+    // A file whose header shows no whole database is not deciphered on: the
+    // working copy gets the header alone, which checkIsDatabase refuses.
+    QByteArray plain = Decipher(
+        ReadRegularFileStart(m_databaseFile, kDatabaseFileLimit, kDatabaseHeaderSize), key);
+    if (IsWholeDatabaseHeader(plain, QFileInfo(m_databaseFile).size()))
+        plain = Decipher(ReadRegularFile(m_databaseFile, kDatabaseFileLimit), key);
     // A journal left by another program's copy would be played onto this one.
     RemoveJournals(path());
     WriteFileAtomically(path(), plain);
@@ -141,8 +165,13 @@ void WorkingCopy::make(TCryptKey key) {
 }
 
 void WorkingCopy::checkIsDatabase() const {
+    // A damaged database is refused here, before anything is written into
+    // it: its write-back would be refused, and each run would leave another
+    // copy behind.
     QFile file(path());
-    if (file.open(QIODevice::ReadOnly) && file.read(16) == QByteArrayLiteral("SQLite format 3\0"))
+    if (file.open(QIODevice::ReadOnly) &&
+        IsWholeDatabaseHeader(file.read(kDatabaseHeaderSize), file.size()) &&
+        QuickCheck(path(), false) == QLatin1String("ok"))
         return;
     throw std::runtime_error(
         QStringLiteral("The channel database \"%1\" cannot be read: it was enciphered with "

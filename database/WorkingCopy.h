@@ -23,8 +23,9 @@ public:
     // unable to write back) left in the folder.
     enum class LeftBehind { Nothing, Unchanged, Changes, Damaged };
     // Opens such a working copy, which lets its own journal undo a change
-    // left half done, checks it and compares it with the database file.
-    // Call it only while holding the database's lock.
+    // left half done (a journal that undoes nothing is removed), checks it
+    // and compares it with the database file. Call it only while holding the
+    // database's lock.
     LeftBehind inspectLeftBehind(TCryptKey key) const;
     // Takes the working copy left behind as this program's, its changes not
     // yet written back.
@@ -34,11 +35,13 @@ public:
     QString setAside() const;
 
     // Deciphers the database into the working copy with `key`, which also
-    // serves the write-back, replacing what lies there. Throws FileError
-    // naming the file that failed.
+    // serves the write-back, replacing what lies there; a database whose
+    // header shows it cannot be read is not deciphered further. Throws
+    // FileError naming the file that failed.
     void make(TCryptKey key);
     // Throws std::runtime_error naming the database file and what to do when
-    // the working copy is no database (another key, or a damaged file).
+    // the working copy is no whole, sound database (another key, or a
+    // damaged file).
     void checkIsDatabase() const;
     bool made() const { return m_made; }
     // Changes adopted from a program that did not write them back, until a

@@ -24,7 +24,7 @@ void check(const QStringList& lines, const QString& source) {
     const Playlist playlist = ParsePlaylist(lines, source);
     QSet<int> used;
     for (const PlaylistEntry& entry : playlist.entries) {
-        require(IsOpenableAddress(entry.address));
+        require(IsOpenableAddressForm(entry.address));
         require(entry.line >= 1 && entry.line <= lines.size());
         require(!used.contains(entry.line));
         used.insert(entry.line);

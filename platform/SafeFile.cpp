@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -99,6 +100,10 @@ QByteArray WriteTemporaryBeside(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 QByteArray ReadRegularFile(const QString& path, qint64 limit) {
+    return ReadRegularFileStart(path, limit, limit);
+}
+
+QByteArray ReadRegularFileStart(const QString& path, qint64 limit, qint64 count) {
     const QByteArray name = QFile::encodeName(path);
     // Non-blocking, so that opening a pipe cannot wait for a writer.
     Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -112,7 +117,8 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit) {
     if (info.st_size > limit)
         throw FileError(FileError::CannotOpen, path, TooLarge(limit));
 
-    QByteArray bytes(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
+    QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(info.st_size, count)),
+                     Qt::Uninitialized);
     qint64 done = 0;
     // A file that grows while it is read is cut at the size it had.
     while (done < bytes.size()) {

@@ -15,6 +15,9 @@ inline constexpr qint64 kImportListLimit = qint64(256) << 20; // 256 MiB
 // The contents of a regular file of at most `limit` bytes. A pipe, device or
 // folder is refused without waiting on it. Throws FileError (CannotOpen).
 QByteArray ReadRegularFile(const QString& path, qint64 limit);
+// The first `count` bytes (all, when the file is shorter) of what
+// ReadRegularFile would read, with the same refusals.
+QByteArray ReadRegularFileStart(const QString& path, qint64 limit, qint64 count);
 
 // Why `path` cannot be read by ReadRegularFile, or an empty text when it can
 // or does not exist.

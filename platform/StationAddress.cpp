@@ -1,7 +1,12 @@
 #include "StationAddress.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <QUrl>
 #include <algorithm>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,6 +50,28 @@ bool IsRealMediaUrl(const QString& address) {
     return false;
 }
 
+// The file a local file address names, as the media library reads it: a
+// text without "://" is a path, and "file://" is followed by a
+// percent-encoded path. A "file://" address naming a host gives an empty
+// text (refused: the library would read the host as a folder). None for
+// any other scheme.
+std::optional<QString> LocalFileText(const QString& address) {
+    const qsizetype schemeEnd = address.indexOf(QLatin1String("://"));
+    if (schemeEnd < 0)
+        return address;
+    if (address.left(schemeEnd).compare(QLatin1String("file"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const QString rest = address.mid(schemeEnd + 3);
+    if (!rest.startsWith(u'/'))
+        return QString();
+    return QUrl::fromPercentEncoding(rest.toUtf8());
+}
+
+bool IsRegularFile(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 } // namespace
 
 AddressKind ClassifyAddress(const QString& text) {
@@ -53,16 +80,41 @@ AddressKind ClassifyAddress(const QString& text) {
     return IsRealMediaUrl(text) ? AddressKind::RealMedia : AddressKind::Stream;
 }
 
-bool IsOpenableAddress(const QString& address) {
+bool IsOpenableAddressForm(const QString& address) {
     static const QStringList kSchemes{"http",     "https",     "mms",   "mmsh",  "mmst",  "rtsp",
                                       "rtsps",    "rtmp",      "rtmps", "rtmpe", "rtmpt", "rtmpte",
                                       "rtmpts",   "rtp",       "srtp",  "udp",   "srt",   "hls",
                                       "hls+http", "hls+https", "icyx",  "pnm",   "ftp",   "file"};
-    if (address.isEmpty() || address == QLatin1String("-"))
+    // Blanks do not hide a leading "-" from a program that trims.
+    if (address.trimmed().isEmpty() || address.trimmed().startsWith(u'-'))
         return false;
+    if (const std::optional<QString> path = LocalFileText(address))
+        return !path->isEmpty();
     const qsizetype schemeEnd = address.indexOf(QLatin1String("://"));
-    // Without "://" the media library reads the text as a file's path.
-    return schemeEnd < 0 || kSchemes.contains(address.left(schemeEnd), Qt::CaseInsensitive);
+    return kSchemes.contains(address.left(schemeEnd), Qt::CaseInsensitive);
+}
+
+bool IsOpenableAddress(const QString& address) {
+    if (!IsOpenableAddressForm(address))
+        return false;
+    const std::optional<QString> path = LocalFileText(address);
+    if (!path)
+        return true;
+    const QFileInfo file(*path);
+    // Every link followed, so the check is on the file that would be read.
+    const QString canonical = file.canonicalFilePath();
+    return !canonical.isEmpty() && IsRegularFile(canonical) && !IsSystemPath(canonical);
+}
+
+bool IsSystemPath(const QString& path) {
+    if (path.startsWith(QLatin1String("/run/media/")))
+        return false;
+    static const QStringList kSystem{"/bin",  "/boot", "/dev", "/etc",  "/lib", "/lib32", "/lib64",
+                                     "/proc", "/root", "/run", "/sbin", "/sys", "/usr",   "/var"};
+    for (const QString& folder : kSystem)
+        if (path == folder || path.startsWith(folder + u'/'))
+            return true;
+    return path.isEmpty() || path == QLatin1String("/");
 }
 
 int CompareAddresses(const QString& a, const QString& b) {

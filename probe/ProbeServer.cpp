@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QList>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <poll.h>
@@ -16,6 +18,7 @@
 #include <sys/signalfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -50,8 +53,8 @@ public:
             return 1;
         m_self = ::getpid();
 
-        std::string input;
-        for (;;) {
+        Lines lines(*this);
+        while (!m_failed) {
             pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {m_children, POLLIN, 0}};
             if (::poll(watched, 2, -1) < 0) {
                 if (errno == EINTR)
@@ -65,17 +68,13 @@ public:
                 reap(WNOHANG);
             }
             if (watched[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
-                char buffer[4096];
+                char buffer[65536];
                 const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
                 if (n < 0 && errno == EINTR)
                     continue;
                 if (n <= 0)
                     break;
-                input.append(buffer, std::size_t(n));
-                for (std::size_t end; (end = input.find('\n')) != std::string::npos;) {
-                    obey(input.substr(0, end));
-                    input.erase(0, end + 1);
-                }
+                lines.take(buffer, std::size_t(n));
             }
         }
         // Stopped, or the scanner has gone: every probe ends now.
@@ -86,28 +85,92 @@ public:
     }
 
 private:
+    // Cuts the input into lines, looking at each byte once; a line longer
+    // than kLongestRequest is not kept but read to its end and refused.
+    class Lines {
+    public:
+        explicit Lines(Server& server) : m_server(server) {}
+
+        void take(const char* data, std::size_t size) {
+            const char* const end = data + size;
+            while (data < end && !m_server.m_failed) {
+                const char* const newline =
+                    static_cast<const char*>(std::memchr(data, '\n', std::size_t(end - data)));
+                const std::size_t length = std::size_t((newline ? newline : end) - data);
+                if (!m_tooLong && m_line.size() + length > kLongestRequest) {
+                    // What the line asked is in its first words.
+                    m_line.append(data, std::min(length, kHead));
+                    m_server.refuse(m_line);
+                    m_line.clear();
+                    m_tooLong = true;
+                }
+                if (!m_tooLong)
+                    m_line.append(data, length);
+                if (!newline)
+                    return;
+                if (!m_tooLong)
+                    m_server.obey(m_line);
+                m_line.clear();
+                m_tooLong = false;
+                data = newline + 1;
+            }
+        }
+
+    private:
+        static constexpr std::size_t kHead = 64;
+        Server& m_server;
+        std::string m_line;
+        bool m_tooLong = false;
+    };
+
     void obey(const std::string& line) {
         const QList<QByteArray> words = QByteArray::fromStdString(line).split(' ');
-        if (words.size() == 4 && words[0] == "probe")
-            start(words[1].toStdString(), words[2].toStdString(),
-                  QByteArray::fromPercentEncoding(words[3]).toStdString());
-        else if (words.size() == 2 && words[0] == "kill")
+        if (words[0] == "probe") {
+            const QString name = QString::fromUtf8(words.value(2));
+            if ((words.size() == 4 || words.size() == 7) && IsVerdictName(name))
+                start(words[1].toStdString(), request(words));
+            else
+                refuse(line);
+        } else if (words.size() == 2 && words[0] == "kill") {
             stop(words[1].toStdString());
+        }
     }
 
-    void start(const std::string& token, std::string name, std::string address) {
+    // "probe TOKEN NAME ADDRESS [REFERRER USER-AGENT ORIGIN]", the address
+    // and the headers percent-encoded.
+    static ProbeRequest request(const QList<QByteArray>& words) {
+        const auto text = [&words](int i) {
+            return QString::fromUtf8(QByteArray::fromPercentEncoding(words.value(i)));
+        };
+        return {text(3), QString::fromUtf8(words[2]), {text(4), text(5), text(6)}};
+    }
+
+    // Says "refused TOKEN" for a probe line, so its asker is not left waiting.
+    void refuse(const std::string& line) {
+        const QList<QByteArray> words = QByteArray::fromStdString(line).split(' ');
+        if (words.size() >= 3 && words[0] == "probe" && IsToken(words[1]))
+            Say("refused " + words[1].toStdString());
+    }
+
+    static bool IsToken(const QByteArray& word) {
+        return !word.isEmpty() && word.size() <= 10 &&
+               std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+
+    void start(const std::string& token, const ProbeRequest& request) {
         const pid_t pid = ::fork();
         if (pid == 0)
-            becomeProbe(std::move(name), std::move(address));
+            becomeProbe(request);
         if (pid < 0) {
-            Say("ended " + token);
+            // No probe can start: the server ends, its asker starts another.
+            m_failed = true;
             return;
         }
         m_running[pid] = token;
         Say("started " + token + ' ' + std::to_string(pid));
     }
 
-    [[noreturn]] void becomeProbe(std::string name, std::string address) {
+    [[noreturn]] void becomeProbe(const ProbeRequest& request) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != m_self)
             ::_exit(0); // the server died before the line above
@@ -119,10 +182,10 @@ private:
         ::dup2(nothing, STDIN_FILENO);
         ::dup2(STDERR_FILENO, STDOUT_FILENO);
         std::string program = m_argv[0];
-        SetProcessTitle(m_argv, "prober " + address + " --verdict " + name);
-        std::string option = "--verdict";
-        char* arguments[] = {program.data(), address.data(), option.data(), name.data(), nullptr};
-        const int code = m_probe(4, arguments);
+        SetProcessTitle(m_argv, "prober " + request.address.toStdString() + " --verdict " +
+                                    request.verdictName.toStdString());
+        char* arguments[] = {program.data(), nullptr};
+        const int code = m_probe(arguments, request);
         // As the program ends: without the libraries' exit work.
         std::fflush(nullptr);
         ::_exit(code);
@@ -156,6 +219,7 @@ private:
     sigset_t m_mask{};
     int m_children = -1;
     pid_t m_self = 0;
+    bool m_failed = false;
     std::map<pid_t, std::string> m_running;
 };
 

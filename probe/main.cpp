@@ -1,10 +1,14 @@
 // The probe's program entry: one address on the command line, the verdict
 // in the per-user store, exit code 0 on every path. "prober ADDRESS" writes
 // the value "Valid"; "prober ADDRESS --verdict NAME" writes the value NAME,
-// so probes running at once each have their own. "prober --serve" starts
-// such probes for the scanner, one per line it is given.
+// so probes running at once each have their own; "prober -- ADDRESS" reads
+// the address as an address whatever it begins with. "--referrer VALUE",
+// "--user-agent VALUE" and "--origin VALUE" are sent with its requests, for
+// servers that refuse players without them. "prober --serve" starts probes
+// for the scanner, one per line it is given.
 #include "Main.h"
 #include "PerUserStore.h"
+#include "ProbeArguments.h"
 #include "ProbeServer.h"
 
 #include <QCoreApplication>
@@ -62,13 +66,7 @@ int MillisecondsSinceStart() {
     return std::max(0, int((nowSeconds - startedSeconds) * 1000));
 }
 
-int Probe(int argc, char** argv) {
-    // The address is taken before Qt reads the command line: one beginning
-    // with "-" would otherwise be taken as Qt's own option.
-    const QString address = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    QString verdictName = QStringLiteral("Valid");
-    if (argc > 3 && std::strcmp(argv[2], "--verdict") == 0 && argv[3][0] != '\0')
-        verdictName = QString::fromLocal8Bit(argv[3]);
+int Probe(char** argv, const ProbeRequest& request) {
     int qtArgc = 1;
     // Nothing is ever shown: no screen, no window system.
     ProbeApplication app(qtArgc, argv);
@@ -76,7 +74,8 @@ int Probe(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses any other
 
     PerUserStore store;
-    TForm1 Form1(store, address, MpvPlayer::Options{"null", "null"}, verdictName);
+    TForm1 Form1(store, request.address, MpvPlayer::Options{"null", "null"}, request.verdictName);
+    Form1.WMP->setStreamHeaders(request.headers);
     // The first tick counts from the process start, so the libraries load
     // during the wait instead of before it.
     Form1.Timer1->setInterval(std::max(0, Form1.Timer1->interval() - MillisecondsSinceStart()));
@@ -89,8 +88,16 @@ int Probe(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int code = argc == 2 && std::strcmp(argv[1], "--serve") == 0 ? ServeProbes(argv, Probe)
-                                                                       : Probe(argc, argv);
+    // The arguments are read before Qt sees the command line: an address
+    // beginning with "-" would otherwise be taken as Qt's own option.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    int code = 0;
+    if (arguments == QStringList{QStringLiteral("--serve")})
+        code = ServeProbes(argv, Probe);
+    else if (const std::optional<ProbeRequest> request = ReadProbeCommandLine(arguments))
+        code = Probe(argv, *request);
     // The verdict is written and everything of the probe is closed; the
     // exit work of its hundreds of libraries would only cost time.
     std::fflush(nullptr);

@@ -149,14 +149,15 @@ void TMainThreadForm::scan() {
         m_scan = nullptr;
         m_counts = scan.counts();
         m_noNetwork = scan.foundNoNetwork();
+        m_lostProbes = scan.lostProbes();
     });
     scan.run();
 }
 
 void TMainThreadForm::finish() {
-    ViewerRequested = m_services.dialogs.confirm(QStringLiteral("Finished"),
-                                                 FinishedQuestion(m_counts, m_noNetwork),
-                                                 Dialogs::Icon::Question);
+    ViewerRequested = m_services.dialogs.confirm(
+        QStringLiteral("Finished"), FinishedQuestion(m_counts, m_noNetwork, m_lostProbes),
+        Dialogs::Icon::Question);
     close();
 }
 

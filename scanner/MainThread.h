@@ -70,5 +70,6 @@ private:
     Scan* m_scan = nullptr; // while one runs
     ScanCounts m_counts;    // of the last scan, for the question that ends it
     bool m_noNetwork = false;
+    bool m_lostProbes = false;
     WorkingCopy m_workingCopy;
 };

@@ -16,6 +16,8 @@ namespace {
 constexpr std::chrono::milliseconds kLookInterval(500);
 constexpr qint64 kIdleTicks = 1;
 constexpr int kWaitingPerSlot = 4;
+// How many times in one scan a probe server that died is started again.
+constexpr int kServerRestarts = 3;
 
 // The processor time a process has used so far, in clock ticks; -1 when it
 // cannot be read.
@@ -55,8 +57,10 @@ ProbePool::~ProbePool() {
     m_server.reset();
 }
 
-void ProbePool::add(const QString& address) {
+void ProbePool::add(const QString& address, const StreamHeaders& headers) {
     m_waiting.enqueue(address);
+    if (!headers.isEmpty())
+        m_headers.insert(address, headers);
 }
 
 bool ProbePool::idle() const {
@@ -115,6 +119,7 @@ void ProbePool::launch(Slot& slot, const QString& address) {
     slot.clock.start();
     slot.limit->start(m_limit);
     slot.waiting = false;
+    slot.expired = false;
     slot.lastTicks = -1;
     if (m_slots.size() == 1) {
         slot.process = new QProcess(this);
@@ -127,14 +132,23 @@ void ProbePool::launch(Slot& slot, const QString& address) {
                         settle(slot);
                 });
         emit started(address);
-        // The address is one argument of a list: no command interpreter sees it.
-        slot.process->start(m_prober, {address});
+        // The address is one argument of a list: no command interpreter sees
+        // it, and after "--" the probe takes no option from it.
+        QStringList arguments;
+        const StreamHeaders headers = m_headers.value(address);
+        const std::pair<const char*, QString> options[] = {{"--referrer", headers.referrer},
+                                                           {"--user-agent", headers.userAgent},
+                                                           {"--origin", headers.origin}};
+        for (const auto& [option, value] : options)
+            if (!value.isEmpty())
+                arguments << QLatin1String(option) << value;
+        slot.process->start(m_prober, arguments << QStringLiteral("--") << address);
         return;
     }
     if (!m_look.isActive())
         m_look.start();
     emit started(address);
-    server().probe(slot.token, address, slot.verdictName);
+    server().probe(slot.token, address, slot.verdictName, m_headers.value(address));
 }
 
 ProbeServer& ProbePool::server() {
@@ -144,15 +158,50 @@ ProbeServer& ProbePool::server() {
                 [this](int token, qint64 pid) { m_slots[token]->pid = pid; });
         connect(m_server.get(), &ProbeServer::ended, this,
                 [this](int token) { settle(*m_slots[token]); });
+        connect(m_server.get(), &ProbeServer::lost, this, &ProbePool::serverLost);
     }
     return *m_server;
 }
 
+void ProbePool::serverLost() {
+    // Put away from the event loop: this may run inside the server's own signal.
+    ProbeServer* const lost = m_server.release();
+    lost->disconnect(this);
+    lost->setParent(this);
+    lost->deleteLater();
+    // A probe past its limit has its verdict, the time-out; every other one
+    // was cut short and its address goes back to the head of the queue.
+    std::vector<Slot*> timedOut;
+    QStringList again;
+    for (auto& slot : m_slots) {
+        if (!slot->busy)
+            continue;
+        if (slot->expired) {
+            timedOut.push_back(slot.get());
+        } else {
+            again << slot->address;
+            end(*slot);
+        }
+    }
+    for (auto address = again.crbegin(); address != again.crend(); ++address)
+        m_waiting.prepend(*address);
+    if (++m_restarts > kServerRestarts) {
+        m_lostProbes = true;
+        m_stopping = true;
+        m_waiting.clear();
+    }
+    for (Slot* slot : timedOut)
+        settle(*slot);
+    start();
+}
+
 void ProbePool::expire(Slot& slot) {
-    if (slot.process)
+    if (slot.process) {
         settle(slot);
-    else if (m_server)
+    } else if (m_server) {
+        slot.expired = true;
         m_server->kill(slot.token);
+    }
 }
 
 void ProbePool::look() {

@@ -21,13 +21,15 @@ ProbeServer::ProbeServer(const QString& prober, QObject* parent) : QObject(paren
     connect(&m_server, &QProcess::readyReadStandardOutput, this, &ProbeServer::read);
     connect(&m_server, &QProcess::finished, this, [this] {
         read(); // what it said before it went
-        lost();
+        sayLost();
     });
     connect(&m_server, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            lost();
+            sayLost();
     });
     m_server.start(prober, {QStringLiteral("--serve")});
+    if (m_server.state() == QProcess::NotRunning)
+        sayLost();
 }
 
 ProbeServer::~ProbeServer() {
@@ -42,18 +44,20 @@ ProbeServer::~ProbeServer() {
     }
 }
 
-void ProbeServer::probe(int token, const QString& address, const QString& verdictName) {
+void ProbeServer::probe(int token, const QString& address, const QString& verdictName,
+                        const StreamHeaders& headers) {
     m_running.insert(token);
-    if (m_server.state() == QProcess::NotRunning) {
-        QTimer::singleShot(0, this, [this, token] {
-            if (m_running.remove(token))
-                emit ended(token);
-        });
+    if (m_lost || m_server.state() == QProcess::NotRunning) {
+        sayLost();
         return;
     }
     // Percent-encoded, the address is one word of one line, whatever it holds.
-    m_server.write("probe " + QByteArray::number(token) + ' ' + verdictName.toUtf8() + ' ' +
-                   address.toUtf8().toPercentEncoding() + '\n');
+    QByteArray line = "probe " + QByteArray::number(token) + ' ' + verdictName.toUtf8() + ' ' +
+                      address.toUtf8().toPercentEncoding();
+    if (!headers.isEmpty())
+        for (const QString& value : {headers.referrer, headers.userAgent, headers.origin})
+            line += ' ' + value.toUtf8().toPercentEncoding();
+    m_server.write(line + '\n');
 }
 
 void ProbeServer::kill(int token) {
@@ -69,13 +73,17 @@ void ProbeServer::read() {
         const int token = words.value(1).toInt();
         if (words.size() == 3 && words[0] == "started" && m_running.contains(token))
             emit started(token, words[2].toLongLong());
-        else if (words.size() == 2 && words[0] == "ended" && m_running.remove(token))
+        else if (words.size() == 2 && (words[0] == "ended" || words[0] == "refused") &&
+                 m_running.remove(token))
             emit ended(token);
     }
 }
 
-void ProbeServer::lost() {
-    const QSet<int> running = std::exchange(m_running, {});
-    for (int token : running)
-        emit ended(token);
+void ProbeServer::sayLost() {
+    if (std::exchange(m_lost, true))
+        return;
+    m_running.clear();
+    // Said from the event loop, never from inside the caller's own request:
+    // the one told may put this server away at once.
+    QMetaObject::invokeMethod(this, &ProbeServer::lost, Qt::QueuedConnection);
 }

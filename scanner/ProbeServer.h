@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StreamHeaders.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QProcess>
@@ -22,23 +24,28 @@ public:
     ~ProbeServer() override;
 
     // Starts a probe of `address` that writes its verdict into
-    // `verdictName`; `token` names it in the signals.
-    void probe(int token, const QString& address, const QString& verdictName);
+    // `verdictName`, sending `headers` with its requests; `token` names it
+    // in the signals. On a server that is gone, lost() follows.
+    void probe(int token, const QString& address, const QString& verdictName,
+               const StreamHeaders& headers = {});
     // Ends the probe; ended() follows.
     void kill(int token);
 
 signals:
     void started(int token, qint64 pid);
-    // The probe has ended and can write nothing more; also for a probe that
-    // could not be started.
+    // The probe has ended and can write nothing more; also for a probe the
+    // server refused.
     void ended(int token);
+    // The server has ended, or never started: every probe it had not said
+    // ended went with it, unfinished, and it starts no more. Said once.
+    void lost();
 
 private:
     void read();
-    // The server is gone: so is every probe it ran.
-    void lost();
+    void sayLost();
 
     QProcess m_server;
     QByteArray m_input;
     QSet<int> m_running;
+    bool m_lost = false;
 };

@@ -4,6 +4,7 @@
 #include "MarkBatch.h"
 #include "NetworkCheck.h"
 #include "ProbePool.h"
+#include "StationExtras.h"
 
 #include <QEventLoop>
 #include <QSet>
@@ -31,6 +32,7 @@ void Scan::load(const std::function<void()>& onAdded) {
     if (!query.exec(QStringLiteral("select * from stations")))
         throw DatabaseError(query.lastError());
     m_list = BuildScanList(query, onAdded);
+    m_headers = ReadHeadersByAddress(m_db);
 }
 
 void Scan::run() {
@@ -96,7 +98,7 @@ void Scan::run() {
 
     for (const auto& [address, name] : m_list) {
         if (ClassifyAddress(address) == AddressKind::Stream)
-            pool.add(address);
+            pool.add(address, HeadersOf(m_headers, address));
         else
             markOrHalt(address, true, Verdict::Skipped, std::chrono::milliseconds(0));
     }
@@ -104,6 +106,7 @@ void Scan::run() {
     if (!pool.idle())
         loop.exec();
     m_pool = nullptr;
+    m_lostProbes = pool.lostProbes();
     if (!failure && !networkSeen) {
         m_noNetwork = FailedForWantOfNetwork(failedHosts, kNetworkCheckLimit);
         if (!m_noNetwork)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScanRules.h"
+#include "StationExtras.h"
 
 #include <QObject>
 #include <QSqlDatabase>
@@ -43,6 +44,9 @@ public:
     const ScanCounts& counts() const { return m_counts; }
     // The scan ended finding no network, and marked nothing.
     bool foundNoNetwork() const { return m_noNetwork; }
+    // The probes could not be kept running: the scan stopped as by stop(),
+    // its marks kept, the addresses left unmarked.
+    bool lostProbes() const { return m_lostProbes; }
 
     // Probes and marks until every address is done or stop() is called.
     // Throws DatabaseError when a mark cannot be written: the marks before
@@ -60,7 +64,9 @@ private:
     QSqlDatabase m_db;
     Settings m_settings;
     ScanList m_list;
+    HeadersByAddress m_headers;
     ProbePool* m_pool = nullptr;
     ScanCounts m_counts;
     bool m_noNetwork = false;
+    bool m_lostProbes = false;
 };

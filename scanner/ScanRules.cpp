@@ -38,6 +38,51 @@ std::optional<QString> RemoteHost(const QString& address) {
     return host;
 }
 
+QString PrintableAddress(const QString& address) {
+    QString printable;
+    printable.reserve(address.size());
+    for (qsizetype i = 0; i < address.size(); ++i) {
+        char32_t u = address[i].unicode();
+        const bool pair =
+            QChar::isHighSurrogate(u) && i + 1 < address.size() && address[i + 1].isLowSurrogate();
+        if (pair) {
+            u = QChar::surrogateToUcs4(address[i], address[i + 1]);
+            ++i;
+        }
+        switch (u) {
+        case U'\\':
+            printable += QLatin1String("\\\\");
+            continue;
+        case U'\n':
+            printable += QLatin1String("\\n");
+            continue;
+        case U'\r':
+            printable += QLatin1String("\\r");
+            continue;
+        case U'\t':
+            printable += QLatin1String("\\t");
+            continue;
+        default:
+            break;
+        }
+        switch (QChar::category(u)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate: // half of a pair that is no pair
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            printable += u <= 0xFF ? QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'))
+                         : u <= 0xFFFF
+                             ? QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'))
+                             : QStringLiteral("\\U%1").arg(uint(u), 8, 16, QLatin1Char('0'));
+            break;
+        default:
+            printable += QString::fromUcs4(&u, 1);
+        }
+    }
+    return printable;
+}
+
 QString CountsText(const ScanCounts& counts) {
     return QStringLiteral("%1 addresses: %2 live, %3 dead, %4 skipped")
         .arg(counts.total())
@@ -46,8 +91,10 @@ QString CountsText(const ScanCounts& counts) {
         .arg(counts.skipped);
 }
 
-QString FinishedQuestion(const ScanCounts& counts, bool noNetwork) {
-    return (noNetwork ? NoNetworkMessage : QStringLiteral("All channels have been scanned!")) +
+QString FinishedQuestion(const ScanCounts& counts, bool noNetwork, bool lostProbes) {
+    return (lostProbes  ? LostProbesMessage
+            : noNetwork ? NoNetworkMessage
+                        : QStringLiteral("All channels have been scanned!")) +
            QStringLiteral("\n\n") + CountsText(counts) +
            QStringLiteral(".\n\nApplication will now finish. Would you like to run Orvanta again "
                           "now?");

@@ -42,9 +42,21 @@ struct ScanCounts {
 inline const QString NoNetworkMessage =
     QStringLiteral("The scan found no network connection: no channel was hidden.");
 
+// Said when the probes could not be kept running and the scan stopped.
+inline const QString LostProbesMessage =
+    QStringLiteral("The probe program stopped and could not be started again: the scan was "
+                   "halted. The marks made so far are kept; the channels not yet scanned keep "
+                   "theirs.");
+
+// An address as one line of text shows it: every control character, line
+// and paragraph break and format character escaped ("\n", "\x1b",
+// "\u202e"), and the backslash doubled, so one address is one line and reads
+// back unambiguously.
+QString PrintableAddress(const QString& address);
+
 // "N addresses: A live, B dead, C skipped": the summary's counts, in the
 // form scripts reading the scanner's output rely on.
 QString CountsText(const ScanCounts& counts);
 
 // The "Finished" question that ends a scan in the window.
-QString FinishedQuestion(const ScanCounts& counts, bool noNetwork);
+QString FinishedQuestion(const ScanCounts& counts, bool noNetwork, bool lostProbes = false);

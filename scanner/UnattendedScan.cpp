@@ -35,6 +35,7 @@ void Say(const QString& text, std::FILE* to = stdout) {
 int RunUnattendedScan(const ScannerServices& services) {
     bool stopped = false;
     bool noNetwork = false;
+    bool lostProbes = false;
     std::optional<QString> halted;
     QElapsedTimer clock;
     clock.start();
@@ -52,7 +53,7 @@ int RunUnattendedScan(const ScannerServices& services) {
                 Say(QStringLiteral("%1 %2 ms  %3")
                         .arg(QString::fromLatin1(Word(verdict)), -7)
                         .arg(took.count(), 6)
-                        .arg(address));
+                        .arg(PrintableAddress(address)));
             });
         try {
             scan.load();
@@ -60,10 +61,15 @@ int RunUnattendedScan(const ScannerServices& services) {
         } catch (const std::exception& error) {
             halted = QString::fromUtf8(error.what());
         }
+        lostProbes = scan.lostProbes();
         Say(QStringLiteral("%1 in %2 s%3")
                 .arg(CountsText(scan.counts()))
                 .arg(double(clock.elapsed()) / 1000, 0, 'f', 1)
-                .arg(stopped ? QStringLiteral(" (stopped)") : QString()));
+                .arg(stopped      ? QStringLiteral(" (stopped)")
+                     : lostProbes ? QStringLiteral(" (halted)")
+                                  : QString()));
+        if (lostProbes)
+            Say(LostProbesMessage, stderr);
         noNetwork = scan.foundNoNetwork();
         if (noNetwork)
             Say(NoNetworkMessage);
@@ -81,7 +87,7 @@ int RunUnattendedScan(const ScannerServices& services) {
         Say(*halted, stderr);
         return 2;
     }
-    if (stopped)
+    if (stopped || lostProbes)
         return 1;
     return noNetwork ? 3 : 0;
 }

@@ -225,6 +225,60 @@ private slots:
         QVERIFY(CompareAddresses("http://h/B", "http://h/a") > 0);
     }
 
+    // What a player or the probe may open: network streams, and a local
+    // file only when it resolves to a regular file outside the system's
+    // folders; never a text that a program would read as an option.
+    void openableAddresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("form");
+        QTest::addColumn<bool>("openable");
+        const QString dir = m_dir.filePath("openable");
+        QDir().mkpath(dir);
+        WriteWholeFile(dir + "/tone.mp3", "ID3");
+        WriteWholeFile(dir + "/a b.mp3", "ID3");
+        QFile::link("/etc/shadow", dir + "/shadow.mp3");
+        QFile::link("/dev/zero", dir + "/zero.mp3");
+        QFile::link(dir + "/tone.mp3", dir + "/link.mp3");
+        ::mkfifo(QFile::encodeName(dir + "/pipe.mp3").constData(), 0600);
+        QTest::newRow("http") << "http://127.0.0.1/live.mp3" << true << true;
+        QTest::newRow("scheme in capitals") << "MMS://127.0.0.1/live" << true << true;
+        QTest::newRow("empty") << "" << false << false;
+        QTest::newRow("blank") << "   " << false << false;
+        QTest::newRow("standard input") << "-" << false << false;
+        QTest::newRow("the server option") << "--serve" << false << false;
+        QTest::newRow("an option after a blank") << " --verdict" << false << false;
+        QTest::newRow("Qt's option") << "-stylesheet=x" << false << false;
+        QTest::newRow("fd") << "fd://0" << false << false;
+        QTest::newRow("av") << "av://lavfi:sine" << false << false;
+        QTest::newRow("edl") << "edl://" + dir + "/tone.mp3,0,2" << false << false;
+        QTest::newRow("a file") << dir + "/tone.mp3" << true << true;
+        QTest::newRow("a file address") << "file://" + dir + "/tone.mp3" << true << true;
+        QTest::newRow("percent-encoded") << "file://" + dir + "/a%20b.mp3" << true << true;
+        QTest::newRow("a link to a file") << dir + "/link.mp3" << true << true;
+        QTest::newRow("missing") << dir + "/missing.mp3" << true << false;
+        QTest::newRow("a folder") << dir << true << false;
+        QTest::newRow("a pipe") << dir + "/pipe.mp3" << true << false;
+        QTest::newRow("a device") << "/dev/zero" << true << false;
+        QTest::newRow("a device's address") << "file:///dev/zero" << true << false;
+        QTest::newRow("own input") << "/proc/self/fd/0" << true << false;
+        QTest::newRow("the system's file") << "/etc/shadow" << true << false;
+        QTest::newRow("its address") << "file:///etc/shadow" << true << false;
+        QTest::newRow("with a host") << "file://localhost/etc/shadow" << false << false;
+        QTest::newRow("a user's file with a host")
+            << "file://localhost" + dir + "/tone.mp3" << false << false;
+        QTest::newRow("a link to the system's file") << dir + "/shadow.mp3" << true << false;
+        QTest::newRow("a link to a device") << dir + "/zero.mp3" << true << false;
+        QTest::newRow("dots into the system")
+            << dir + "/../../../../../../../etc/shadow" << true << false;
+    }
+    void openableAddresses() {
+        QFETCH(QString, address);
+        QFETCH(bool, form);
+        QFETCH(bool, openable);
+        QCOMPARE(IsOpenableAddressForm(address), form);
+        QCOMPARE(IsOpenableAddress(address), openable);
+    }
+
     void iniReadsWindowsStyleSections() {
         const QString path = m_dir.filePath("read.ini");
         WriteWholeFile(path, "; comment\r\n[general]\r\nVERSION = 7 \r\nName=a=b\r\n"

@@ -15,6 +15,7 @@
 #include "StreamServer.h"
 #include "TCIPYButton.h"
 #include "TestMain.h"
+#include "TextLines.h"
 #include "ViewerFixture.h"
 #include "WebBrowser.h"
 #include "WindowsMediaPlayer.h"
@@ -26,6 +27,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWebEngineView>
 #include <csignal>
@@ -249,6 +251,74 @@ private slots:
         // Joined, so a difference shows the lines themselves.
         QCOMPARE(gotEntries.join('\n'), entries.join('\n'));
         QCOMPARE(gotSkipped.join('\n'), skipped.join('\n'));
+    }
+
+    // A large file is read a piece at a time: what falls across the end of
+    // a piece (a line break, a character, a byte that is no UTF-8) is read
+    // as the whole text would be.
+    void aLargeFileReadsAsAWhole_data() {
+        QTest::addColumn<QByteArray>("start");  // before the entries
+        QTest::addColumn<QByteArray>("around"); // its first byte ends the first MiB
+        QTest::addColumn<QByteArray>("end");
+        const QByteArray last = "\nhttp://127.0.0.1:9/last\n";
+        QTest::newRow("CR LF split") << QByteArray("#EXTM3U\r\n") << QByteArray("\r\ny") << last;
+        QTest::newRow("character split") << QByteArray() << QByteArray("\xe2\x82\xac") << last;
+        QTest::newRow("Latin-1 late") << QByteArray() << QByteArray("\xe9") << last;
+        QTest::newRow("marked UTF-8, a bad byte late")
+            << QByteArray("\xef\xbb\xbf") << QByteArray("\xe9") << last;
+        QTest::newRow("cut short at the end")
+            << QByteArray() << QByteArray("\n\xe2\x82") << QByteArray();
+    }
+    void aLargeFileReadsAsAWhole() {
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, around);
+        QFETCH(QByteArray, end);
+        QByteArray bytes = start;
+        for (int i = 0; bytes.size() < (1 << 20) - 64; ++i)
+            bytes += QStringLiteral("#EXTINF:-1,Caf\u00e9 %1\r\nhttp://127.0.0.1:9/%1\r\n")
+                         .arg(i)
+                         .toUtf8();
+        bytes += QByteArray((1 << 20) - 1 - bytes.size(), 'x'); // one line, skipped
+        bytes += around + end;
+        QTemporaryDir folder;
+        const QString path = folder.filePath("big.m3u");
+        WriteWholeFile(path, bytes);
+        const Playlist read = ReadPlaylistFile(path);
+        const Playlist whole = ParsePlaylist(DecodeTextLines(bytes, path), path);
+        QStringList got, expected;
+        for (const PlaylistEntry& entry : read.entries)
+            got << entryText(entry);
+        for (const PlaylistEntry& entry : whole.entries)
+            expected << entryText(entry);
+        for (const SkippedLine& line : read.skipped)
+            got << QString::number(line.line) + '|' + line.reason + '|' + line.text;
+        for (const SkippedLine& line : whole.skipped)
+            expected << QString::number(line.line) + '|' + line.reason + '|' + line.text;
+        QVERIFY(expected.size() > 10000);
+        QCOMPARE(got.mid(got.size() - 8), expected.mid(expected.size() - 8)); // readable
+        QCOMPARE(got, expected);
+    }
+
+    // Of many lines left out, the summary names the first thousand and counts
+    // the rest.
+    void manySkippedLinesAreCounted() {
+        PlaylistViewer viewer;
+        QByteArray text = "#EXTM3U\n";
+        for (int i = 0; i < 1500; ++i)
+            text += "javascript:alert(" + QByteArray::number(i) + ")\n";
+        text += "#EXTINF:-1,Kept\nhttp://127.0.0.1:9/kept\n";
+        const QString path = viewer.write("many.m3u", text);
+        TfrmMain& window = viewer.start();
+        window.playlists().importFrom(path);
+        QCOMPARE(viewer.dialogs.texts(),
+                 QStringList{"1 channel added, 0 already listed, 1500 skipped"});
+        const QStringList details = viewer.dialogs.reportDetails.value(0).split('\n');
+        QCOMPARE(details.size(), 1001);
+        QCOMPARE(details.first(), "Line 2: not a stream address: javascript:alert(0)");
+        QCOMPARE(details[999], "Line 1001: not a stream address: javascript:alert(999)");
+        QCOMPARE(details.last(), "... and 500 more lines skipped");
+        QCOMPARE(QueryRows(window, kNewStations), QStringList{"Kept|0|3|http://127.0.0.1:9/kept"});
+        viewer.stop();
     }
 
     void filesWithoutChannelsAreRefused_data() {
@@ -494,6 +564,50 @@ private slots:
         QVERIFY(!window.database().changed());
         QCOMPARE(QueryRows(window, kNewStations), QStringList{});
         viewer.stop();
+    }
+
+    // A download that stalls half way while the viewer is asked to quit, or
+    // that the server cuts short, imports nothing, and the viewer says so.
+    void anUnfinishedDownloadStoresNothing_data() {
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("stalled, then quit") << false;
+        QTest::newRow("cut short") << true;
+    }
+    void anUnfinishedDownloadStoresNothing() {
+        QFETCH(bool, cut);
+        testsupport::StreamServer server(ORVANTA_TEST_MEDIA_DIR);
+        QVERIFY(server.start());
+        QByteArray list = "#EXTM3U\n";
+        for (int i = 0; i < 1000; ++i)
+            list += QStringLiteral("#EXTINF:-1 group-title=\"Half\",Channel %1\n"
+                                   "http://127.0.0.1:9/%1.mp3\n")
+                        .arg(i)
+                        .toUtf8();
+        server.setUnfinished("/half.m3u", list, list.size() / 2, cut);
+        PlaylistProgram program;
+        MakeEncipheredDatabaseFromSql(program.datPath(), kImportStartRows);
+        QProcess process;
+        program.start(process, {server.url("/half.m3u")});
+        QTRY_VERIFY_WITH_TIMEOUT(server.requestCount("/half.m3u") == 1, 60000);
+        if (!cut) {
+            QTest::qWait(1000); // the first half is in
+            ::kill(pid_t(process.processId()), SIGTERM);
+        }
+        const QString said =
+            "The playlist \"" + server.url("/half.m3u") + "\" could not be downloaded";
+        QString errors;
+        QDeadlineTimer deadline(60000);
+        while (!errors.contains(said) && !deadline.hasExpired()) {
+            process.waitForReadyRead(200);
+            errors += QString::fromLocal8Bit(process.readAllStandardError());
+        }
+        if (cut)
+            ::kill(pid_t(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(60000));
+        errors += QString::fromLocal8Bit(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(errors.contains(said) && !errors.contains(" added, "), qPrintable(errors));
+        QCOMPARE(QueryEncipheredDatabase(program.datPath(), kNewStations), QStringList{});
     }
 
     // What a server or a file holds instead of a playlist is refused whole,

@@ -25,9 +25,18 @@ class TestProbe : public QObject {
     Q_OBJECT
 
     testsupport::StreamServer m_server{ORVANTA_TEST_MEDIA_DIR};
+    // A good media file in one of the system's folders, and a link to it
+    // from a user's folder.
+    QTemporaryDir m_system{QStringLiteral("/var/tmp/orvanta-probe-XXXXXX")};
+    QTemporaryDir m_user;
 
 private slots:
-    void initTestCase() { QVERIFY(m_server.start()); }
+    void initTestCase() {
+        QVERIFY(m_server.start());
+        QVERIFY(m_system.isValid() && m_user.isValid());
+        QVERIFY(QFile::copy(ORVANTA_TEST_MEDIA_DIR "/tone.mp3", m_system.filePath("tone.mp3")));
+        QVERIFY(QFile::link(m_system.filePath("tone.mp3"), m_user.filePath("tone.mp3")));
+    }
     void init() { PerUserStore().WriteString(kOrvantaKey, "Valid", "Before"); }
 
     void verdicts_data() {
@@ -48,6 +57,23 @@ private slots:
         QTest::newRow("standard input") << QStringList{"-"} << "No";
         QTest::newRow("edit list")
             << QStringList{"edl://" ORVANTA_TEST_MEDIA_DIR "/tone.mp3,0,2"} << "No";
+        // After "--" the address is an address, whatever it begins with.
+        QTest::newRow("after --") << QStringList{"--", m_server.goodMp3Url()} << "Yes";
+        QTest::newRow("an option after --") << QStringList{"--", "--serve"} << "No";
+        // A local file is a regular file outside the system's folders, the
+        // links followed.
+        QTest::newRow("a device") << QStringList{"/dev/zero"} << "No";
+        QTest::newRow("own input") << QStringList{"/proc/self/fd/0"} << "No";
+        QTest::newRow("a system folder's media")
+            << QStringList{m_system.filePath("tone.mp3")} << "No";
+        QTest::newRow("a link to it") << QStringList{m_user.filePath("tone.mp3")} << "No";
+        QTest::newRow("its address with a host")
+            << QStringList{"file://localhost" + m_system.filePath("tone.mp3")} << "No";
+        // A verdict name that would write another value writes nothing.
+        QTest::newRow("verdict name with =")
+            << QStringList{m_server.goodMp3Url(), "--verdict", "Valid=Forged"} << "Before";
+        QTest::newRow("verdict name with a line break")
+            << QStringList{m_server.goodMp3Url(), "--verdict", "x\nValid"} << "Before";
         // Only the first argument counts.
         QTest::newRow("extra arguments")
             << QStringList{m_server.goodMp3Url(), m_server.missingUrl()} << "Yes";
@@ -168,6 +194,40 @@ private slots:
         QVERIFY(server.waitForFinished(10000));
         QCOMPARE(server.exitCode(), 0);
         QCOMPARE(::kill(running, 0), -1); // ended and reaped with the server
+    }
+
+    // A line too long for any address, and a verdict name that would write
+    // another value, are refused; the server reads on and serves the next.
+    void theServerRefusesWhatItCannotServe() {
+        for (int i = 7; i <= 10; ++i)
+            PerUserStore().WriteString(kOrvantaKey, QString("Valid%1").arg(i), "Before");
+        QProcess server;
+        server.start(kProber, {"--serve"});
+        QVERIFY(server.waitForStarted());
+        const QByteArray good = m_server.goodMp3Url().toUtf8().toPercentEncoding();
+        server.write("probe 7 Valid7 " + good + "?" + QByteArray(2 * 1024 * 1024, 'a') + '\n');
+        server.write("probe 8 Valid8=Yes " + good + '\n');
+        server.write("probe 9 Valid9\r " + good + '\n');
+        server.write("probe 10 Valid10 " + good + '\n');
+        QByteArray said;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         said += server.readAllStandardOutput();
+                         return said.contains("ended 10\n");
+                     },
+                     30000),
+                 said.constData());
+        for (const char* refused : {"refused 7\n", "refused 8\n", "refused 9\n"})
+            QVERIFY2(said.contains(refused), said.constData());
+        QVERIFY2(!said.contains("started 7 ") && !said.contains("started 8 ") &&
+                     !said.contains("started 9 "),
+                 said.constData());
+        QCOMPARE(PerUserStore().ReadString(kOrvantaKey, "Valid10"), "Yes");
+        for (int i = 7; i <= 9; ++i)
+            QCOMPARE(PerUserStore().ReadString(kOrvantaKey, QString("Valid%1").arg(i)), "Before");
+        server.closeWriteChannel();
+        QVERIFY(server.waitForFinished(10000));
+        QCOMPARE(server.exitCode(), 0);
     }
 };
 

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <csignal>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -67,22 +68,39 @@ public:
     }
     // "sweeper --scan" on this folder as cron starts it: no screen, the
     // per-user settings of `configHome`.
-    SweepResult sweep(const QString& configHome) {
+    SweepResult sweep(const QString& configHome) { return finishSweep(*startSweep(configHome)); }
+    std::unique_ptr<QProcess> startSweep(const QString& configHome) {
         if (!QFile::exists(programFolder() + "sweeper"))
             QFile::copy(ORVANTA_PROGRAM_DIR "/sweeper", programFolder() + "sweeper");
-        QProcess sweeper;
+        auto sweeper = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", configHome);
         env.insert("XDG_RUNTIME_DIR", "");
         env.insert("TMPDIR", tempFolder());
         env.remove("QT_QPA_PLATFORM");
         env.remove("DISPLAY");
-        sweeper.setProcessEnvironment(env);
-        sweeper.start(programFolder() + "sweeper", {"--scan"});
+        sweeper->setProcessEnvironment(env);
+        sweeper->start(programFolder() + "sweeper", {"--scan"});
+        return sweeper;
+    }
+    static SweepResult finishSweep(QProcess& sweeper) {
         if (!sweeper.waitForFinished(60000))
             return {};
         return {sweeper.exitCode(), QString::fromLocal8Bit(sweeper.readAllStandardOutput()),
                 QString::fromLocal8Bit(sweeper.readAllStandardError())};
+    }
+    // The probe servers started from this folder that run now.
+    QList<pid_t> probeServers() const {
+        const QByteArray commandLine =
+            QFile::encodeName(programFolder() + "prober") + '\0' + "--serve" + '\0';
+        QList<pid_t> found;
+        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile file("/proc/" + entry + "/cmdline");
+            if (entry.toInt() > 0 && file.open(QIODevice::ReadOnly) &&
+                file.readAll() == commandLine)
+                found << entry.toInt();
+        }
+        return found;
     }
     ScannerServices
     services(std::chrono::milliseconds probeLimit = std::chrono::milliseconds(3000)) {
@@ -318,7 +336,11 @@ private slots:
         QCOMPARE(err.count("ParallelProbes=0"), 1);
         QCOMPARE(ReadStationMarks(folder.datPath()),
                  (QMap<QString, QString>{{"Good", "0"}, {"Missing", "1"}, {"Page", "0"}}));
-        QVERIFY(!QFile::exists(WorkingCopy(folder.datPath(), folder.tempFolder()).path()));
+        // The scanner's own process keeps its copy where TMPDIR leads it.
+        const QString scannerTemp =
+            folder.tempFolder() + QStringLiteral("orvanta-%1/").arg(getuid());
+        QVERIFY(QDir(scannerTemp).exists());
+        QVERIFY(!QFile::exists(WorkingCopy(folder.datPath(), scannerTemp).path()));
 
         // In use by a viewer: said, and nothing touched.
         DatabaseLock viewer(WorkingCopy(folder.datPath(), folder.tempFolder()));
@@ -386,16 +408,147 @@ private slots:
         const QString address = QStringLiteral("http://127.0.0.1:9/a b \"quoted\" 'c'.mp3");
         ScanFolder folder({StationInsert("Odd", address)}, false);
         const QString seen = folder.programFolder() + "seen.txt";
-        WriteWholeFile(
-            folder.programFolder() + "prober",
-            "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$(dirname \"$0\")/seen.txt\"\n");
+        WriteWholeFile(folder.programFolder() + "prober",
+                       "#!/bin/sh\nprintf '%s|%s|%s' \"$#\" \"$1\" \"$2\" > "
+                       "\"$(dirname \"$0\")/seen.txt\"\n");
         QFile::setPermissions(folder.programFolder() + "prober",
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         TMainThreadForm window(folder.services());
         window.btnStartClick();
-        QCOMPARE(QString::fromUtf8(ReadWholeFile(seen)), "1|" + address);
+        // After "--", which no option follows.
+        QCOMPARE(QString::fromUtf8(ReadWholeFile(seen)), "2|--|" + address);
         window.FormDestroy();
         QCOMPARE(ReadStationMarks(folder.datPath()).value("Odd"), "1");
+    }
+
+    // A station's address is never one of the probe's options: one that
+    // reads as the server's starts no server, and is no stream.
+    void anAddressIsNeverAnOptionOfTheProbe() {
+        ScanFolder folder({StationInsert("Option", "--serve", "x"),
+                           StationInsert("Good", m_server.goodMp3Url(), "x")});
+        bool serverSeen = false;
+        QTimer look;
+        connect(&look, &QTimer::timeout,
+                [&] { serverSeen = serverSeen || !folder.probeServers().isEmpty(); });
+        look.start(20);
+        TMainThreadForm window(folder.services(std::chrono::milliseconds(5000)));
+        window.btnStartClick();
+        window.FormDestroy();
+        QVERIFY(!serverSeen);
+        QCOMPARE(ReadStationMarks(folder.datPath()),
+                 (QMap<QString, QString>{{"Option", "1"}, {"Good", "0"}}));
+    }
+
+    // The probe server killed during an unattended scan of live addresses:
+    // it is started again and no address is marked for want of a probe; or,
+    // when it cannot be started again, the scan halts, keeps the marks made
+    // and says so.
+    void aProbeServerKilledMidScan_data() {
+        QTest::addColumn<bool>("restartable");
+        QTest::newRow("started again") << true;
+        QTest::newRow("cannot be started again") << false;
+    }
+    void aProbeServerKilledMidScan() {
+        QFETCH(bool, restartable);
+        QStringList rows;
+        for (int i = 0; i < 24; ++i)
+            rows << StationInsert(QString("Live %1").arg(i),
+                                  m_server.goodMp3Url() + "?" + QString::number(i), "x");
+        ScanFolder folder(rows);
+        QTemporaryDir config;
+        QDir().mkpath(config.filePath("Orvanta"));
+        WriteWholeFile(config.filePath("Orvanta/Orvanta.conf"), "[Scan]\nParallelProbes=2\n");
+        const std::unique_ptr<QProcess> sweeper = folder.startSweep(config.path());
+        QString before;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                before += QString::fromLocal8Bit(sweeper->readAllStandardOutput());
+                return before.count("\nlive ") >= 2 && !folder.probeServers().isEmpty();
+            },
+            60000));
+        if (!restartable)
+            QVERIFY(QFile::remove(folder.programFolder() + "prober"));
+        for (const pid_t server : folder.probeServers())
+            QCOMPARE(::kill(server, SIGKILL), 0);
+        auto [code, out, err] = ScanFolder::finishSweep(*sweeper);
+        out.prepend(before);
+
+        const QMap<QString, QString> marks = ReadStationMarks(folder.datPath());
+        QVERIFY2(!marks.values().contains("1"), qPrintable(out));
+        if (restartable) {
+            QCOMPARE(code, 0);
+            QVERIFY2(out.contains("24 addresses: 24 live, 0 dead, 0 skipped"), qPrintable(out));
+            QCOMPARE(marks.values(), QStringList(24, "0"));
+            return;
+        }
+        QCOMPARE(code, 1);
+        QVERIFY2(err.contains(LostProbesMessage), qPrintable(err));
+        QVERIFY2(out.contains(" (halted)"), qPrintable(out));
+        // Each address said live is marked so; the rest keep their marks.
+        int kept = 0;
+        for (int i = 0; i < 24; ++i) {
+            const bool said =
+                out.contains("  " + m_server.goodMp3Url() + "?" + QString::number(i) + "\n");
+            QCOMPARE(marks.value(QString("Live %1").arg(i)), said ? "0" : "x");
+            kept += said;
+        }
+        QVERIFY2(kept >= 2 && kept < 24, qPrintable(out));
+    }
+
+    // One address is one line of the unattended scan's output, whatever it
+    // holds: a station cannot forge a line in a log.
+    void printableAddresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("plain") << "http://h/a b.mp3"
+                               << "http://h/a b.mp3";
+        QTest::newRow("line break") << "http://h/a\nlive 1 ms  http://x"
+                                    << "http://h/a\\nlive 1 ms  http://x";
+        QTest::newRow("return and tab") << "a\r\tb"
+                                        << "a\\r\\tb";
+        QTest::newRow("escape sequence") << "a\x1b[2Jb"
+                                         << "a\\x1b[2Jb";
+        QTest::newRow("nul") << QString(QChar(0)) + "a"
+                             << "\\x00a";
+        QTest::newRow("delete and C1") << "a\u007f\u0085b"
+                                       << "a\\x7f\\x85b";
+        QTest::newRow("backslash stays apart") << "a\\nb"
+                                               << "a\\\\nb";
+        QTest::newRow("line separator") << "a\u2028b"
+                                        << "a\\u2028b";
+        QTest::newRow("right-to-left override") << "a\u202eb"
+                                                << "a\\u202eb";
+        QTest::newRow("letters and a pair") << "\u00c9mission \U0001F4FB"
+                                            << "\u00c9mission \U0001F4FB";
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "a"
+                                        << "\\ud800a";
+    }
+    void printableAddresses() {
+        QFETCH(QString, address);
+        QFETCH(QString, printed);
+        QCOMPARE(PrintableAddress(address), printed);
+    }
+
+    void theUnattendedScanPrintsOneLinePerAddress() {
+        const QString forged = m_server.missingUrl() + "?\nlive      1 ms  http://forged.invalid/";
+        const QString titled = m_server.missingUrl() + "?\x1b]0;title\x07";
+        ScanFolder folder({StationInsert("Forged", forged), StationInsert("Titled", titled)});
+        QTemporaryDir config;
+        const auto [code, out, err] = folder.sweep(config.path());
+        QCOMPARE(code, 0);
+        const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3); // two addresses and the summary
+        QVERIFY2(lines.filter(QRegularExpression(
+                                  "^dead +\\d+ ms  " +
+                                  QRegularExpression::escape(PrintableAddress(forged)) + "$"))
+                         .size() == 1,
+                 qPrintable(out));
+        QVERIFY2(lines.filter(QRegularExpression(
+                                  "^dead +\\d+ ms  " +
+                                  QRegularExpression::escape(PrintableAddress(titled)) + "$"))
+                         .size() == 1,
+                 qPrintable(out));
+        QVERIFY2(!out.contains(QChar(0x1b)), qPrintable(out));
     }
 
     void missingProbeFailsEveryTestedAddress() {

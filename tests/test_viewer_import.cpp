@@ -180,7 +180,9 @@ private slots:
         viewer.stop();
     }
 
-    void whatWasStoredBeforeAnErrorIsKeptAndSaved() {
+    // A list is stored whole or not at all: an error half way takes back the
+    // rows and the genre stored before it, and says so.
+    void anErrorStoresNothingOfTheList() {
         ImportViewer viewer;
         MakeEncipheredDatabaseFromSql(
             viewer.datPath(),
@@ -188,22 +190,22 @@ private slots:
                 QStringList{"create trigger refuse before insert on stations "
                             "when new.s_url = 'http://127.0.0.1:9/fail' "
                             "begin select raise(abort, 'refused by the test'); end"});
+        const QByteArray before = ReadWholeFile(viewer.datPath());
         viewer.writeList("1.txt", "First;;Jazz;;http://127.0.0.1:9/first;;France\n"
                                   "Fails;;Soul;;http://127.0.0.1:9/fail;;France\n"
                                   "Never;;Jazz;;http://127.0.0.1:9/never;;France\n");
         TfrmMain& window = viewer.start();
-        QVERIFY(
-            errorOf([&] { window.imports().Parse1txt1Click(); }).contains("refused by the test"));
+        const QString error = errorOf([&] { window.imports().Parse1txt1Click(); });
+        QVERIFY2(error.contains("refused by the test") &&
+                     error.endsWith("Nothing of \"" + viewer.listPath("1.txt") + "\" was stored."),
+                 qPrintable(error));
         QCOMPARE(viewer.dialogs.texts(), QStringList{});
-        QVERIFY(window.database().changed());
+        QVERIFY(!window.database().changed());
+        QCOMPARE(QueryRows(window, kNewStations), QStringList{});
+        QCOMPARE(QueryRows(window, "select count(*) from real_categories where rc_name = 'Soul'"),
+                 QStringList{"0"});
         viewer.stop();
-
-        const QStringList kept{"First|0|1|http://127.0.0.1:9/first",
-                               "First|1|0|http://127.0.0.1:9/first"};
-        QCOMPARE(QueryEncipheredDatabase(viewer.datPath(), kNewStations), kept);
-        QCOMPARE(QueryEncipheredDatabase(viewer.datPath(),
-                                         "select rc_name from real_categories where rc_id = 3"),
-                 QStringList{"Soul"});
+        QCOMPARE(ReadWholeFile(viewer.datPath()), before);
     }
 
     // What others write to the lists while events go through is seen by the

@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 #include <csignal>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -79,16 +80,24 @@ private:
     std::optional<QString> m_sessionBus;
 };
 
-// Waits until the program has written `text` to its standard error.
-bool saidWithin(QProcess& process, const QString& text, int ms) {
+// Waits until the program has written `text` to its standard error; what
+// it wrote meanwhile goes to `said` when given.
+bool saidWithin(QProcess& process, const QString& text, int ms, QString* said = nullptr) {
     QString errors;
     QDeadlineTimer deadline(ms);
+    const auto found = [&] {
+        if (said)
+            *said += errors;
+        return true;
+    };
     while (!deadline.hasExpired()) {
         errors += QString::fromLocal8Bit(process.readAllStandardError());
         if (errors.contains(text))
-            return true;
+            return found();
         process.waitForReadyRead(200);
     }
+    if (said)
+        *said += errors;
     return false;
 }
 
@@ -271,20 +280,22 @@ private slots:
                  (QStringList{"Radio One", "Radio One", "Added", "Added"}));
     }
 
-    // The temporary folder fills up during an import: the database file is
-    // left whole, holding the old channels or the new ones, never a mix.
-    void aFullTemporaryFolderLeavesTheDatabaseWhole() {
+    // The temporary folder fills up during an import: nothing of the list is
+    // stored, the user is told so, and the exit promises no offer that the
+    // next start would not make; the database file stays whole and as it was.
+    void aFullTemporaryFolderStoresNothingOfTheList() {
         if (getuid() != 0)
             QSKIP("making a small file system needs root");
         ViewerProgram viewer;
         QVERIFY(QProcess::execute(
-                    "mount", {"-t", "tmpfs", "-o", "size=160k", "tmpfs", viewer.tempRoot()}) == 0);
+                    "mount", {"-t", "tmpfs", "-o", "size=300k", "tmpfs", viewer.tempRoot()}) == 0);
         const auto unmount = qScopeGuard([&viewer] {
             QProcess::execute("umount", {"-l", viewer.tempRoot()});
         });
         MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        const QByteArray before = ReadWholeFile(viewer.datPath());
         QByteArray list;
-        for (int i = 0; i < 4000; ++i)
+        for (int i = 0; i < 6000; ++i)
             list += QString("Station number %1 with a long name;;Genre %2;;"
                             "http://127.0.0.1:9/a/rather/long/address/%1.mp3;;Country %3\n")
                         .arg(i)
@@ -293,21 +304,18 @@ private slots:
                         .toUtf8();
         viewer.setImportList(list);
         auto process = viewer.start({"--run", "Parse1txt1Click"});
-        QVERIFY(saidWithin(*process, "is full", 60000));
+        QString errors;
+        QVERIFY(saidWithin(*process, "is full", 60000, &errors));
         QVERIFY(endGracefully(*process));
-        const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
+        errors += QString::fromLocal8Bit(process->readAllStandardError());
+        QVERIFY2(errors.contains("1.txt\" was stored.") && errors.contains("Nothing of"),
+                 qPrintable(errors));
+        QVERIFY2(!errors.contains("offered back") && !errors.contains("stations added"),
+                 qPrintable(errors));
+        QVERIFY(!QFile::exists(viewer.workingCopy()));
+        QCOMPARE(ReadWholeFile(viewer.datPath()), before);
         QCOMPARE(QueryEncipheredDatabase(viewer.datPath(), "pragma integrity_check"),
                  QStringList{"ok"});
-        const int stations =
-            QueryEncipheredDatabase(viewer.datPath(), "select count(*) from stations")
-                .value(0)
-                .toInt();
-        // Either way the user is told which.
-        if (stations == 2)
-            QVERIFY2(errors.contains("was not saved") && QFile::exists(viewer.workingCopy()),
-                     qPrintable(errors));
-        else
-            QCOMPARE(stations, 2 + 2 * 4000);
     }
 
     // The desktop's Quit closes the viewer the ordinary way; a second viewer
@@ -359,6 +367,28 @@ private slots:
             for (const char* said : {"->", "Bus", "bus", "MediaPlayer2"})
                 QVERIFY2(!errors.contains(said), qPrintable(errors));
         }
+    }
+
+    // A pipe in the settings file's place holds nothing up: the start says the
+    // file is no regular file, no database is opened, and the exit says that
+    // no channels were saved.
+    void aSettingsFileThatIsAPipeIsNamedAndNothingIsSaved() {
+        ViewerProgram viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        const QByteArray before = ReadWholeFile(viewer.datPath());
+        QDir().mkpath(viewer.configFolder());
+        const QString conf = viewer.configFolder() + "Orvanta.conf";
+        QCOMPARE(::mkfifo(QFile::encodeName(conf).constData(), 0600), 0);
+        auto process = viewer.start();
+        QVERIFY(saidWithin(*process, "It is not a regular file.", 20000));
+        QVERIFY(endGracefully(*process));
+        const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
+        QVERIFY2(errors.contains("No channel database was open, so no channels were saved") &&
+                     !errors.contains("The channels were saved"),
+                 qPrintable(errors));
+        QCOMPARE(process->exitCode(), 0);
+        QCOMPARE(ReadWholeFile(viewer.datPath()), before);
+        QVERIFY(QFileInfo(conf).isFile() == false);
     }
 
     void anUnknownCommandIsRefusedWithTheList() {

@@ -274,26 +274,35 @@ private slots:
 
     // The settings files are written after the channels, and a failing one
     // costs only itself.
+    // The message says what became of the channels: saved, or nothing to save.
     void unwritableSettingsFileCostsOnlyItself_data() {
         QTest::addColumn<QString>("file");
-        QTest::newRow("Orvanta.ini") << "Orvanta.ini";
-        QTest::newRow("settings.ini") << "settings.ini";
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<QString>("said"); // before the reason
+        const QString saved = "The channels were saved, but some settings were not: ";
+        const QString unchanged =
+            "The channels had no changes to save. Some settings were not saved: ";
+        QTest::newRow("Orvanta.ini") << "Orvanta.ini" << true << saved;
+        QTest::newRow("settings.ini") << "settings.ini" << true << saved;
+        QTest::newRow("nothing changed") << "settings.ini" << false << unchanged;
     }
     void unwritableSettingsFileCostsOnlyItself() {
         QFETCH(QString, file);
+        QFETCH(bool, change);
+        QFETCH(QString, said);
         ViewerFixture viewer;
         MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        const QStringList before = stationNames(viewer.datPath());
         QVERIFY(QDir().mkdir(viewer.programFolder() + file)); // a folder in its place
         TfrmMain& window = viewer.start();
-        addStation(window, "new");
+        if (change)
+            addStation(window, "new");
         viewer.dialogs.boxes.clear();
         viewer.stop();
-        QCOMPARE(stationNames(viewer.datPath()).last(), "new");
+        QCOMPARE(stationNames(viewer.datPath()), change ? before + QStringList{"new"} : before);
         QVERIFY(!QFile::exists(viewer.workingCopy()));
         QCOMPARE(viewer.dialogs.texts(),
-                 QStringList{"The channels were saved, but some settings were not: Unable to "
-                             "write to " +
-                             viewer.programFolder() + file});
+                 QStringList{said + "Unable to write to " + viewer.programFolder() + file});
     }
 
     // A program killed in the middle of a change leaves its journal beside

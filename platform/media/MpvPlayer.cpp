@@ -6,6 +6,7 @@
 
 #include <QMetaObject>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -31,6 +32,22 @@ qint64 entryIdOf(const mpv_node& result) {
 
 // Radio streams name their song in ICY metadata, which libmpv keeps here.
 constexpr char kStreamTitle[] = "metadata/by-key/icy-title";
+
+// libmpv's own option names for the headers, set for one file only, so the
+// next channel starts without them.
+QList<std::pair<QByteArray, QByteArray>> fileOptions(const StreamHeaders& headers) {
+    QList<std::pair<QByteArray, QByteArray>> options;
+    if (!headers.userAgent.isEmpty())
+        options.append({"user-agent", headers.userAgent.toUtf8()});
+    if (!headers.referrer.isEmpty())
+        options.append({"referrer", headers.referrer.toUtf8()});
+    if (!headers.origin.isEmpty()) {
+        // A list option: a comma would start a second header.
+        QByteArray field = "Origin: " + headers.origin.toUtf8();
+        options.append({"http-header-fields", field.replace('\\', "\\\\").replace(',', "\\,")});
+    }
+    return options;
+}
 
 QString StringProperty(mpv_handle* mpv, const char* name) {
     char* value = mpv_get_property_string(mpv, name);
@@ -97,23 +114,50 @@ void MpvPlayer::load(const QString& address) {
 void MpvPlayer::startLoad() {
     m_loadPending = false;
     const QByteArray address = m_address.toUtf8();
-    const char* args[] = {"loadfile", address.constData(), "replace", nullptr};
-    if (!IsOpenableAddress(m_address)) {
+    QString refused;
+    if (!IsOpenableAddress(m_address))
+        refused = QStringLiteral("This kind of address cannot be opened");
+    else if (const QString fault = StreamHeadersFault(m_headers); !fault.isEmpty())
+        refused = fault;
+    if (!refused.isEmpty()) {
         const char* stop[] = {"stop", nullptr};
         mpv_command(m_mpv, stop);
         // Said once the caller has finished starting the load, as for a
         // stream that does not open.
         QMetaObject::invokeMethod(
             this,
-            [this, refused = m_address] {
-                if (m_address == refused && m_phase == Phase::Opening)
-                    fail(QStringLiteral("This kind of address cannot be opened"));
+            [this, address = m_address, refused] {
+                if (m_address == address && m_phase == Phase::Opening)
+                    fail(refused);
             },
             Qt::QueuedConnection);
         return;
     }
+    // Named arguments: their positions differ between libmpv versions.
+    const QList<std::pair<QByteArray, QByteArray>> options = fileOptions(m_headers);
+    std::vector<mpv_node> optionValues(options.size());
+    std::vector<char*> optionKeys(options.size());
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        optionKeys[i] = const_cast<char*>(options[i].first.constData());
+        optionValues[i].format = MPV_FORMAT_STRING;
+        optionValues[i].u.string = const_cast<char*>(options[i].second.constData());
+    }
+    mpv_node_list optionList{int(options.size()), optionValues.data(), optionKeys.data()};
+    mpv_node values[4] = {};
+    char* keys[4] = {const_cast<char*>("name"), const_cast<char*>("url"),
+                     const_cast<char*>("flags"), const_cast<char*>("options")};
+    values[0].format = values[1].format = values[2].format = MPV_FORMAT_STRING;
+    values[0].u.string = const_cast<char*>("loadfile");
+    values[1].u.string = const_cast<char*>(address.constData());
+    values[2].u.string = const_cast<char*>("replace");
+    values[3].format = MPV_FORMAT_NODE_MAP;
+    values[3].u.list = &optionList;
+    mpv_node_list argList{options.isEmpty() ? 3 : 4, values, keys};
+    mpv_node command{};
+    command.format = MPV_FORMAT_NODE_MAP;
+    command.u.list = &argList;
     mpv_node result{};
-    if (mpv_command_ret(m_mpv, args, &result) < 0) {
+    if (mpv_command_node(m_mpv, &command, &result) < 0) {
         fail(QStringLiteral("The address cannot be opened"));
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StreamHeaders.h"
+
 #include <QObject>
 #include <QString>
 
@@ -32,6 +34,12 @@ public:
     // dropped from here on, so a late end of the old stream cannot reach the
     // new one.
     void load(const QString& address);
+    // The headers every later load sends with its requests (libmpv's
+    // per-file "user-agent", "referrer" and "http-header-fields"); a load
+    // whose headers could carry a line break or another control character
+    // fails with the reason instead.
+    void setStreamHeaders(const StreamHeaders& headers) { m_headers = headers; }
+    const StreamHeaders& streamHeaders() const { return m_headers; }
     // Opens the last address again unless it is already on its way.
     void play();
     void stop();
@@ -70,6 +78,7 @@ private:
     bool m_renderReady = false;
     bool m_loadPending = false;
     QString m_address;
+    StreamHeaders m_headers;
     QString m_lastError;
     QString m_streamTitle;
     Phase m_phase = Phase::Idle;

@@ -22,6 +22,9 @@ public:
 
     // The player's loudness in percent, as libmpv has it now.
     double loudness() const { return m_player->volume(); }
+    // The headers the next address is opened with (see MpvPlayer).
+    void setStreamHeaders(const StreamHeaders& headers) { m_player->setStreamHeaders(headers); }
+    const StreamHeaders& streamHeaders() const { return m_player->streamHeaders(); }
     // The song the stream names now; empty while none is known.
     const QString& streamTitle() const { return m_player->streamTitle(); }
 

@@ -24,7 +24,8 @@ Recording::~Recording() {
         close(m_notice);
 }
 
-bool Recording::start(const StreamAddress& address, const QString& chain) {
+bool Recording::start(const StreamAddress& address, const QString& chain,
+                      const StreamHeaders& headers) {
     // No vlcrc of the user's, and null outputs in case a chain ever asks to show or play.
     const std::array arguments{"--ignore-config", "--aout=adummy", "--vout=dummy",
                                "--no-metadata-network-access"};
@@ -45,6 +46,14 @@ bool Recording::start(const StreamAddress& address, const QString& chain) {
         return false;
     }
     libvlc_media_add_option(m_media, (QStringLiteral(":sout=") + chain).toUtf8().constData());
+    // The command line refused values holding control characters.
+    if (!headers.referrer.isEmpty())
+        libvlc_media_add_option(
+            m_media, (QStringLiteral(":http-referrer=") + headers.referrer).toUtf8().constData());
+    if (!headers.userAgent.isEmpty())
+        libvlc_media_add_option(
+            m_media,
+            (QStringLiteral(":http-user-agent=") + headers.userAgent).toUtf8().constData());
 
     m_player = libvlc_media_player_new_from_media(m_media);
     if (!m_player) {

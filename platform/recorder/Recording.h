@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StreamAddress.h"
+#include "StreamHeaders.h"
 
 #include <QString>
 #include <vlc/vlc.h>
@@ -20,7 +21,9 @@ public:
     Recording& operator=(const Recording&) = delete;
 
     // Starts libvlc and the stream; false, with error(), when libvlc itself cannot start.
-    bool start(const StreamAddress& address, const QString& chain);
+    // Each of `headers` goes with the stream's requests.
+    bool start(const StreamAddress& address, const QString& chain,
+               const StreamHeaders& headers = {});
     // Stops the stream: libvlc closes its outputs, and so the muxer finishes the file,
     // before this returns.
     void stop();

@@ -106,6 +106,15 @@ std::optional<quint64> FinishFile(const QString& path, const FileState& before) 
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// libvlc unloads its plugins before the leak check runs, so what they keep
+// for the process's life shows up with no module to suppress it by; the leak
+// check is off in this process alone (the sanitizer builds only).
+extern "C" int __lsan_is_turned_off() {
+    return 1;
+}
+#endif
+
 int main(int argc, char** argv) {
     StopSignals stop;
 
@@ -126,7 +135,7 @@ int main(int argc, char** argv) {
     bool writeFailed = false;
     {
         Recording recording;
-        if (!recording.start(ToStreamAddress(line.address), chain))
+        if (!recording.start(ToStreamAddress(line.address), chain, line.headers))
             return Fail(kNoLibvlc, recording.error());
         outcome = Wait(stop, recording);
         recording.stop();

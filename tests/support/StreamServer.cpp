@@ -71,6 +71,9 @@ struct Request {
     QString path; // without the query string
     QByteArray range;
     bool wantsIcy = false;
+    QByteArray referer;
+    QByteArray userAgent;
+    QByteArray origin;
 };
 
 // Parses "GET /path HTTP/1.x" and the header lines after it; nullopt when malformed.
@@ -79,7 +82,9 @@ std::optional<Request> parseRequest(const QByteArray& head) {
     const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
     if (requestLine.size() != 3 || !requestLine[2].startsWith("HTTP/"))
         return std::nullopt;
-    Request request{requestLine[0], QString::fromUtf8(requestLine[1].split('?').first()), {}};
+    Request request;
+    request.method = requestLine[0];
+    request.path = QString::fromUtf8(requestLine[1].split('?').first());
     for (const QByteArray& line : lines.sliced(1)) {
         const qsizetype colon = line.indexOf(':');
         if (colon <= 0)
@@ -90,6 +95,12 @@ std::optional<Request> parseRequest(const QByteArray& head) {
             request.range = value;
         else if (name == "icy-metadata")
             request.wantsIcy = value == "1";
+        else if (name == "referer")
+            request.referer = value;
+        else if (name == "user-agent")
+            request.userAgent = value;
+        else if (name == "origin")
+            request.origin = value;
     }
     return request;
 }
@@ -131,7 +142,17 @@ struct StreamServer::Shared {
     QMutex mutex; // guards html and requestCounts, used from both threads
     QHash<QString, QByteArray> html;
     QHash<QString, QByteArray> redirects;
+    QHash<QString, std::pair<QByteArray, QByteArray>> files; // type and body
     QHash<QString, int> requestCounts;
+    QByteArray guardReferer;
+    QByteArray guardUserAgent;
+    QByteArray guardOrigin;
+    struct Unfinished {
+        QByteArray body;
+        qsizetype sent = 0;
+        bool cut = false;
+    };
+    QHash<QString, Unfinished> unfinished;
 };
 
 class StreamServer::Worker : public QObject {
@@ -172,25 +193,50 @@ private:
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 
-    void serve(QTcpSocket* socket, const std::optional<Request>& request) {
+    void serve(QTcpSocket* socket, std::optional<Request> request) {
         if (!request) {
             reply(socket, {}, responseHead("400 Bad Request", "text/plain", 0), {});
             return;
         }
         std::optional<QByteArray> html;
         std::optional<QByteArray> location;
+        std::optional<std::pair<QByteArray, QByteArray>> file;
+        Request asked = *request;
+        std::optional<Shared::Unfinished> unfinished;
         {
             QMutexLocker lock(&m_shared.mutex);
             ++m_shared.requestCounts[request->path];
+            if (asked.path.startsWith(u"/guarded/")) {
+                if (asked.referer != m_shared.guardReferer ||
+                    asked.userAgent != m_shared.guardUserAgent ||
+                    (!m_shared.guardOrigin.isEmpty() && asked.origin != m_shared.guardOrigin)) {
+                    const QByteArray refused = "Forbidden\n";
+                    lock.unlock();
+                    reply(socket, asked,
+                          responseHead("403 Forbidden", "text/plain", refused.size()), refused);
+                    return;
+                }
+                asked.path = asked.path.mid(int(qstrlen("/guarded")));
+            }
+            if (const auto served = m_shared.files.constFind(asked.path);
+                served != m_shared.files.cend())
+                file = *served;
             if (const auto page = m_shared.html.constFind(request->path);
                 page != m_shared.html.cend())
                 html = *page;
             if (const auto to = m_shared.redirects.constFind(request->path);
                 to != m_shared.redirects.cend())
                 location = *to;
+            if (const auto part = m_shared.unfinished.constFind(request->path);
+                part != m_shared.unfinished.cend())
+                unfinished = *part;
         }
-        const QString& path = request->path;
-        if (path == u"/good.mp3" || path == u"/tone.ra") {
+        const QString& path = asked.path;
+        request = asked;
+        if (file) {
+            reply(socket, *request, responseHead("200 OK", file->first, file->second.size()),
+                  file->second);
+        } else if (path == u"/good.mp3" || path == u"/tone.ra") {
             sendFile(socket, *request, m_shared.tone, "audio/mpeg");
         } else if (path == u"/clip.wmv") {
             sendFile(socket, *request, m_shared.wmv, "video/x-ms-wmv");
@@ -201,6 +247,11 @@ private:
             sendLive(socket, *request, false);
         } else if (path == u"/icy.mp3") {
             sendLive(socket, *request, request->wantsIcy);
+        } else if (unfinished) {
+            socket->write(responseHead("200 OK", "audio/x-mpegurl", unfinished->body.size()));
+            socket->write(unfinished->body.first(unfinished->sent));
+            if (unfinished->cut)
+                socket->disconnectFromHost();
         } else if (location) {
             reply(socket, *request,
                   responseHead("302 Found", "text/plain", 0, "Location: " + *location + "\r\n"),
@@ -365,6 +416,25 @@ void StreamServer::setHtml(const QString& path, const QByteArray& html) {
 void StreamServer::setRedirect(const QString& path, const QString& location) {
     QMutexLocker lock(&m_shared->mutex);
     m_shared->redirects.insert(path, location.toUtf8());
+}
+
+void StreamServer::setFile(const QString& path, const QByteArray& type, const QByteArray& body) {
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->files.insert(path, {type, body});
+}
+
+void StreamServer::guard(const QByteArray& referer, const QByteArray& userAgent,
+                         const QByteArray& origin) {
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->guardReferer = referer;
+    m_shared->guardUserAgent = userAgent;
+    m_shared->guardOrigin = origin;
+}
+
+void StreamServer::setUnfinished(const QString& path, const QByteArray& body, qsizetype sent,
+                                 bool cut) {
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->unfinished.insert(path, {body, std::min(sent, body.size()), cut});
 }
 
 int StreamServer::requestCount(const QString& path) const {

@@ -46,6 +46,17 @@ public:
     void setHtml(const QString& path, const QByteArray& html);
     // Answers path with "302 Found" to location.
     void setRedirect(const QString& path, const QString& location);
+    // Serves body with the given type at path; may be called before or after start().
+    void setFile(const QString& path, const QByteArray& type, const QByteArray& body);
+    // Every path under "/guarded/" is the path after it, served only to a client that sends
+    // exactly this Referer and User-Agent (and this Origin, when one is given); anyone else gets
+    // "403 Forbidden", as TV servers answer players that do not present themselves.
+    void guard(const QByteArray& referer, const QByteArray& userAgent,
+               const QByteArray& origin = {});
+    QString guardedUrl(const QString& path) const { return url(QStringLiteral("/guarded") + path); }
+    // Answers path with `body`'s full Content-Length but sends only its first `sent` bytes,
+    // then holds the connection open (`cut` false) or closes it (`cut` true).
+    void setUnfinished(const QString& path, const QByteArray& body, qsizetype sent, bool cut);
     // Number of requests received for path (query string excluded); thread-safe.
     int requestCount(const QString& path) const;
 

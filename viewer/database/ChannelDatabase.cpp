@@ -28,17 +28,20 @@ void ChannelDatabase::close() {
     ADOConnection.close();
 }
 
-QString ChannelDatabase::writeBack() {
-    QString notSaved;
+ChannelDatabase::WriteBackResult ChannelDatabase::writeBack() {
+    using Outcome = WriteBackResult::Outcome;
     // Without a working copy of its own the viewer has nothing to write back.
-    if ((DatabaseChanged || m_workingCopy.unsaved()) && m_workingCopy.made()) {
-        try {
-            m_workingCopy.writeBack();
-        } catch (const std::exception& error) {
-            notSaved = QString::fromUtf8(error.what());
-        }
-    }
-    if (notSaved.isEmpty())
+    if (!m_workingCopy.made())
+        return {Outcome::NoDatabase, {}};
+    if (!DatabaseChanged && !m_workingCopy.unsaved()) {
         m_workingCopy.remove();
-    return notSaved;
+        return {Outcome::NothingToSave, {}};
+    }
+    try {
+        m_workingCopy.writeBack();
+    } catch (const std::exception& error) {
+        return {Outcome::NotSaved, QString::fromUtf8(error.what())};
+    }
+    m_workingCopy.remove();
+    return {Outcome::Saved, {}};
 }

@@ -26,11 +26,21 @@ public:
     void open();
     // Closes the tables and the connection.
     void close();
+    // What the write-back at exit did, for the words that tell the user.
+    struct WriteBackResult {
+        enum class Outcome {
+            Saved,         // Orvanta.dat was written
+            NothingToSave, // the working copy holds no change
+            NoDatabase,    // this run made no working copy: nothing was open
+            NotSaved,      // writing failed; `why` says so, the working copy stays
+        };
+        Outcome outcome;
+        QString why;
+    };
     // Enciphers the working copy back over Orvanta.dat when this run changed
-    // it (or adopted changes), then deletes it. Returns why the channels
-    // were not saved, empty when they were or when nothing was to be saved;
-    // the working copy stays then.
-    QString writeBack();
+    // it (or adopted changes), then deletes it; the working copy stays when
+    // the write fails.
+    WriteBackResult writeBack();
 
     bool isOpen() const { return ADOConnection.isOpen(); }
     const Connection& connection() const { return ADOConnection; }

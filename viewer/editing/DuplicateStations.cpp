@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "Sql.h"
+#include "StationExtras.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -54,6 +55,16 @@ void DeleteDuplicateStations(const QSqlDatabase& db, const DuplicateRemoval& rem
     const bool inTransaction = connection.transaction();
     QSqlQuery exists(db);
     QSqlQuery remove(db);
+    // The row kept takes over the extras of a removed one when it has none,
+    // so a channel's headers and logo survive the removal.
+    const bool hasExtras = HasStationExtras(db);
+    QSqlQuery adopt(db);
+    if (hasExtras)
+        adopt.prepare(QStringLiteral(
+            "insert or ignore into station_extras select ?, x.x_referrer, x.x_user_agent, "
+            "x.x_origin, x.x_logo, x.x_guide_id, x.x_guide_name, x.x_guide_urls from "
+            "station_extras x join stations s on s.s_id = x.s_id where s.s_id <> ? and "
+            "s.s_url = ? and s.c_id = ? and s.rc_id = ? order by s.s_id limit 1"));
     exists.prepare(QStringLiteral("select 1 from stations where s_id = ?"));
     remove.prepare(QStringLiteral(
         "delete from stations where s_id <> ? and s_url = ? and c_id = ? and rc_id = ?"));
@@ -67,6 +78,13 @@ void DeleteDuplicateStations(const QSqlDatabase& db, const DuplicateRemoval& rem
             if (exists.exec() && !exists.next())
                 continue; // an earlier entry removed this row
             exists.finish();
+            if (hasExtras) {
+                for (const QVariant& value : {QVariant(entry.id), QVariant(entry.id), entry.url,
+                                              entry.countryId, entry.categoryId})
+                    adopt.addBindValue(value);
+                if (!adopt.exec())
+                    removal.failed(position, entry);
+            }
             for (const QVariant& value :
                  {QVariant(entry.id), entry.url, entry.countryId, entry.categoryId})
                 remove.addBindValue(value);

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Sql.h"
 #include "StationEntries.h"
+#include "StationExtras.h"
 #include "StationForm.h"
 #include "StationLists.h"
 #include "TAction.h"
@@ -28,16 +29,21 @@ void Editing::actAddStationExecute() {
     if (m_dialogs.showModal(dialog) != TfrmEditStation::mrRetry)
         return;
     const StationFields fields = FieldsOf(dialog);
+    const StationExtras extras = dialog.extrasOver({});
     const QDateTime now = QDateTime::currentDateTime();
     const bool toCountry = dialog.cbCategory->currentIndex() > 0;
     const bool toCategory = dialog.cbCateg->currentIndex() > 0;
     if (toCountry) {
-        AppendStation(m_database.stations(), fields, dialog.chosenCountryId(), 0, now);
+        const qint64 id =
+            AppendStation(m_database.stations(), fields, dialog.chosenCountryId(), 0, now);
         m_database.markChanged();
+        StoreStationExtras(m_database.sql(), int(id), extras);
     }
     if (toCategory) {
-        AppendStation(m_database.stations(), fields, 0, dialog.chosenCategoryId(), now);
+        const qint64 id =
+            AppendStation(m_database.stations(), fields, 0, dialog.chosenCategoryId(), now);
         m_database.markChanged();
+        StoreStationExtras(m_database.sql(), int(id), extras);
     }
     if (!toCountry && !toCategory) {
         ShowMessage(QStringLiteral(
@@ -66,6 +72,9 @@ void Editing::actEditStationExecute() {
                         column("s_website").toString(), column("s_comment").toString(),
                         column("s_bitrate").toString(), column("s_format").toInt(),
                         column("s_language").toString()});
+    const int id = station->StationID;
+    const StationExtras extras = ReadStationExtras(m_database.sql(), id);
+    dialog.showExtras(extras);
     dialog.setWindowTitle(QStringLiteral("Edit Station"));
     if (m_dialogs.showModal(dialog) != TfrmEditStation::mrRetry) {
         m_database.stations().Cancel();
@@ -73,6 +82,7 @@ void Editing::actEditStationExecute() {
     }
     PostStationEdit(m_database.stations(), FieldsOf(dialog), qMax(0, dialog.chosenCountryId()));
     m_database.markChanged();
+    StoreStationExtras(m_database.sql(), id, dialog.extrasOver(extras));
     m_lists.LoadStations(true);
 }
 

@@ -70,6 +70,28 @@ TfrmEditStation::TfrmEditStation(const Connection& connection, QWidget* owner) :
     form->addRow(tr("Comment:"), txtComment);
     form->addRow(tr("Bitrate:"), bitrate);
 
+    btnAdvanced = CaptionedControl<QPushButton>(this, "btnAdvanced", tr("Advanced"));
+    btnAdvanced->setCheckable(true);
+    pnlAdvanced = new QWidget(this);
+    pnlAdvanced->setObjectName(QStringLiteral("pnlAdvanced"));
+    txtReferrer = NamedControl<QLineEdit>(pnlAdvanced, "txtReferrer", tr("Referrer:"));
+    txtUserAgent = NamedControl<QLineEdit>(pnlAdvanced, "txtUserAgent", tr("User agent:"));
+    txtOrigin = NamedControl<QLineEdit>(pnlAdvanced, "txtOrigin", tr("Origin:"));
+    txtLogo = NamedControl<QLineEdit>(pnlAdvanced, "txtLogo", tr("Logo address:"));
+    lblAdvancedFault = new QLabel(pnlAdvanced);
+    lblAdvancedFault->setObjectName(QStringLiteral("lblAdvancedFault"));
+    lblAdvancedFault->setTextFormat(Qt::PlainText);
+    lblAdvancedFault->hide();
+    auto* advanced = new QFormLayout(pnlAdvanced);
+    advanced->setContentsMargins(0, 0, 0, 0);
+    advanced->addRow(tr("Referrer:"), txtReferrer);
+    advanced->addRow(tr("User agent:"), txtUserAgent);
+    advanced->addRow(tr("Origin:"), txtOrigin);
+    advanced->addRow(tr("Logo address:"), txtLogo);
+    advanced->addRow(lblAdvancedFault);
+    pnlAdvanced->hide();
+    connect(btnAdvanced, &QPushButton::toggled, pnlAdvanced, &QWidget::setVisible);
+
     cmdOK = CaptionedControl<QPushButton>(this, "cmdOK", tr("OK"));
     cmdOK->setDefault(true);
     cmdCancel = CaptionedControl<QPushButton>(this, "cmdCancel", tr("Cancel"));
@@ -79,6 +101,8 @@ TfrmEditStation::TfrmEditStation(const Connection& connection, QWidget* owner) :
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(form);
+    layout->addWidget(btnAdvanced, 0, Qt::AlignLeft);
+    layout->addWidget(pnlAdvanced);
     layout->addLayout(ButtonRow(cmdOK, cmdCancel));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     txtURL->setMinimumWidth(320);
@@ -108,7 +132,30 @@ bool TfrmEditStation::selectCountry(int id) {
     return true;
 }
 
+void TfrmEditStation::showExtras(const StationExtras& extras) {
+    txtReferrer->setText(extras.headers.referrer);
+    txtUserAgent->setText(extras.headers.userAgent);
+    txtOrigin->setText(extras.headers.origin);
+    txtLogo->setText(extras.logo);
+    // What a channel carries there is seen at once.
+    btnAdvanced->setChecked(!extras.headers.isEmpty() || !extras.logo.isEmpty());
+}
+
+StationExtras TfrmEditStation::extrasOver(StationExtras extras) const {
+    extras.headers = {txtReferrer->text().trimmed(), txtUserAgent->text().trimmed(),
+                      txtOrigin->text().trimmed()};
+    extras.logo = txtLogo->text().trimmed();
+    return extras;
+}
+
 void TfrmEditStation::cmdOKClick() {
+    // A line edit takes pasted line breaks and control characters as they are.
+    if (const QString fault = StreamHeadersFault(extrasOver({}).headers); !fault.isEmpty()) {
+        lblAdvancedFault->setText(fault + QStringLiteral(": it cannot be sent."));
+        lblAdvancedFault->show();
+        btnAdvanced->setChecked(true);
+        return;
+    }
     done(mrRetry);
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "StationExtras.h"
+
 #include <QDialog>
 #include <QStringList>
 
 class Connection;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 // The Edit Station dialog: a channel's name, address, comment and bit rate,
 // and the country and genre lists it goes into. OK closes it with Retry,
@@ -27,6 +31,13 @@ public:
     // there is none.
     bool selectCountry(int id);
 
+    // The "Advanced" part: the headers the channel's server demands and
+    // its logo's address. Shown folded; OK refuses, saying why, a header
+    // value that could carry a header of its own.
+    void showExtras(const StationExtras& extras);
+    // `extras` with the part's values in place of its own.
+    StationExtras extrasOver(StationExtras extras) const;
+
     void cmdOKClick();
     void cmdCancelClick();
     void reject() override; // the title bar
@@ -40,6 +51,13 @@ public:
     QLineEdit* txtWebsite = nullptr;  // never shown
     QComboBox* cbFormat = nullptr;    // never shown
     QLineEdit* txtLanguage = nullptr; // never shown
+    QPushButton* btnAdvanced = nullptr;
+    QWidget* pnlAdvanced = nullptr;
+    QLineEdit* txtReferrer = nullptr;
+    QLineEdit* txtUserAgent = nullptr;
+    QLineEdit* txtOrigin = nullptr;
+    QLineEdit* txtLogo = nullptr;
+    QLabel* lblAdvancedFault = nullptr; // why OK did not close
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 

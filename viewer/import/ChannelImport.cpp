@@ -43,19 +43,23 @@ QString addressKey(const QString& address) {
     return key;
 }
 
+size_t addressHash(const QString& address) {
+    return qHash(addressKey(address));
+}
+
 } // namespace
 
 void ChannelImport::knowStoredAddresses() {
-    QSet<QString> stored;
+    QSet<size_t> stored;
     QSqlQuery rows = RunSql(database(), QStringLiteral("select distinct s_url from stations"));
     while (rows.next())
-        stored.insert(addressKey(rows.value(0).toString()));
+        stored.insert(addressHash(rows.value(0).toString()));
     m_storedAddresses = std::move(stored);
     m_filed.clear();
 }
 
-QString ChannelImport::filedKey(char kind, int id, const QString& address) {
-    return QLatin1Char(kind) + QString::number(id) + u'\n' + addressKey(address);
+size_t ChannelImport::filedKey(char kind, int id, const QString& address) {
+    return qHashMulti(0, kind, id, addressHash(address));
 }
 
 bool ChannelImport::needsRow(ChoiceLookup& list, QSqlQuery& filedUnder, const QString& group,
@@ -66,8 +70,11 @@ bool ChannelImport::needsRow(ChoiceLookup& list, QSqlQuery& filedUnder, const QS
     // A new group, or a match of the placeholder (-1), gets a row untested.
     if (!id || *id == -1)
         return true;
-    if (m_storedAddresses && !m_storedAddresses->contains(addressKey(address)))
-        return !m_filed.contains(filedKey(&list == &m_genres ? 'g' : 'c', *id, address));
+    // Only hashes are kept, so a large import stays small: a hash met before
+    // is asked of the database, which knows for sure.
+    if (m_storedAddresses && !m_storedAddresses->contains(addressHash(address)) &&
+        !m_filed.contains(filedKey(&list == &m_genres ? 'g' : 'c', *id, address)))
+        return true;
     ExecSql(filedUnder, {address, *id});
     const bool filed = filedUnder.next();
     filedUnder.finish();
@@ -80,14 +87,14 @@ void ChannelImport::ImportLine(const QString& line) {
 }
 
 int ChannelImport::ImportChannel(const QString& name, const QString& address, const QString& genre,
-                                 const QString& country) {
+                                 const QString& country, const StationExtras& extras) {
     int rows = 0;
     if (needsRow(m_genres, m_underGenre, genre, address)) {
-        AddGenreStation(name, address, genre);
+        AddGenreStation(name, address, genre, extras);
         ++rows;
     }
     if (needsRow(m_countries, m_underCountry, country, address)) {
-        AddCountryStation(name, address, country);
+        AddCountryStation(name, address, country, extras);
         ++rows;
     }
     return rows;
@@ -102,19 +109,19 @@ int ChannelImport::idOf(ChoiceLookup& list, const QString& name) {
 }
 
 void ChannelImport::AddGenreStation(const QString& name, const QString& address,
-                                    const QString& genre) {
+                                    const QString& genre, const StationExtras& extras) {
     countStation();
-    InsertStation(name, address, 0, idOf(m_genres, genre));
+    InsertStation(name, address, 0, idOf(m_genres, genre), extras);
 }
 
 void ChannelImport::AddCountryStation(const QString& name, const QString& address,
-                                      const QString& country) {
+                                      const QString& country, const StationExtras& extras) {
     countStation();
-    InsertStation(name, address, idOf(m_countries, country), 0);
+    InsertStation(name, address, idOf(m_countries, country), 0, extras);
 }
 
 void ChannelImport::InsertStation(const QString& name, const QString& address, int countryId,
-                                  int genreId) {
+                                  int genreId, const StationExtras& extras) {
     // Bound directly rather than through the table object, which builds its
     // statement anew for every row: an import stores up to two rows per line.
     // The columns and values are those AppendStation stores.
@@ -125,8 +132,16 @@ void ChannelImport::InsertStation(const QString& name, const QString& address, i
                                        "rc_id) values (?, ?, ?, ?, '', '', '', 0, '', ?)"));
     const auto stored = [](const QString& text) { return text.isNull() ? QString("") : text; };
     ExecSql(*m_insertStation, {m_clock.now(), stored(name), countryId, stored(address), genreId});
+    const int stationId = m_insertStation->lastInsertId().toInt();
     m_insertStation->finish();
     m_wrote = true;
+    if (!extras.isEmpty()) {
+        if (!m_extras) {
+            CreateStationExtras(database());
+            m_extras.emplace(database());
+        }
+        m_extras->write(stationId, extras);
+    }
     if (m_storedAddresses) {
         if (genreId != 0)
             m_filed.insert(filedKey('g', genreId, address));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChoiceLookup.h"
+#include "StationExtras.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -25,12 +26,16 @@ public:
     // under the genre and one under the country, where the field is not
     // blank and the same address is not filed there already.
     void ImportLine(const QString& line);
-    // The same for a channel already taken apart; the rows added (0 to 2).
+    // The same for a channel already taken apart; the rows added (0 to 2),
+    // each with `extras` where there are any.
     int ImportChannel(const QString& name, const QString& address, const QString& genre,
-                      const QString& country);
-    void AddGenreStation(const QString& name, const QString& address, const QString& genre);
-    void AddCountryStation(const QString& name, const QString& address, const QString& country);
-    void InsertStation(const QString& name, const QString& address, int countryId, int genreId);
+                      const QString& country, const StationExtras& extras = {});
+    void AddGenreStation(const QString& name, const QString& address, const QString& genre,
+                         const StationExtras& extras = {});
+    void AddCountryStation(const QString& name, const QString& address, const QString& country,
+                           const StationExtras& extras = {});
+    void InsertStation(const QString& name, const QString& address, int countryId, int genreId,
+                       const StationExtras& extras = {});
 
     // For a run that nothing else writes to meanwhile: the addresses stored
     // before it are read once, so an address none of them has is known not
@@ -62,9 +67,9 @@ private:
     // and `address` not filed under that group already.
     bool needsRow(ChoiceLookup& list, QSqlQuery& filedUnder, const QString& group,
                   const QString& address);
-    // A row's key among those this run filed: 'g' or 'c', the group's id and
-    // the address as the column compares it.
-    static QString filedKey(char kind, int id, const QString& address);
+    // The hash of a row's key among those this run filed: 'g' or 'c', the
+    // group's id and the address as the column compares it.
+    static size_t filedKey(char kind, int id, const QString& address);
 
     const Connection& m_connection;
     Table& m_stations;
@@ -73,17 +78,18 @@ private:
     ChoiceLookup m_countries;
     QSqlQuery m_underGenre;
     QSqlQuery m_underCountry;
-    std::optional<QSqlQuery> m_insertStation; // prepared on first use
+    std::optional<QSqlQuery> m_insertStation;    // prepared on first use
+    std::optional<StationExtrasWriter> m_extras; // made with the first extras
     int m_count = 0;
     bool m_wrote = false;
-    // Set by knowStoredAddresses: the addresses stored before the run, and
-    // the rows the run filed since.
-    std::optional<QSet<QString>> m_storedAddresses;
-    QSet<QString> m_filed;
+    // Set by knowStoredAddresses: the hashes of the addresses stored before
+    // the run, and of the rows the run filed since.
+    std::optional<QSet<size_t>> m_storedAddresses;
+    QSet<size_t> m_filed;
 };
 
 // Imports `lines` in file order, in one transaction. Once per frame, and
 // after the last line, `pause` shows the line at that position and lets
-// events through. What was stored before an error stays stored.
+// events through. An error stores nothing of the list.
 void ImportChannelList(ChannelImport& import, const QStringList& lines,
                        const std::function<void(int position, const QString& line)>& pause);

@@ -14,7 +14,8 @@ enum class DirectoryLayout;
 
 // The developer commands that fill the channel database from prepared
 // files: the text lists and the saved pages. What one of them stores marks
-// the database changed, also when it stops at an error.
+// the database changed; the text lists and the directory pages are stored
+// whole or not at all.
 class DeveloperImports : public QObject {
     Q_OBJECT
 public:

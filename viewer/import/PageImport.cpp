@@ -54,7 +54,6 @@ void DeveloperImports::Parse2html2Click() {
 void DeveloperImports::importDirectoryPage(const QString& path, DirectoryLayout layout) {
     const QStringList lines = ReadTextLines(path);
     ChannelImport import(m_database.connection(), m_database.stations(), m_clock);
-    const auto mark = qScopeGuard([&] { markImported(import); });
     ImportTransaction transaction(import.database());
     for (const QString& line : lines) {
         if (!ListsChannel(layout, line))
@@ -72,6 +71,7 @@ void DeveloperImports::importDirectoryPage(const QString& path, DirectoryLayout 
         import.InsertPageStation(station, country);
     }
     transaction.commit();
+    markImported(import);
     ShowMessage(QString::number(import.count()));
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -53,9 +54,9 @@ int RunPlaylistImport(const QString& programFolder, const QString& tempFolder, D
                       const QString& fileOrAddress) {
     // Read before the database is touched: a playlist that cannot be read
     // leaves it as it is.
-    Playlist playlist;
+    std::optional<PlaylistText> playlist;
     try {
-        playlist = LoadPlaylist(fileOrAddress, DownloadLimits{});
+        playlist = PlaylistText::open(fileOrAddress, DownloadLimits{});
     } catch (const std::exception& error) {
         return fail(kUnusable, QString::fromUtf8(error.what()));
     }
@@ -66,7 +67,7 @@ int RunPlaylistImport(const QString& programFolder, const QString& tempFolder, D
             Table stations(connection, QStringLiteral("stations"));
             stations.Open();
             ChannelImport import(connection, stations, clock);
-            summary = StorePlaylist(import, playlist, PlaylistGenre(fileOrAddress));
+            summary = ImportPlaylist(import, *playlist, PlaylistGenre(fileOrAddress));
             return summary.added > 0;
         });
     if (code != kDone)
@@ -76,6 +77,10 @@ int RunPlaylistImport(const QString& programFolder, const QString& tempFolder, D
                         .arg(fileOrAddress)
                         .arg(line.line)
                         .arg(line.reason, line.text));
+    if (summary.moreSkipped > 0)
+        say(stderr, QStringLiteral("%1: %2 more lines skipped")
+                        .arg(fileOrAddress)
+                        .arg(summary.moreSkipped));
     say(stdout, summary.text());
     return kDone;
 }

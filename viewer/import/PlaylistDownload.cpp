@@ -58,6 +58,12 @@ QByteArray DownloadPlaylist(const QString& address, const DownloadLimits& limits
     const std::unique_ptr<QNetworkReply> owned(reply);
     if (!why.isEmpty())
         fail(address, why);
+    // The wait also ends when the program is asked to quit; half a body
+    // would pass for a shorter playlist.
+    if (!reply->isFinished()) {
+        reply->abort();
+        fail(address, QStringLiteral("the download did not finish"));
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError) {
         if (status >= 400)

@@ -29,11 +29,14 @@ QList<PlaylistChannel> ChannelsToExport(const QSqlDatabase& db, ExportScope scop
     struct Filed {
         QString name, address;
         QStringList genres, countries;
+        StationExtras extras;
     };
+    // A database from before the extras has none to write.
+    const QHash<int, StationExtras> extras = ReadAllStationExtras(db);
     QList<Filed> filed;
     QHash<QString, qsizetype> byKey; // name and address, as the columns compare
     QSqlQuery rows = RunSql(
-        db, QStringLiteral("select s.s_name, s.s_url, g.rc_name, c.c_name from stations s "
+        db, QStringLiteral("select s.s_name, s.s_url, g.rc_name, c.c_name, s.s_id from stations s "
                            "left join real_categories g on g.rc_id = s.rc_id and s.rc_id > 0 "
                            "left join categories c on c.c_id = s.c_id and s.c_id > 0 "
                            "where %1 order by s.s_id")
@@ -47,9 +50,12 @@ QList<PlaylistChannel> ChannelsToExport(const QSqlDatabase& db, ExportScope scop
         auto found = byKey.constFind(key);
         if (found == byKey.constEnd()) {
             found = byKey.insert(key, filed.size());
-            filed << Filed{name, address, {}, {}};
+            filed << Filed{name, address, {}, {}, {}};
         }
         Filed& channel = filed[*found];
+        // The first station of the channel that has extras speaks for it.
+        if (channel.extras.isEmpty())
+            channel.extras = extras.value(rows.value(4).toInt());
         const QString genre = rows.value(2).toString();
         const QString country = rows.value(3).toString();
         if (!genre.isEmpty() && !channel.genres.contains(genre, Qt::CaseInsensitive))
@@ -63,7 +69,7 @@ QList<PlaylistChannel> ChannelsToExport(const QSqlDatabase& db, ExportScope scop
             std::max<qsizetype>({one.genres.size(), one.countries.size(), qsizetype(1)});
         for (qsizetype i = 0; i < lines; ++i)
             channels << PlaylistChannel{one.name, one.address, one.genres.value(i),
-                                        one.countries.value(i)};
+                                        one.countries.value(i), one.extras};
     }
     return channels;
 }

@@ -1,10 +1,9 @@
 #include "PlaylistFile.h"
 
 #include "SafeFile.h"
-#include "TextLines.h"
 
 #include <QFileInfo>
-#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -26,31 +25,73 @@ QString NotAPlaylist(const QString& firstLine) {
     return {};
 }
 
+Playlist Whole(const PlaylistText& text) {
+    Playlist playlist;
+    PlaylistText::Skips skips =
+        text.read([&playlist](PlaylistEntry&& entry) { playlist.entries << std::move(entry); },
+                  std::numeric_limits<qsizetype>::max());
+    playlist.skipped = std::move(skips.kept);
+    playlist.notes = std::move(skips.notes);
+    return playlist;
+}
+
 } // namespace
 
-Playlist DecodePlaylist(const QByteArray& bytes, const QString& source) {
-    const QStringList lines = DecodeTextLines(bytes, source);
-    const auto first = std::find_if(lines.begin(), lines.end(),
-                                    [](const QString& line) { return !line.trimmed().isEmpty(); });
-    if (first == lines.end())
+PlaylistText::PlaylistText(TextLineReader lines, QString source)
+    : m_lines(std::move(lines)), m_source(std::move(source)) {
+    QString first;
+    m_lines.forEachLine([&first](const QString& line) {
+        if (line.trimmed().isEmpty())
+            return true;
+        first = line;
+        return false;
+    });
+    if (first.isEmpty())
         throw std::runtime_error(
             QStringLiteral("The playlist \"%1\" is empty: it lists no channels.")
-                .arg(source)
+                .arg(m_source)
                 .toStdString());
-    if (const QString what = NotAPlaylist(*first); !what.isEmpty())
+    if (const QString what = NotAPlaylist(first); !what.isEmpty())
         throw std::runtime_error(
-            QStringLiteral("\"%1\" is not a playlist: %2.").arg(source, what).toStdString());
-    return ParsePlaylist(lines, source);
+            QStringLiteral("\"%1\" is not a playlist: %2.").arg(m_source, what).toStdString());
+}
+
+PlaylistText PlaylistText::file(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return PlaylistText(TextLineReader::file(absolute, kImportListLimit), absolute);
+}
+
+PlaylistText PlaylistText::bytes(QByteArray bytes, const QString& source) {
+    return PlaylistText(TextLineReader::bytes(std::move(bytes), source), source);
+}
+
+PlaylistText PlaylistText::open(const QString& fileOrAddress, const DownloadLimits& limits,
+                                const DownloadProgress& progress) {
+    if (IsPlaylistAddress(fileOrAddress))
+        return bytes(DownloadPlaylist(fileOrAddress, limits, progress), fileOrAddress);
+    return file(fileOrAddress);
+}
+
+PlaylistText::Skips PlaylistText::read(const PlaylistReader::EntrySink& entry,
+                                       qsizetype keptSkips) const {
+    PlaylistReader reader(m_source, entry, keptSkips);
+    m_lines.forEachLine([&reader](const QString& line) {
+        reader.addLine(line);
+        return true;
+    });
+    reader.finish();
+    return {reader.skipped(), reader.moreSkipped(), reader.notes(), reader.moreNotes()};
+}
+
+Playlist DecodePlaylist(const QByteArray& bytes, const QString& source) {
+    return Whole(PlaylistText::bytes(bytes, source));
 }
 
 Playlist ReadPlaylistFile(const QString& path) {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    return DecodePlaylist(ReadRegularFile(absolute, kImportListLimit), absolute);
+    return Whole(PlaylistText::file(path));
 }
 
 Playlist LoadPlaylist(const QString& fileOrAddress, const DownloadLimits& limits,
                       const DownloadProgress& progress) {
-    if (IsPlaylistAddress(fileOrAddress))
-        return DecodePlaylist(DownloadPlaylist(fileOrAddress, limits, progress), fileOrAddress);
-    return ReadPlaylistFile(fileOrAddress);
+    return Whole(PlaylistText::open(fileOrAddress, limits, progress));
 }

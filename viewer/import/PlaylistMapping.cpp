@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -14,12 +15,20 @@ bool isTwoLetters(const QString& text) {
            text[1].isLetter() && text[1].unicode() < 0x80;
 }
 
-// The text before the first of `separators`, trimmed.
-QString firstOf(const QString& values, QStringView separators) {
-    qsizetype end = 0;
-    while (end < values.size() && !separators.contains(values[end]))
-        ++end;
-    return values.left(end).trimmed();
+// The values between `separators`, trimmed, each once (letter case
+// ignored); the first one is kept even when blank, as it always was.
+QStringList valuesOf(const QString& values, QStringView separators) {
+    QStringList all;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= values.size(); ++i) {
+        if (i < values.size() && !separators.contains(values[i]))
+            continue;
+        const QString value = values.mid(start, i - start).trimmed();
+        if (all.isEmpty() || (!value.isEmpty() && !all.contains(value, Qt::CaseInsensitive)))
+            all << value;
+        start = i + 1;
+    }
+    return all;
 }
 
 } // namespace
@@ -57,19 +66,38 @@ QString CountryCode(const QString& name) {
     return codes.value(name);
 }
 
+QList<PlaylistChannel> MapPlaylistEntries(const PlaylistEntry& entry,
+                                          const QString& playlistGenre) {
+    PlaylistChannel first;
+    first.address = entry.address;
+    first.name = !entry.title.isEmpty()     ? entry.title
+                 : !entry.tvgName.isEmpty() ? entry.tvgName
+                                            : entry.address;
+    first.extras = {entry.headers, entry.logo, entry.guideId, entry.tvgName, entry.guideAddresses};
+    QStringList countries;
+    for (const QString& code : valuesOf(entry.country, u";,"))
+        countries << CountryName(code);
+    QStringList genres = entry.groupTitle ? valuesOf(*entry.groupTitle, u";") : QStringList{};
+    if (genres.value(0).isEmpty()) {
+        const bool saysNoGenre = entry.groupTitle && entry.groupTitle->trimmed().isEmpty();
+        QString genre = entry.extGroup.trimmed();
+        if (genre.isEmpty() && !(saysNoGenre && !countries.value(0).isEmpty()))
+            genre = playlistGenre;
+        if (genres.isEmpty())
+            genres << genre;
+        else
+            genres[0] = genre;
+    }
+    QList<PlaylistChannel> channels;
+    for (qsizetype i = 0; i < std::max(genres.size(), countries.size()); ++i) {
+        PlaylistChannel channel = first;
+        channel.genre = genres.value(i);
+        channel.country = countries.value(i);
+        channels << std::move(channel);
+    }
+    return channels;
+}
+
 PlaylistChannel MapPlaylistEntry(const PlaylistEntry& entry, const QString& playlistGenre) {
-    PlaylistChannel channel;
-    channel.address = entry.address;
-    channel.name = !entry.title.isEmpty()     ? entry.title
-                   : !entry.tvgName.isEmpty() ? entry.tvgName
-                                              : entry.address;
-    channel.country = CountryName(firstOf(entry.country, u";,"));
-    if (entry.groupTitle)
-        channel.genre = firstOf(*entry.groupTitle, u";");
-    if (channel.genre.isEmpty())
-        channel.genre = entry.extGroup.trimmed();
-    const bool saysNoGenre = entry.groupTitle && entry.groupTitle->trimmed().isEmpty();
-    if (channel.genre.isEmpty() && !(saysNoGenre && !channel.country.isEmpty()))
-        channel.genre = playlistGenre;
-    return channel;
+    return MapPlaylistEntries(entry, playlistGenre).constFirst();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "StationExtras.h"
+
+#include <QList>
 #include <QString>
 
 struct PlaylistEntry;
@@ -11,6 +14,7 @@ struct PlaylistChannel {
     QString address;
     QString genre;
     QString country;
+    StationExtras extras; // headers, logo, guide ids
 };
 
 // The genre of entries that name none: the playlist's file name without its
@@ -24,6 +28,12 @@ QString PlaylistGenre(const QString& source);
 // comes back without one. Country: the English name of the first
 // "tvg-country" code, an unknown code as written.
 PlaylistChannel MapPlaylistEntry(const PlaylistEntry& entry, const QString& playlistGenre);
+// The same for every genre of "group-title" and every code of
+// "tvg-country": one channel per pairing, the first genre with the first
+// country and so on, as an export writes a channel filed under several. An
+// entry without a genre gives the first pairing alone. Each carries the
+// entry's extras.
+QList<PlaylistChannel> MapPlaylistEntries(const PlaylistEntry& entry, const QString& playlistGenre);
 
 // The English name of a two-letter ISO country code, letter case ignored
 // ("UK" is the United Kingdom); `code` as written when it is none.

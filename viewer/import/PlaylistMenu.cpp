@@ -68,9 +68,9 @@ void PlaylistMenu::importFrom(const QString& fileOrAddress) {
     }
     PlaylistSummary summary;
     try {
-        const Playlist playlist = load(fileOrAddress);
+        const PlaylistText playlist = open(fileOrAddress);
         ChannelImport import(m_database.connection(), m_database.stations(), m_clock);
-        summary = StorePlaylist(import, playlist, PlaylistGenre(fileOrAddress));
+        summary = ImportPlaylist(import, playlist, PlaylistGenre(fileOrAddress));
     } catch (const std::exception& failure) {
         error(QString::fromUtf8(failure.what()));
         return;
@@ -79,19 +79,20 @@ void PlaylistMenu::importFrom(const QString& fileOrAddress) {
         m_database.markChanged();
     emit channelsChanged();
     m_dialogs.report(kImportTitle, summary.text(), summary.details(),
-                     summary.skipped.isEmpty() ? Dialogs::Icon::Information : Dialogs::Icon::None);
+                     summary.skippedCount() == 0 ? Dialogs::Icon::Information
+                                                 : Dialogs::Icon::None);
 }
 
-Playlist PlaylistMenu::load(const QString& fileOrAddress) {
+PlaylistText PlaylistMenu::open(const QString& fileOrAddress) {
     if (!IsPlaylistAddress(fileOrAddress))
-        return ReadPlaylistFile(fileOrAddress);
+        return PlaylistText::file(fileOrAddress);
     QProgressDialog progress(QStringLiteral("Downloading %1 ...").arg(fileOrAddress),
                              QStringLiteral("Cancel"), 0, 0, &m_window);
     progress.setWindowTitle(kImportTitle);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setStyleSheet(DialogStyleSheet());
-    return LoadPlaylist(fileOrAddress, downloadLimits, [&](qint64 received, qint64 total) {
+    return PlaylistText::open(fileOrAddress, downloadLimits, [&](qint64 received, qint64 total) {
         progress.setMaximum(total > 0 ? int(total / 1024) : 0);
         progress.setValue(int(received / 1024));
         return !progress.wasCanceled();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PlaylistDownload.h"
-#include "PlaylistParser.h"
+#include "PlaylistFile.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +15,7 @@ class QWidget;
 // File > "Import Playlist..." and "Export Playlist..." of the main window,
 // and the playlists dropped onto it. Each import is stored whole or not at
 // all, marks the database changed, has the lists rebuilt and ends with a
-// summary whose details name every line left out.
+// summary whose details name the lines left out.
 class PlaylistMenu : public QObject {
     Q_OBJECT
 public:
@@ -39,8 +39,8 @@ signals:
 
 private:
     void error(const QString& text);
-    // Read, or downloaded with a progress window.
-    Playlist load(const QString& fileOrAddress);
+    // Checked, or downloaded with a progress window, ready to be read.
+    PlaylistText open(const QString& fileOrAddress);
 
     ChannelDatabase& m_database;
     QWidget& m_window;

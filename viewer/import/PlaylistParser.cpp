@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace {
@@ -43,16 +45,35 @@ bool startsWithNoCase(const QString& line, QLatin1String prefix) {
 
 class Reader {
 public:
-    explicit Reader(const QString& source)
-        : m_source(source), m_fromAddress(IsPlaylistAddress(source)) {}
+    Reader(const QString& source, PlaylistReader::EntrySink sink, qsizetype keptSkips)
+        : m_source(source), m_fromAddress(IsPlaylistAddress(source)), m_sink(std::move(sink)),
+          m_keptSkips(keptSkips) {}
 
-    Playlist playlist;
+    QList<SkippedLine> skipped;
+    int moreSkipped = 0;
 
     void skip(int line, const QString& text, const QString& reason) {
-        playlist.skipped << SkippedLine{line, shortened(text), reason};
+        if (skipped.size() < m_keptSkips)
+            skipped << SkippedLine{line, shortened(text), reason};
+        else
+            ++moreSkipped;
     }
 
-    // Checks, resolves and keeps one entry, or skips it saying why.
+    // The playlist's guide addresses, from its "#EXTM3U" line.
+    QString guideAddresses;
+    // What was left out of the entries handed on; counted beyond the bound
+    // the skipped lines have.
+    QStringList notes;
+    int moreNotes = 0;
+
+    void note(const QString& text) {
+        if (notes.size() < m_keptSkips)
+            notes << text;
+        else
+            ++moreNotes;
+    }
+
+    // Checks, resolves and hands on one entry, or skips it saying why.
     void add(PlaylistEntry entry, const QString& lineText) {
         QString why;
         const std::optional<QString> address = resolve(entry.address.trimmed(), why);
@@ -61,7 +82,10 @@ public:
             return;
         }
         entry.address = *address;
-        playlist.entries << std::move(entry);
+        entry.guideAddresses = guideAddresses;
+        for (const QString& text : std::as_const(entry.notes))
+            note(text);
+        m_sink(std::move(entry));
     }
 
 private:
@@ -86,7 +110,8 @@ private:
         // Resolving can leave blanks at the end ("a /" becomes "a "); read
         // again, the address would lose them.
         address = address.trimmed();
-        if (!IsOpenableAddress(address)) {
+        // The file need not be there yet: the player checks it when it opens.
+        if (!IsOpenableAddressForm(address)) {
             why = QStringLiteral("not a stream address");
             return std::nullopt;
         }
@@ -95,7 +120,7 @@ private:
                 why = QStringLiteral("a downloaded playlist may not name a file on this computer");
                 return std::nullopt;
             }
-            if (isSystemPath(*path)) {
+            if (IsSystemPath(*path)) {
                 why = QStringLiteral("a file of the system, not a stream");
                 return std::nullopt;
             }
@@ -119,44 +144,30 @@ private:
         return std::nullopt;
     }
 
-    static bool isSystemPath(const QString& path) {
-        // Some desktops mount removable media there.
-        if (path.startsWith(QLatin1String("/run/media/")))
-            return false;
-        static const QStringList kSystem{"/bin",   "/boot",  "/dev",  "/etc",  "/lib",
-                                         "/lib32", "/lib64", "/proc", "/root", "/run",
-                                         "/sbin",  "/sys",   "/usr",  "/var"};
-        for (const QString& folder : kSystem)
-            if (path == folder || path.startsWith(folder + u'/'))
-                return true;
-        return path.isEmpty() || path == QLatin1String("/");
-    }
-
     QString m_source;
     bool m_fromAddress;
+    PlaylistReader::EntrySink m_sink;
+    qsizetype m_keptSkips;
 };
 
-// "#EXTINF:<duration> key="value" ...,<title>": attributes in any order,
-// quoted values holding commas, spaces or "="; the title is everything
-// after the first comma outside quotes.
-void readExtinf(const QString& line, PlaylistEntry& entry) {
-    const QString rest = line.mid(int(qstrlen("#EXTINF:")));
+// The attributes of "key="value" ...,<title>": in any order, quoted values
+// holding commas, spaces or "="; the title is everything after the first
+// comma outside quotes. Keys in small letters; the first of a key counts.
+QHash<QString, QString> readAttributes(const QString& rest, QString* title) {
     const qsizetype n = rest.size();
     qsizetype i = 0;
     const auto skipSpaces = [&] {
         while (i < n && rest[i].isSpace())
             ++i;
     };
-    skipSpaces();
-    while (i < n && (rest[i].isDigit() || rest[i] == u'-' || rest[i] == u'+' || rest[i] == u'.'))
-        ++i;
     QHash<QString, QString> attributes;
     while (true) {
         skipSpaces();
         if (i >= n)
             break;
         if (rest[i] == u',') {
-            entry.title = rest.mid(i + 1).trimmed();
+            if (title)
+                *title = rest.mid(i + 1).trimmed();
             break;
         }
         const qsizetype keyStart = i;
@@ -173,8 +184,8 @@ void readExtinf(const QString& line, PlaylistEntry& entry) {
                 // An unterminated quote: the title is what follows the last
                 // comma, as most writers put nothing after it.
                 const qsizetype comma = rest.lastIndexOf(u',');
-                if (comma > i)
-                    entry.title = rest.mid(comma + 1).trimmed();
+                if (comma > i && title)
+                    *title = rest.mid(comma + 1).trimmed();
                 break;
             }
             value = rest.mid(i + 1, close - i - 1);
@@ -188,12 +199,152 @@ void readExtinf(const QString& line, PlaylistEntry& entry) {
         if (!attributes.contains(key))
             attributes.insert(key, value);
     }
+    return attributes;
+}
+
+enum class Header { Referrer, UserAgent, Origin };
+
+QString& headerOf(StreamHeaders& headers, Header header) {
+    switch (header) {
+    case Header::Referrer:
+        return headers.referrer;
+    case Header::UserAgent:
+        return headers.userAgent;
+    case Header::Origin:
+        break;
+    }
+    return headers.origin;
+}
+
+// Sets a header of the entry, or notes why a value cannot be sent; a
+// station must not be able to add headers (or requests) of its own.
+void takeHeader(StreamHeaders& headers, QStringList& notes, int line, Header header,
+                const QString& value) {
+    static const char* const kNames[] = {"referrer", "user agent", "origin"};
+    const QString trimmed = value.trimmed();
+    if (const QString fault = HeaderValueFault(trimmed); !fault.isEmpty()) {
+        notes << QStringLiteral("Line %1: the %2 was left out: it %3")
+                     .arg(line)
+                     .arg(QLatin1String(kNames[int(header)]), fault);
+        return;
+    }
+    if (!trimmed.isEmpty())
+        headerOf(headers, header) = trimmed;
+}
+
+// The header an option or attribute name stands for.
+std::optional<Header> headerNamed(const QString& name) {
+    const QString key = name.trimmed().toLower();
+    if (key == QLatin1String("http-referrer") || key == QLatin1String("http-referer"))
+        return Header::Referrer;
+    if (key == QLatin1String("http-user-agent"))
+        return Header::UserAgent;
+    if (key == QLatin1String("http-origin"))
+        return Header::Origin;
+    return std::nullopt;
+}
+
+// "#EXTVLCOPT:name=value": the three header options are kept; the name of
+// any other option is returned, for the summary to say it was ignored.
+std::optional<QString> readVlcOption(const QString& line, int number, StreamHeaders& headers,
+                                     QStringList& notes) {
+    const QString option = line.mid(int(qstrlen("#EXTVLCOPT:")));
+    const qsizetype equals = option.indexOf(u'=');
+    const QString name = option.left(equals).trimmed();
+    const std::optional<Header> header = headerNamed(name);
+    if (!header || equals < 0)
+        return name.toLower();
+    QString value = option.mid(equals + 1).trimmed();
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+        value = value.mid(1, value.size() - 2);
+    takeHeader(headers, notes, number, *header, value);
+    return std::nullopt;
+}
+
+// "address|Referer="..."|User-Agent="..."|Origin="..."": the address
+// before the first "|"; the headers after it, quoted or not. An unknown key
+// or an unbalanced quote is noted and leaves that part out.
+void readAddressOptions(PlaylistEntry& entry) {
+    const qsizetype bar = entry.address.indexOf(u'|');
+    if (bar < 0)
+        return;
+    const QStringList parts = entry.address.mid(bar + 1).split(u'|');
+    entry.address = entry.address.left(bar).trimmed();
+    for (const QString& written : parts) {
+        const QString part = written.trimmed();
+        if (part.isEmpty())
+            continue;
+        const qsizetype equals = part.indexOf(u'=');
+        const QString key = part.left(equals).trimmed().toLower();
+        std::optional<Header> header;
+        if (key == QLatin1String("referer") || key == QLatin1String("referrer"))
+            header = Header::Referrer;
+        else if (key == QLatin1String("user-agent"))
+            header = Header::UserAgent;
+        else if (key == QLatin1String("origin"))
+            header = Header::Origin;
+        if (equals < 0 || !header) {
+            entry.notes << QStringLiteral("Line %1: address option ignored: %2")
+                               .arg(entry.line)
+                               .arg(shortened(part));
+            continue;
+        }
+        QString value = part.mid(equals + 1).trimmed();
+        if (value.startsWith(u'"') || value.endsWith(u'"')) {
+            if (value.size() < 2 || !value.startsWith(u'"') || !value.endsWith(u'"') ||
+                value.mid(1, value.size() - 2).contains(u'"')) {
+                entry.notes << QStringLiteral("Line %1: address option with unbalanced quotes "
+                                              "ignored: %2")
+                                   .arg(entry.line)
+                                   .arg(shortened(part));
+                continue;
+            }
+            value = value.mid(1, value.size() - 2);
+        }
+        takeHeader(entry.headers, entry.notes, entry.line, *header, value);
+    }
+}
+
+// The guide addresses of the "#EXTM3U" line: "x-tvg-url" and "url-tvg",
+// each comma-separated, in order, each once.
+QString readGuideAddresses(const QString& line) {
+    const QHash<QString, QString> attributes =
+        readAttributes(line.mid(int(qstrlen("#EXTM3U"))), nullptr);
+    QStringList addresses;
+    for (const char* name : {"x-tvg-url", "url-tvg"})
+        for (const QString& address : attributes.value(QLatin1String(name)).split(u','))
+            if (const QString trimmed = address.trimmed();
+                !trimmed.isEmpty() && !addresses.contains(trimmed))
+                addresses << trimmed;
+    return addresses.join(u',');
+}
+
+} // namespace
+
+void ReadExtinf(const QString& line, PlaylistEntry& entry) {
+    const QString rest = line.mid(int(qstrlen("#EXTINF:")));
+    qsizetype i = 0;
+    while (i < rest.size() && rest[i].isSpace())
+        ++i;
+    while (i < rest.size() &&
+           (rest[i].isDigit() || rest[i] == u'-' || rest[i] == u'+' || rest[i] == u'.'))
+        ++i;
+    const QHash<QString, QString> attributes = readAttributes(rest.mid(i), &entry.title);
     entry.tvgName = attributes.value(QStringLiteral("tvg-name")).trimmed();
     if (const auto group = attributes.constFind(QStringLiteral("group-title"));
         group != attributes.constEnd())
         entry.groupTitle = *group;
     entry.country = attributes.value(QStringLiteral("tvg-country")).trimmed();
+    entry.logo = attributes.value(QStringLiteral("tvg-logo")).trimmed();
+    entry.guideId = attributes.value(QStringLiteral("tvg-id")).trimmed();
+    for (const char* name : {"http-referrer", "http-user-agent", "http-origin"})
+        if (const auto value = attributes.constFind(QLatin1String(name));
+            value != attributes.constEnd())
+            takeHeader(entry.headers, entry.notes, entry.line, *headerNamed(QLatin1String(name)),
+                       *value);
 }
+
+namespace {
 
 // Why a line cannot be taken apart at all, or an empty text.
 QString unreadableLine(const QString& line) {
@@ -204,87 +355,121 @@ QString unreadableLine(const QString& line) {
     return {};
 }
 
-void readM3u(const QStringList& lines, Reader& reader) {
-    std::optional<PlaylistEntry> pending; // from "#EXTINF", awaiting its address
-    QString pendingText;
-    QString group; // "#EXTGRP", for the next address
-    for (int i = 0; i < int(lines.size()); ++i) {
-        const int number = i + 1;
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty())
-            continue;
-        if (const QString why = unreadableLine(line); !why.isEmpty()) {
-            reader.skip(number, line, why);
-            continue;
-        }
-        if (startsWithNoCase(line, QLatin1String("#EXTINF:"))) {
-            if (pending)
-                reader.skip(pending->line, pendingText,
-                            QStringLiteral("#EXTINF with no address after it"));
-            pending = PlaylistEntry{};
-            pending->line = number;
-            pendingText = line;
-            readExtinf(line, *pending);
-            continue;
-        }
-        if (startsWithNoCase(line, QLatin1String("#EXTGRP:"))) {
-            group = line.mid(int(qstrlen("#EXTGRP:"))).trimmed();
-            continue;
-        }
-        if (line.startsWith(u'#'))
-            continue;
-        PlaylistEntry entry = pending ? std::move(*pending) : PlaylistEntry{};
-        entry.line = number;
-        entry.address = line;
-        entry.extGroup = group;
-        pending.reset();
-        group.clear();
-        reader.add(std::move(entry), line);
-    }
-    if (pending)
-        reader.skip(pending->line, pendingText, QStringLiteral("#EXTINF with no address after it"));
+} // namespace
+
+bool IsPlaylistAddress(const QString& source) {
+    return startsWithNoCase(source, QLatin1String("http://")) ||
+           startsWithNoCase(source, QLatin1String("https://"));
 }
 
-void readPls(const QStringList& lines, Reader& reader) {
+// An M3U entry is handed on at its address line. A PLS's numbered keys may
+// come in any order, so its entries are handed on at the end.
+struct PlaylistReader::State {
+    State(const QString& source, EntrySink sink, qsizetype keptSkips)
+        : reader(source, std::move(sink), keptSkips) {}
+
+    Reader reader;
+    int number = 0; // of the last line read
+    enum class Kind { Unknown, M3u, Pls } kind = Kind::Unknown;
+
+    // M3U: an "#EXTINF" awaiting its address, and "#EXTGRP" and
+    // "#EXTVLCOPT" for the next.
+    std::optional<PlaylistEntry> pending;
+    QString pendingText;
+    QString group;
+    StreamHeaders options;
+    QStringList optionNotes;
+    QSet<QString> ignoredOptions; // each said once
+
+    // PLS: the numbered keys, in number order, gaps allowed.
     struct Numbered {
         QString file, title, fileText, titleText;
         int fileLine = 0, titleLine = 0;
     };
-    std::map<int, Numbered> numbered; // in number order, gaps allowed
+    std::map<int, Numbered> numbered;
+
+    void m3uLine(const QString& line);
+    void plsLine(const QString& line);
+    void finish();
+};
+
+void PlaylistReader::State::m3uLine(const QString& line) {
+    if (startsWithNoCase(line, QLatin1String("#EXTINF:"))) {
+        if (pending)
+            reader.skip(pending->line, pendingText,
+                        QStringLiteral("#EXTINF with no address after it"));
+        pending = PlaylistEntry{};
+        pending->line = number;
+        pendingText = line;
+        ReadExtinf(line, *pending);
+        return;
+    }
+    if (startsWithNoCase(line, QLatin1String("#EXTGRP:"))) {
+        group = line.mid(int(qstrlen("#EXTGRP:"))).trimmed();
+        return;
+    }
+    if (startsWithNoCase(line, QLatin1String("#EXTVLCOPT:"))) {
+        if (const std::optional<QString> ignored =
+                readVlcOption(line, number, options, optionNotes);
+            ignored && !ignoredOptions.contains(*ignored)) {
+            ignoredOptions.insert(*ignored);
+            reader.note(QStringLiteral("Line %1: #EXTVLCOPT:%2 ignored (and any further ones)")
+                            .arg(number)
+                            .arg(shortened(*ignored)));
+        }
+        return;
+    }
+    if (startsWithNoCase(line, QLatin1String("#EXTM3U"))) {
+        reader.guideAddresses = readGuideAddresses(line);
+        return;
+    }
+    if (line.startsWith(u'#'))
+        return;
+    PlaylistEntry entry = pending ? std::move(*pending) : PlaylistEntry{};
+    entry.line = number;
+    entry.address = line;
+    entry.extGroup = group;
+    for (const Header header : {Header::Referrer, Header::UserAgent, Header::Origin})
+        if (const QString& value = headerOf(options, header); !value.isEmpty())
+            headerOf(entry.headers, header) = value;
+    entry.notes << optionNotes;
+    readAddressOptions(entry);
+    pending.reset();
+    group.clear();
+    options = {};
+    optionNotes.clear();
+    reader.add(std::move(entry), line);
+}
+
+void PlaylistReader::State::plsLine(const QString& line) {
     static const QRegularExpression key(QStringLiteral("^(file|title)(\\d{1,9})$"),
                                         QRegularExpression::CaseInsensitiveOption);
-    for (int i = 0; i < int(lines.size()); ++i) {
-        const int number = i + 1;
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(u'[') || line.startsWith(u';') ||
-            line.startsWith(u'#'))
-            continue;
-        if (const QString why = unreadableLine(line); !why.isEmpty()) {
-            reader.skip(number, line, why);
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0) {
-            reader.skip(number, line, QStringLiteral("not a \"key=value\" line"));
-            continue;
-        }
-        const QString name = line.left(equals).trimmed();
-        const QString value = line.mid(equals + 1).trimmed();
-        const auto match = key.match(name);
-        if (!match.hasMatch())
-            continue; // NumberOfEntries, Version, LengthN: nothing to keep
-        Numbered& slot = numbered[match.captured(2).toInt()];
-        const bool isFile =
-            match.captured(1).compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
-        int& slotLine = isFile ? slot.fileLine : slot.titleLine;
-        if (slotLine != 0) {
-            reader.skip(number, line, QStringLiteral("%1 given twice").arg(name));
-            continue;
-        }
-        slotLine = number;
-        (isFile ? slot.file : slot.title) = value;
-        (isFile ? slot.fileText : slot.titleText) = line;
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0) {
+        reader.skip(number, line, QStringLiteral("not a \"key=value\" line"));
+        return;
     }
+    const QString name = line.left(equals).trimmed();
+    const QString value = line.mid(equals + 1).trimmed();
+    const auto match = key.match(name);
+    if (!match.hasMatch())
+        return; // NumberOfEntries, Version, LengthN: nothing to keep
+    Numbered& slot = numbered[match.captured(2).toInt()];
+    const bool isFile = match.captured(1).compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
+    int& slotLine = isFile ? slot.fileLine : slot.titleLine;
+    if (slotLine != 0) {
+        reader.skip(number, line, QStringLiteral("%1 given twice").arg(name));
+        return;
+    }
+    slotLine = number;
+    (isFile ? slot.file : slot.title) = value;
+    (isFile ? slot.fileText : slot.titleText) = line;
+}
+
+void PlaylistReader::State::finish() {
+    if (pending)
+        reader.skip(pending->line, pendingText, QStringLiteral("#EXTINF with no address after it"));
+    pending.reset();
     for (const auto& [n, slot] : numbered) {
         if (slot.fileLine == 0) {
             reader.skip(slot.titleLine, slot.titleText,
@@ -297,31 +482,70 @@ void readPls(const QStringList& lines, Reader& reader) {
         entry.title = slot.title;
         reader.add(std::move(entry), slot.fileText);
     }
+    numbered.clear();
+    std::stable_sort(reader.skipped.begin(), reader.skipped.end(),
+                     [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
 }
 
-bool isPls(const QStringList& lines) {
-    for (const QString& line : lines) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty())
-            return trimmed.compare(QLatin1String("[playlist]"), Qt::CaseInsensitive) == 0;
+PlaylistReader::PlaylistReader(const QString& source, EntrySink entry, qsizetype keptSkips)
+    : m_state(std::make_unique<State>(source, std::move(entry), keptSkips)) {}
+
+PlaylistReader::~PlaylistReader() = default;
+
+void PlaylistReader::addLine(const QString& text) {
+    State& state = *m_state;
+    ++state.number;
+    const QString line = text.trimmed();
+    if (line.isEmpty())
+        return;
+    // A PLS is known by its first line that is not blank.
+    if (state.kind == State::Kind::Unknown)
+        state.kind = line.compare(QLatin1String("[playlist]"), Qt::CaseInsensitive) == 0
+                         ? State::Kind::Pls
+                         : State::Kind::M3u;
+    // A PLS's sections and comments are passed over unread.
+    if (state.kind == State::Kind::Pls &&
+        (line.startsWith(u'[') || line.startsWith(u';') || line.startsWith(u'#')))
+        return;
+    if (const QString why = unreadableLine(line); !why.isEmpty()) {
+        state.reader.skip(state.number, line, why);
+        return;
     }
-    return false;
+    if (state.kind == State::Kind::Pls)
+        state.plsLine(line);
+    else
+        state.m3uLine(line);
 }
 
-} // namespace
+void PlaylistReader::finish() {
+    m_state->finish();
+}
 
-bool IsPlaylistAddress(const QString& source) {
-    return startsWithNoCase(source, QLatin1String("http://")) ||
-           startsWithNoCase(source, QLatin1String("https://"));
+const QList<SkippedLine>& PlaylistReader::skipped() const {
+    return m_state->reader.skipped;
+}
+
+int PlaylistReader::moreSkipped() const {
+    return m_state->reader.moreSkipped;
+}
+
+const QStringList& PlaylistReader::notes() const {
+    return m_state->reader.notes;
+}
+
+int PlaylistReader::moreNotes() const {
+    return m_state->reader.moreNotes;
 }
 
 Playlist ParsePlaylist(const QStringList& lines, const QString& source) {
-    Reader reader(source);
-    if (isPls(lines))
-        readPls(lines, reader);
-    else
-        readM3u(lines, reader);
-    std::stable_sort(reader.playlist.skipped.begin(), reader.playlist.skipped.end(),
-                     [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
-    return std::move(reader.playlist);
+    Playlist playlist;
+    PlaylistReader reader(
+        source, [&playlist](PlaylistEntry&& entry) { playlist.entries << std::move(entry); },
+        std::numeric_limits<qsizetype>::max());
+    for (const QString& line : lines)
+        reader.addLine(line);
+    reader.finish();
+    playlist.skipped = reader.skipped();
+    playlist.notes = reader.notes();
+    return playlist;
 }

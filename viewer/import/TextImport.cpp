@@ -7,8 +7,9 @@
 #include "uGlobals.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
-#include <QScopeGuard>
+#include <stdexcept>
 
 void DeveloperImports::Parse1txt1Click() {
     importChannelList(QStringLiteral("1.txt"));
@@ -19,16 +20,20 @@ void DeveloperImports::Parse1txt2Click() {
 }
 
 void DeveloperImports::importChannelList(const QString& fileName) {
-    const QStringList lines = ReadTextLines(Settings::importFolder() + fileName);
+    const QString path = Settings::importFolder() + fileName;
+    const QStringList lines = ReadTextLines(path);
     ChannelImport import(m_database.connection(), m_database.stations(), m_clock);
     const auto pause = [this](int position, const QString& line) {
         emit statusChanged(QString::number(position) + QStringLiteral(" - ") + line);
         QCoreApplication::processEvents();
     };
-    {
-        // What was stored before an error must reach the database file too.
-        const auto mark = qScopeGuard([&] { markImported(import); });
+    try {
         ImportChannelList(import, lines, pause);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            QStringLiteral("%1\n\nNothing of \"%2\" was stored.")
+                .arg(QString::fromUtf8(error.what()), QDir::toNativeSeparators(path))
+                .toStdString());
     }
     ShowMessage(QString::number(import.count()) + QStringLiteral(" stations added!"));
     m_database.markChanged();

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "Sql.h"
+#include "StationExtras.h"
 #include "StationRowReader.h"
 
 #include <QHash>
@@ -47,6 +48,9 @@ void FillChannelLists(const QSqlDatabase& db, ChannelLists& lists,
         readRoots(db, lists, lists.countryTree, "select * from categories order by c_name", "c_id",
                   "c_name", &TItem::CountryID);
 
+    // Read apart from the stations: most have none, and a database from
+    // before them has no table for them.
+    const QHash<int, StationExtras> extras = ReadAllStationExtras(db);
     QSqlQuery query = RunSql(db, "select * from stations where s_language<>'1' order by s_name");
     std::optional<StationRowReader> reader;
     int count = 0;
@@ -56,8 +60,22 @@ void FillChannelLists(const QSqlDatabase& db, ChannelLists& lists,
         if (!reader)
             reader.emplace(query.record());
         TItem& record = lists.records.emplace_back(reader->read(query));
+        if (const auto found = extras.constFind(record.StationID); found != extras.cend()) {
+            record.Headers = found->headers;
+            record.Logo = found->logo;
+        }
         const ChannelLists::Entry entry{record.Name, reader->format(query), &record};
 
+        // The panel's "Category:": the genre, or for a station filed under
+        // a country alone that country.
+        const auto nameIn = [](const std::vector<ChannelLists::Node>& tree,
+                               const QHash<int, size_t>& roots, int id) {
+            const auto root = roots.constFind(id);
+            return root == roots.cend() ? QString() : tree[*root].entry.text;
+        };
+        record.CategoryName = record.CategoryID != 0
+                                  ? nameIn(lists.categoryTree, categoryRoots, record.CategoryID)
+                                  : nameIn(lists.countryTree, countryRoots, record.CountryID);
         const bool byCountry = record.CountryID != 0;
         auto& tree = byCountry ? lists.countryTree : lists.categoryTree;
         const auto& roots = byCountry ? countryRoots : categoryRoots;

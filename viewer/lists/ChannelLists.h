@@ -36,7 +36,9 @@ struct ChannelLists {
 
 // Fills `lists` from the database: genres, countries, then the listed
 // stations in name order, each under its country when it has one, otherwise
-// under its genre. `onStation` is called with the running count before each
+// under its genre; each record names its genre (or, filed under a country
+// alone, its country) in `CategoryName` and carries its headers and logo
+// from the station extras. `onStation` is called with the running count before each
 // station is added. Throws at the first database error; what was read before
 // it stays in `lists`, and the empty rows are not yet removed.
 void FillChannelLists(const QSqlDatabase& db, ChannelLists& lists,

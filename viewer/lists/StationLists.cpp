@@ -105,6 +105,18 @@ void StationLists::LoadStations(bool ShowProgress) {
     showFavourites(m_widgets.lsvFavorites, lists.favourites, m_widgets.pictures);
     // The old records go all together, once no entry points at them.
     m_listRecords = std::move(lists.records);
+    m_logoIndexed = false;
+    QStringList logos;
+    QSet<QString> seen;
+    for (const TItem& record : m_listRecords)
+        if (!record.Logo.isEmpty() && !seen.contains(record.Logo)) {
+            seen.insert(record.Logo);
+            logos << record.Logo;
+        }
+    if (!m_logoIcons.isEmpty())
+        applyLogos(m_logoIcons);
+    if (!logos.isEmpty())
+        emit logosWanted(logos);
 
     if (!failure.isEmpty())
         ShowError(failure);
@@ -184,10 +196,48 @@ bool StationLists::hasGenres() const {
 }
 
 void StationLists::addFavourite(const QTreeWidgetItem* node, TItem* station) {
+    m_logoIndexed = false;
     m_widgets.lsvFavorites->addItem(new FavouriteEntry(node->text(0), node->icon(0), station));
 }
 
+void StationLists::showLogos(const QHash<QString, QImage>& logos) {
+    QHash<QString, QIcon> icons;
+    for (auto logo = logos.cbegin(); logo != logos.cend(); ++logo)
+        icons.insert(logo.key(), QIcon(QPixmap::fromImage(logo.value())));
+    m_logoIcons.insert(icons);
+    applyLogos(icons);
+}
+
+void StationLists::applyLogos(const QHash<QString, QIcon>& icons) {
+    if (!m_logoIndexed) {
+        m_logoNodes.clear();
+        m_logoFavourites.clear();
+        for (QTreeWidget* tree : {m_widgets.tvStations, m_widgets.channelsCountry})
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* root = tree->topLevelItem(i);
+                if (const TItem* record = RecordOf(root); record && !record->Logo.isEmpty())
+                    m_logoNodes[record->Logo] << root;
+                for (int j = 0; j < root->childCount(); ++j)
+                    if (const TItem* record = RecordOf(root->child(j));
+                        record && !record->Logo.isEmpty())
+                        m_logoNodes[record->Logo] << root->child(j);
+            }
+        for (int row = 0; row < m_widgets.lsvFavorites->count(); ++row)
+            if (const TItem* record = RecordOf(m_widgets.lsvFavorites->item(row));
+                record && !record->Logo.isEmpty())
+                m_logoFavourites[record->Logo] << m_widgets.lsvFavorites->item(row);
+        m_logoIndexed = true;
+    }
+    for (auto icon = icons.cbegin(); icon != icons.cend(); ++icon) {
+        for (QTreeWidgetItem* node : m_logoNodes.value(icon.key()))
+            node->setIcon(0, icon.value());
+        for (QListWidgetItem* entry : m_logoFavourites.value(icon.key()))
+            entry->setIcon(icon.value());
+    }
+}
+
 void StationLists::removeEntry(QTreeWidgetItem* node) {
+    m_logoIndexed = false; // the index would name entries that are gone
     // Its stations' favourites go with it: their rows are gone.
     QSet<const TItem*> gone{RecordOf(node)};
     for (int i = 0; i < node->childCount(); ++i)
@@ -200,6 +250,7 @@ void StationLists::removeEntry(QTreeWidgetItem* node) {
 }
 
 void StationLists::removeFavourite(QListWidgetItem* entry) {
+    m_logoIndexed = false;
     delete entry;
 }
 
@@ -215,6 +266,7 @@ void StationLists::tvStationsClick() {
     m_widgets.lblCategory->setText(station->CategoryName);
     m_widgets.lblComment->setText(station->Comment);
     m_widgets.lblBitrate->setText(station->Bitrate);
+    emit stationShown(station->Logo);
 }
 
 void StationLists::tvStationsDblClick() {

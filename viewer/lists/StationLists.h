@@ -2,7 +2,9 @@
 
 #include "TItem.h"
 
+#include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <deque>
@@ -95,12 +97,21 @@ public:
 
     ChannelFinder* finder() const { return m_widgets.Finder; }
 
+    // Each station whose logo is among `logos` shows it as its entry
+    // picture; the others keep theirs.
+    void showLogos(const QHash<QString, QImage>& logos);
+
 signals:
     // The selected station is to be played.
     void playRequested();
+    // A fill lists stations with these logo addresses (each once).
+    void logosWanted(const QStringList& addresses);
+    // The station panel shows a station, whose logo address this is.
+    void stationShown(const QString& logo);
 
 private:
     void showListPage(TCIPYButton* pressed, int page);
+    void applyLogos(const QHash<QString, QIcon>& icons);
     // Selects the first shown station of the list shown; false without one.
     bool selectFirstStation();
 
@@ -108,4 +119,10 @@ private:
     ChannelDatabase& m_database;
     // Every record of the last list fill; entries point into it.
     std::deque<TItem> m_listRecords;
+    // The entries of each logo address, found once after a change of the
+    // lists' entries; empty until then.
+    QHash<QString, QList<QTreeWidgetItem*>> m_logoNodes;
+    QHash<QString, QList<QListWidgetItem*>> m_logoFavourites;
+    bool m_logoIndexed = false;
+    QHash<QString, QIcon> m_logoIcons; // of the logos ready so far
 };

@@ -118,8 +118,9 @@ void Playback::play(const TItem* station) {
         fitPlayers();
         m_widgets.pnlControls->show();
         if (PlayerKind == PlayerReal && RealPlayer) {
-            Guarded([this, &text] {
+            Guarded([this, &text, station] {
                 RealPlayer->raise();
+                RealPlayer->setStreamHeaders(station->Headers);
                 RealPlayer->SetSource(text);
                 RealPlayer->DoPlay();
                 RealPlayer->setGeometry(m_widgets.pnlPlayer->rect());
@@ -128,12 +129,13 @@ void Playback::play(const TItem* station) {
                         &Playback::RealPlayStateChange, Qt::UniqueConnection);
             });
         } else if (PlayerKind == PlayerWmp && MediaPlayer) {
-            Guarded([this, &text] {
+            Guarded([this, &text, station] {
                 m_widgets.btnFullScreen->show();
                 MediaPlayer->show();
                 MediaPlayer->raise();
                 connect(MediaPlayer.get(), &TWindowsMediaPlayer::PlayStateChange, this,
                         &Playback::WmpPlayStateChange, Qt::UniqueConnection);
+                MediaPlayer->setStreamHeaders(station->Headers);
                 MediaPlayer->setURL(text);
                 MediaPlayer->controlsPlay();
                 emit statusChanged(LoadingChannel);
@@ -287,6 +289,10 @@ QString Playback::playingAddress() const {
     if (!status.toLower().contains(QLatin1String("playing")))
         return {};
     return MediaPlayer->currentMediaSourceURL();
+}
+
+StreamHeaders Playback::playingHeaders() const {
+    return playingAddress().isEmpty() ? StreamHeaders{} : MediaPlayer->streamHeaders();
 }
 
 void Playback::trbVolume1ChangedValue(int value) {

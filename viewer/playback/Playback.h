@@ -81,6 +81,8 @@ public:
     bool channelPlays() const;
     // The address the media player plays; empty while it plays nothing.
     QString playingAddress() const;
+    // The headers it is played with; none while it plays nothing.
+    StreamHeaders playingHeaders() const;
     // The volume as the desktop counts it, 0 to 1.
     double volumeFraction() const;
     void setVolumeFraction(double volume);

@@ -72,7 +72,15 @@ void Recordings::RecordNow1Click() {
     }
     // The default folder in the music folder is made when first used.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!StartRecorder({address, QStringLiteral("--sout=") + RecordingChain(path)}))
+    QStringList arguments{address, QStringLiteral("--sout=") + RecordingChain(path)};
+    // The server of the channel may refuse the recorder without them.
+    const StreamHeaders headers =
+        m_source.playingHeaders ? m_source.playingHeaders() : StreamHeaders{};
+    if (!headers.referrer.isEmpty())
+        arguments << QStringLiteral("--http-referrer=") + headers.referrer;
+    if (!headers.userAgent.isEmpty())
+        arguments << QStringLiteral("--http-user-agent=") + headers.userAgent;
+    if (!StartRecorder(arguments))
         return;
     ScheduleTimer->stop();
     setRecording(true);

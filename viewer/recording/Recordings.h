@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StreamHeaders.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -27,10 +29,12 @@ public:
         TCIPYButton* btnRecordShow = nullptr;
     };
     // What plays: the media player's address (empty while it plays
-    // nothing), and the name the status line gives the recording.
+    // nothing), the name the status line gives the recording, and the
+    // headers the address is played with.
     struct Source {
         std::function<QString()> playingAddress;
         std::function<QString()> stationName;
+        std::function<StreamHeaders()> playingHeaders = {};
     };
 
     Recordings(const Widgets& widgets, Source source, Dialogs& dialogs, const Clock& clock,

@@ -178,26 +178,29 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     label(QStringLiteral("lblStationInfoTitle"), QStringLiteral("Station Information"),
           pnlStationInfo)
         ->setGeometry(9, 7, 200, 18);
-    // The details are filled on every click but stay hidden; the picture
-    // takes their place.
-    const std::tuple<const char*, const char*, QLabel**> details[] = {
-        {"Name:", "lblName", &lblName},
-        {"Category:", "lblCategory", &lblCategory},
-        {"Bitrate:", "lblBitrate", &lblBitrate},
-        {"Comment:", "lblComment", &lblComment}};
-    int top = 32;
-    for (const auto& [caption, name, target] : details) {
+    // The selected station's name, genre and bit rate, above its logo (or
+    // the panel's own picture); the comment is filled but stays hidden.
+    const std::tuple<const char*, const char*, QLabel**, bool> details[] = {
+        {"Name:", "lblName", &lblName, true},
+        {"Category:", "lblCategory", &lblCategory, true},
+        {"Bitrate:", "lblBitrate", &lblBitrate, true},
+        {"Comment:", "lblComment", &lblComment, false}};
+    int top = 28;
+    for (const auto& [caption, name, target, shown] : details) {
         QLabel* captionLabel = label({}, QLatin1String(caption), pnlStationInfo);
         captionLabel->setGeometry(9, top, 60, 16);
-        captionLabel->hide();
+        captionLabel->setVisible(shown);
         *target = label(QLatin1String(name), QStringLiteral("N/A"), pnlStationInfo);
+        (*target)->setTextFormat(Qt::PlainText); // a station's texts, never markup
+        (*target)->setAccessibleName(QLatin1String(caption));
         (*target)->setGeometry(70, top, 147, 16);
-        (*target)->hide();
-        top += 18;
+        (*target)->setVisible(shown);
+        if (shown)
+            top += 16;
     }
     GIF = label(QStringLiteral("GIF"), {}, pnlStationInfo);
     GIF->setAccessibleName(QStringLiteral("Station information picture"));
-    GIF->setGeometry(9, 32, 208, 145);
+    GIF->setGeometry(9, top + 2, 208, 177 - top - 2);
     GIF->setAlignment(Qt::AlignCenter);
     GIF->setCursor(Qt::PointingHandCursor);
     // Below a smaller picture while a stream names its song.

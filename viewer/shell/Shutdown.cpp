@@ -9,6 +9,26 @@
 
 #include <QThread>
 
+namespace {
+
+// What became of the channels, beside the settings that were not saved.
+QString SettingsNotSavedText(ChannelDatabase::WriteBackResult::Outcome channels) {
+    using Outcome = ChannelDatabase::WriteBackResult::Outcome;
+    switch (channels) {
+    case Outcome::Saved:
+        return QStringLiteral("The channels were saved, but some settings were not: %s");
+    case Outcome::NoDatabase:
+        return QStringLiteral("No channel database was open, so no channels were saved. Some "
+                              "settings were not saved either: %s");
+    case Outcome::NothingToSave:
+    case Outcome::NotSaved: // told apart above
+        break;
+    }
+    return QStringLiteral("The channels had no changes to save. Some settings were not saved: %s");
+}
+
+} // namespace
+
 void TfrmMain::FormCloseQuery() {
     // A recording is finished properly, so its file is whole.
     if (recording().isRecording())
@@ -26,7 +46,8 @@ void TfrmMain::FormDestroy() {
 
     // The channels come first: a settings file that cannot be written must
     // not cost them.
-    QString notSaved = database().writeBack();
+    const ChannelDatabase::WriteBackResult channels = database().writeBack();
+    QString notSaved = channels.why;
 
     QStringList settingsNotSaved;
     const auto bestEffort = [&settingsNotSaved](const auto& write) {
@@ -57,6 +78,6 @@ void TfrmMain::FormDestroy() {
         throw std::runtime_error(notSaved.toStdString());
     }
     if (!settingsNotSaved.isEmpty())
-        ShowError(QStringLiteral("The channels were saved, but some settings were not: %s"),
+        ShowError(SettingsNotSavedText(channels.outcome),
                   {settingsNotSaved.join(QStringLiteral("; "))});
 }

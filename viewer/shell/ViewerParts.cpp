@@ -15,6 +15,7 @@
 #include "Settings.h"
 #include "StationDirectory.h"
 #include "StationLists.h"
+#include "StationLogos.h"
 #include "TItem.h"
 #include "uMain.h"
 
@@ -59,7 +60,8 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
                                const TItem* station = stations->SelectedStation();
                                return station ? station->Name
                                               : QStringLiteral("Channel is playing...");
-                           }},
+                           },
+                           [player] { return player->playingHeaders(); }},
         services.dialogs, clock, services.programFolder);
     editing = std::make_unique<Editing>(
         Editing::Actions{window.actEditStation, window.actDeleteStation, window.actFavorite,
@@ -72,6 +74,8 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
         *database, window, [stations] { return stations->page(); }, services.dialogs, clock);
     new PlaylistDrop(*playlists, window);
     directory = new StationDirectory(&window, Settings::directoryServers());
+    logos = std::make_unique<StationLogos>(StationLogos::defaultFolder());
+    StationLogos* const pictures = logos.get();
 
     // How they talk.
     QObject::connect(lists.get(), &StationLists::playRequested, player, &Playback::actPlayExecute);
@@ -94,6 +98,19 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
     QObject::connect(imports.get(), &DeveloperImports::statusChanged, status, &QLabel::setText);
     QObject::connect(player->nowPlaying(), &NowPlaying::changed, &window,
                      &TfrmMain::showNowPlaying);
+    // Logos: asked for by each fill of the lists, shown as they come, in
+    // the lists and, large, in the station panel.
+    QObject::connect(stations, &StationLists::logosWanted, pictures, &StationLogos::request);
+    QObject::connect(pictures, &StationLogos::logosReady, stations, &StationLists::showLogos);
+    QObject::connect(
+        stations, &StationLists::stationShown, &window,
+        [&window, pictures](const QString& logo) { window.showStationLogo(pictures->logo(logo)); });
+    QObject::connect(pictures, &StationLogos::logosReady, &window,
+                     [&window, stations](const QHash<QString, QImage>& ready) {
+                         const TItem* station = stations->SelectedStation();
+                         if (station && ready.contains(station->Logo))
+                             window.showStationLogo(ready.value(station->Logo));
+                     });
 }
 
 ViewerParts::~ViewerParts() = default;

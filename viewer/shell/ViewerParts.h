@@ -12,6 +12,7 @@ class PlaylistMenu;
 class Recordings;
 class StationDirectory;
 class StationLists;
+class StationLogos;
 class TfrmMain;
 struct ViewerServices;
 
@@ -33,7 +34,8 @@ struct ViewerParts {
     std::unique_ptr<Editing> editing;
     std::unique_ptr<DeveloperImports> imports;
     StationDirectory* directory = nullptr; // the window's child, as its own window is
-    PlaylistMenu* playlists = nullptr;     // the window's child, as the drops it takes
+    std::unique_ptr<StationLogos> logos;
+    PlaylistMenu* playlists = nullptr; // the window's child, as the drops it takes
     MprisService* desktop = nullptr;
 };
 

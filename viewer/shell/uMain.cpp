@@ -1,10 +1,12 @@
 #include "uMain.h"
 
 #include "ChannelDatabase.h"
+#include "ChannelFinder.h"
 #include "DatabaseFiles.h"
 #include "DeveloperImports.h"
 #include "Editing.h"
 #include "NowPlaying.h"
+#include "PicturePanel.h"
 #include "Playback.h"
 #include "PlaylistMenu.h"
 #include "Recordings.h"
@@ -19,8 +21,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMovie>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <utility>
 
 // The pictures live in a static library: they are registered by hand, once,
 // by whatever makes a window first (the program or a test).
@@ -61,7 +65,11 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
 
 // The parts go before the widgets they drive: the players before the panel
 // that holds them.
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // The finder watches the lists' models, which are reset as the widgets
+    // go; it goes first, while the pages it reads still stand.
+    delete std::exchange(m_finder, nullptr);
+}
 
 ChannelDatabase& TfrmMain::database() const {
     return *m_parts->database;
@@ -167,5 +175,20 @@ void TfrmMain::showNowPlaying() {
                                        : playing.station().toHtmlEscaped() +
                                              QStringLiteral("<br>") + song.toHtmlEscaped());
     lblSong->setVisible(!song.isEmpty());
-    GIF->resize(GIF->width(), song.isEmpty() ? 145 : 105);
+    // Down to the panel's frame, or to the song below it.
+    const int bottom = song.isEmpty() ? pnlStationInfo->height() - 3 : lblSong->y() - 2;
+    GIF->resize(GIF->width(), bottom - GIF->y());
+}
+
+void TfrmMain::showStationLogo(const QImage& logo) {
+    if (logo.isNull()) {
+        // The panel's own picture again.
+        if (auto* movie = GIF->findChild<QMovie*>(); movie && GIF->movie() != movie)
+            GIF->setMovie(movie);
+        else if (!movie)
+            GIF->clear();
+        return;
+    }
+    GIF->setPixmap(QPixmap::fromImage(
+        logo.scaled(GIF->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }

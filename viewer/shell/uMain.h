@@ -4,6 +4,7 @@
 #include "ViewerServices.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QWidget>
 #include <memory>
@@ -193,6 +194,9 @@ public:
 
     // The song of the stream in the station panel.
     void showNowPlaying();
+    // The station panel's picture: a station's logo, or with a null one the
+    // panel's own picture.
+    void showStationLogo(const QImage& logo);
 
 signals:
     // The window has closed, also while it was hidden in the tray: the
