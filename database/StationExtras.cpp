@@ -2,20 +2,33 @@
 
 #include "Sql.h"
 
+#include <QSqlRecord>
+
 namespace {
 
-constexpr const char* kColumns =
-    "x_referrer, x_user_agent, x_origin, x_logo, x_guide_id, x_guide_name, x_guide_urls";
+// The columns in the order extrasOf() and the writer take them.
+constexpr const char* kColumns = "x_referrer, x_user_agent, x_origin, x_logo, x_guide_id, "
+                                 "x_guide_name, x_guide_urls, x_directory_id";
+// Made after the others: a table from before it has not got it until the
+// first write of extras adds it.
+constexpr const char* kLastColumn = "x_directory_id";
 
-StationExtras extrasOf(const QSqlQuery& row, int first) {
+// Read by name, so a table made before the last column reads as well.
+StationExtras extrasOf(const QSqlQuery& row) {
+    const QSqlRecord record = row.record();
+    const auto text = [&](const char* column) {
+        const int field = record.indexOf(QLatin1String(column));
+        return field < 0 ? QString() : row.value(field).toString();
+    };
     StationExtras extras;
-    extras.headers.referrer = row.value(first).toString();
-    extras.headers.userAgent = row.value(first + 1).toString();
-    extras.headers.origin = row.value(first + 2).toString();
-    extras.logo = row.value(first + 3).toString();
-    extras.guideId = row.value(first + 4).toString();
-    extras.guideName = row.value(first + 5).toString();
-    extras.guideAddresses = row.value(first + 6).toString();
+    extras.headers.referrer = text("x_referrer");
+    extras.headers.userAgent = text("x_user_agent");
+    extras.headers.origin = text("x_origin");
+    extras.logo = text("x_logo");
+    extras.guideId = text("x_guide_id");
+    extras.guideName = text("x_guide_name");
+    extras.guideAddresses = text("x_guide_urls");
+    extras.directoryId = text(kLastColumn);
     return extras;
 }
 
@@ -26,7 +39,10 @@ void CreateStationExtras(const QSqlDatabase& db) {
                               " s_id INTEGER PRIMARY KEY,"
                               " x_referrer TEXT, x_user_agent TEXT, x_origin TEXT,"
                               " x_logo TEXT, x_guide_id TEXT, x_guide_name TEXT,"
-                              " x_guide_urls TEXT)"));
+                              " x_guide_urls TEXT, x_directory_id TEXT)"));
+    if (!db.record(QStringLiteral("station_extras")).contains(QLatin1String(kLastColumn)))
+        RunSql(db, QStringLiteral("alter table station_extras add column %1 TEXT")
+                       .arg(QLatin1String(kLastColumn)));
     RunSql(db, QStringLiteral("create trigger if not exists station_extras_follow after delete "
                               "on stations begin delete from station_extras where s_id = "
                               "old.s_id; end"));
@@ -42,21 +58,18 @@ bool HasStationExtras(const QSqlDatabase& db) {
 StationExtras ReadStationExtras(const QSqlDatabase& db, int stationId) {
     if (!HasStationExtras(db))
         return {};
-    QSqlQuery row = RunSql(
-        db,
-        QStringLiteral("select %1 from station_extras where s_id = ?").arg(QLatin1String(kColumns)),
-        {stationId});
-    return row.next() ? extrasOf(row, 0) : StationExtras{};
+    QSqlQuery row =
+        RunSql(db, QStringLiteral("select * from station_extras where s_id = ?"), {stationId});
+    return row.next() ? extrasOf(row) : StationExtras{};
 }
 
 QHash<int, StationExtras> ReadAllStationExtras(const QSqlDatabase& db) {
     QHash<int, StationExtras> all;
     if (!HasStationExtras(db))
         return all;
-    QSqlQuery rows = RunSql(
-        db, QStringLiteral("select s_id, %1 from station_extras").arg(QLatin1String(kColumns)));
+    QSqlQuery rows = RunSql(db, QStringLiteral("select * from station_extras"));
     while (rows.next())
-        all.insert(rows.value(0).toInt(), extrasOf(rows, 1));
+        all.insert(rows.value(0).toInt(), extrasOf(rows));
     return all;
 }
 
@@ -90,7 +103,7 @@ void StoreStationExtras(const QSqlDatabase& db, int stationId, const StationExtr
 
 StationExtrasWriter::StationExtrasWriter(const QSqlDatabase& db)
     : m_store(PrepareSql(db, QStringLiteral("insert or replace into station_extras (s_id, %1) "
-                                            "values (?, ?, ?, ?, ?, ?, ?, ?)")
+                                            "values (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                  .arg(QLatin1String(kColumns)))),
       m_remove(PrepareSql(db, QStringLiteral("delete from station_extras where s_id = ?"))) {}
 
@@ -102,8 +115,13 @@ void StationExtrasWriter::write(int stationId, const StationExtras& extras) {
     }
     // Never NULL: the columns read back as the empty text they were.
     const auto text = [](const QString& value) { return value.isNull() ? QString("") : value; };
-    ExecSql(m_store, {stationId, text(extras.headers.referrer), text(extras.headers.userAgent),
-                      text(extras.headers.origin), text(extras.logo), text(extras.guideId),
-                      text(extras.guideName), text(extras.guideAddresses)});
+    ExecSql(m_store,
+            {stationId, text(extras.headers.referrer), text(extras.headers.userAgent),
+             text(extras.headers.origin), text(extras.logo), text(extras.guideId),
+             text(extras.guideName), text(extras.guideAddresses), text(extras.directoryId)});
     m_store.finish();
+}
+
+QString StationExtrasColumns() {
+    return QLatin1String(kColumns);
 }

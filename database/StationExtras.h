@@ -20,10 +20,11 @@ struct StationExtras {
     QString guideId;        // "tvg-id"
     QString guideName;      // "tvg-name"
     QString guideAddresses; // the playlist's guide addresses, comma-separated
+    QString directoryId;    // the station directory's id of a station kept from it
 
     bool isEmpty() const {
         return headers.isEmpty() && logo.isEmpty() && guideId.isEmpty() && guideName.isEmpty() &&
-               guideAddresses.isEmpty();
+               guideAddresses.isEmpty() && directoryId.isEmpty();
     }
     bool operator==(const StationExtras&) const = default;
 };
@@ -32,6 +33,9 @@ struct StationExtras {
 // DatabaseError. Made on the first write, so opening a database from before
 // them changes nothing in it.
 void CreateStationExtras(const QSqlDatabase& db);
+// The table's columns after s_id, comma-separated, for statements that
+// copy a row.
+QString StationExtrasColumns();
 // Whether the database has the table.
 bool HasStationExtras(const QSqlDatabase& db);
 

@@ -18,9 +18,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrlQuery>
 
@@ -97,6 +100,47 @@ int RowOf(StationDirectoryWindow* directory, const QString& name) {
     return int(Column(directory, DirectoryResults::Name).indexOf(name));
 }
 
+// Makes `row` the current result, as a click on it does.
+void SelectRow(StationDirectoryWindow* directory, int row) {
+    auto* table = Part<QTableView>(directory, "tblDirectoryResults");
+    table->setCurrentIndex(table->model()->index(row, DirectoryResults::Name));
+}
+
+// Searches for the station named `name` and makes it the current result.
+bool FindAndSelect(StationDirectoryWindow* directory, const QString& name) {
+    Search(directory, name);
+    if (!QTest::qWaitFor([&] { return Settled(directory) && RowOf(directory, name) >= 0; }, kWait))
+        return false;
+    SelectRow(directory, RowOf(directory, name));
+    return true;
+}
+
+// A double click, as a hand gives it: the first press, then the second.
+void DoubleClick(QWidget* viewport, const QPoint& at) {
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+}
+
+void PlayFavourite(TfrmMain& window, const QString& name) {
+    window.btnFavorites->click();
+    QListWidget* list = window.lsvFavorites;
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(name));
+    list->scrollToItem(found.first());
+    DoubleClick(list->viewport(), list->visualItemRect(found.first()).center());
+}
+
+// The station in the Category list.
+void PlayListed(TfrmMain& window, const QString& name) {
+    window.btnCategory->click();
+    QTreeWidget* tree = window.tvStations;
+    const QList<QTreeWidgetItem*> found =
+        tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    QVERIFY2(!found.isEmpty(), qPrintable(name));
+    tree->scrollToItem(found.first());
+    DoubleClick(tree->viewport(), tree->visualItemRect(found.first()).center());
+}
+
 void PlayRow(StationDirectoryWindow* directory, int row, bool withButton) {
     auto* table = Part<QTableView>(directory, "tblDirectoryResults");
     const QModelIndex index = table->model()->index(row, DirectoryResults::Name);
@@ -106,10 +150,7 @@ void PlayRow(StationDirectoryWindow* directory, int row, bool withButton) {
         return;
     }
     table->scrollTo(index);
-    const QPoint at = table->visualRect(index).center();
-    // As a hand does it: the first press, then the second, a double click.
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    DoubleClick(table->viewport(), table->visualRect(index).center());
 }
 
 } // namespace
@@ -135,6 +176,7 @@ private slots:
     void init() {
         m_directory->setMode(Mode::Answer);
         m_directory->setFlood(0);
+        m_directory->resetStations();
         m_directory->clearLog();
         SetServers({m_directory->baseUrl()});
     }
@@ -495,6 +537,172 @@ private slots:
         QTest::keyClicks(window.editFind, QStringLiteral("Local"));
         QTRY_VERIFY(!offer->isVisible());
         viewer.stop();
+    }
+
+    // "Add to Favourites" stores the station under its first tag and its
+    // country, with its bit rate, home page, tags, logo and directory id,
+    // marked a favourite; after a restart it is listed and plays. Adding it
+    // again, or a station whose address is stored already in other letter
+    // case, stores nothing twice.
+    void keptStationsStayAcrossARestartAndPlay() {
+        const QString address = m_streams.liveUrl() + QStringLiteral("?station=5");
+        m_directory->changeStation(DirectoryServer::uuid(5), {{"url_resolved", address}});
+        m_directory->changeStation(DirectoryServer::uuid(6),
+                                   {{"url_resolved", m_streams.liveUrl().toUpper()}});
+        const QString name = QStringLiteral("Jazz Radio 005");
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        {
+            TfrmMain& window = viewer.start();
+            StationDirectoryWindow* directory = OpenDirectory(window);
+            QVERIFY(directory);
+            QVERIFY(FindAndSelect(directory, name));
+            auto* favourite = Part<QPushButton>(directory, "btnDirectoryFavourite");
+            favourite->click();
+            QCOMPARE(StatusOf(directory),
+                     "\"" + name + "\" was added to your channels and favourites.");
+            const QString stored =
+                "select s.s_name, s.s_url, coalesce(r.rc_name, ''), coalesce(c.c_name, ''), "
+                "s.s_bitrate, s.s_website, s.s_comment, s.s_favorite, x.x_logo, "
+                "x.x_directory_id from stations s left join real_categories r on r.rc_id = "
+                "s.rc_id and s.rc_id <> 0 left join categories c on c.c_id = s.c_id and s.c_id "
+                "<> 0 join station_extras x on x.s_id = s.s_id order by s.s_id";
+            const QString logo = m_directory->baseUrl() + "/logos/5.png";
+            const QString fields = "|128|https://radio5.example.org/|jazz,smooth jazz|";
+            const QString extras = '|' + logo + '|' + DirectoryServer::uuid(5);
+            // One favourite entry, as the Favourites command makes.
+            const QStringList expected{name + '|' + address + "|Jazz|" + fields + '1' + extras,
+                                       name + '|' + address + "||Germany" + fields + '0' + extras};
+            QCOMPARE(QueryRows(window, stored), expected);
+            // The lists show it at once, the favourites too.
+            QVERIFY(window.lsvFavorites->findItems(name, Qt::MatchExactly).size() == 1);
+
+            // Stored already: the same station, and one whose address
+            // differs only in letter case from a local channel's.
+            Part<QPushButton>(directory, "btnDirectoryAdd")->click();
+            QCOMPARE(StatusOf(directory), "\"" + name + "\" is in your channels already.");
+            QVERIFY(FindAndSelect(directory, QStringLiteral("Rock Radio 006")));
+            Part<QPushButton>(directory, "btnDirectoryAdd")->click();
+            QCOMPARE(StatusOf(directory), "\"Rock Radio 006\" is in your channels already.");
+            QCOMPARE(QueryRows(window, "select count(*) from stations"), QStringList{"4"});
+            viewer.stop();
+        }
+        TfrmMain& window = viewer.start();
+        PlayFavourite(window, name);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QCOMPARE(window.playback().mediaPlayer()->currentMediaSourceURL(), address);
+        viewer.stop();
+    }
+
+    // "Update from Directory" (Stations menu) asks the directory for the
+    // stations kept from it: a new address replaces the old one; a station
+    // it no longer has, or marks broken, is reported and kept.
+    void updateFromDirectoryReadressesAndReports() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        TfrmMain& window = viewer.start();
+        const QString update = QStringLiteral("UpdateFromDirectory1");
+        QAction* command = window.StationsMenu->findChild<QAction*>(update);
+        QVERIFY(command);
+        // Nothing kept yet: said so, nothing asked.
+        command->trigger();
+        QCOMPARE(viewer.dialogs.boxes.size(), 1);
+        QCOMPARE(viewer.dialogs.boxes.last().text,
+                 "None of your channels comes from the station directory.");
+
+        StationDirectoryWindow* directory = OpenDirectory(window);
+        QVERIFY(directory);
+        const std::pair<int, const char*> kept[] = {{7, "News Radio 007"},
+                                                    {8, "Pop Radio 008"},
+                                                    {9, "Classic Radio 009"},
+                                                    {10, "Jazz Radio 010"}};
+        for (const auto& [n, name] : kept) {
+            m_directory->changeStation(
+                DirectoryServer::uuid(n),
+                {{"url_resolved", m_streams.liveUrl() + QStringLiteral("?station=%1").arg(n)}});
+            QVERIFY(FindAndSelect(directory, QLatin1String(name)));
+            Part<QPushButton>(directory, "btnDirectoryAdd")->click();
+            QVERIFY2(StatusOf(directory).endsWith("was added to your channels."),
+                     qPrintable(StatusOf(directory)));
+        }
+        const QString moved = m_streams.liveUrl() + QStringLiteral("?moved=7");
+        m_directory->changeStation(DirectoryServer::uuid(7), {{"url_resolved", moved}});
+        m_directory->removeStation(DirectoryServer::uuid(8));
+        m_directory->changeStation(DirectoryServer::uuid(9), {{"lastcheckok", 0}});
+        m_directory->clearLog();
+        command->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(viewer.dialogs.boxes.size(), 2, kWait);
+        QCOMPARE(viewer.dialogs.boxes.last().title, "Update from Directory");
+        QCOMPARE(viewer.dialogs.boxes.last().text,
+                 "4 stations from the directory checked.\n"
+                 "New address: News Radio 007.\n"
+                 "No longer in the directory (kept in your channels): Pop Radio 008.\n"
+                 "Marked broken by the directory (kept in your channels): Classic Radio 009.");
+        const auto asked = m_directory->requests("/json/stations/byuuid");
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().userAgent, QByteArray("Orvanta/" ORVANTA_VERSION_TEXT));
+        QCOMPARE(QueryRows(window, "select distinct s_name || '|' || s_url from stations where "
+                                   "s_name like '% Radio 0%' order by s_name"),
+                 (QStringList{"Classic Radio 009|" + m_streams.liveUrl() + "?station=9",
+                              "Jazz Radio 010|" + m_streams.liveUrl() + "?station=10",
+                              "News Radio 007|" + moved,
+                              "Pop Radio 008|" + m_streams.liveUrl() + "?station=8"}));
+        // The lists were read again: the station plays from its new address.
+        PlayListed(window, QStringLiteral("News Radio 007"));
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->currentMediaSourceURL(), moved,
+                                  kWait);
+        // No server: said so, nothing changed.
+        m_directory->setMode(Mode::Unavailable);
+        command->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(viewer.dialogs.boxes.size(), 3, kWait);
+        QVERIFY2(
+            viewer.dialogs.boxes.last().text.startsWith("The station directory cannot be reached"),
+            qPrintable(viewer.dialogs.boxes.last().text));
+        viewer.stop();
+    }
+
+    // Each result shows its logo, fetched from the directory's favicon
+    // address into the logo cache; a second run of the same search fetches
+    // none again.
+    void resultsShowLogosFromTheCache() {
+        // A cache of its own: other tests' stations have logos too.
+        QTemporaryDir cache;
+        const QByteArray testsCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CACHE_HOME", testsCache); });
+        for (int run = 0; run < 2; ++run) {
+            m_directory->clearLog();
+            ViewerFixture viewer;
+            MakeEncipheredDatabase(viewer.datPath(), localChannels());
+            TfrmMain& window = viewer.start();
+            StationDirectoryWindow* directory = OpenDirectory(window);
+            QVERIFY(directory);
+            Search(directory, QStringLiteral("Radio 01"));
+            QTRY_VERIFY_WITH_TIMEOUT(Settled(directory) && directory->results().rowCount() == 10,
+                                     kWait);
+            const DirectoryResults& results = directory->results();
+            const auto pictureOf = [&results](int row) {
+                return results.data(results.index(row, DirectoryResults::Logo), Qt::DecorationRole)
+                    .value<QPixmap>()
+                    .toImage();
+            };
+            for (int row = 0; row < results.rowCount(); ++row) {
+                const int n = results.stations()[size_t(row)].name.right(3).toInt();
+                const auto [red, green, blue] = DirectoryServer::logoColour(n);
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    [&] {
+                        const QImage picture = pictureOf(row);
+                        if (picture.isNull())
+                            return false;
+                        const QColor at = picture.pixelColor(picture.rect().center());
+                        return qAbs(at.red() - red) < 8 && qAbs(at.green() - green) < 8 &&
+                               qAbs(at.blue() - blue) < 8;
+                    }(),
+                    kWait);
+            }
+            QCOMPARE(m_directory->requests("/logos/").size(), run == 0 ? 10 : 0);
+            viewer.stop();
+        }
     }
 
     // 10,000 stations in one answer are read and shown whole.

@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
+#include <QtEndian>
 #include <algorithm>
 
 namespace testsupport {
@@ -32,7 +33,7 @@ constexpr const char* kTags[] = {"jazz,smooth jazz", "rock,classic rock,80s", "n
                                  "pop,top 40", "classical"};
 constexpr const char* kWords[] = {"Jazz", "Rock", "News", "Pop", "Classic"};
 
-QString Uuid(int n) {
+QString UuidOf(int n) {
     return QStringLiteral("960e57c5-0601-11e8-ae97-%1").arg(n, 12, 10, QLatin1Char('0'));
 }
 
@@ -42,6 +43,34 @@ QByteArray Head(const QByteArray& status, const QByteArray& type, qint64 length)
     if (length >= 0)
         head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     return head + "\r\n";
+}
+
+// A record's logo path made an address on the server at `base`.
+QJsonObject WithLogoAt(const QString& base, QJsonObject station) {
+    const QString favicon = station.value(QLatin1String("favicon")).toString();
+    if (favicon.startsWith(u"/logos/"))
+        station.insert(QStringLiteral("favicon"), base + favicon);
+    return station;
+}
+
+quint32 Crc32(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray BigEndian(quint32 value) {
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray PngChunk(const QByteArray& type, const QByteArray& data) {
+    return BigEndian(quint32(data.size())) + type + data + BigEndian(Crc32(type + data));
 }
 
 QString Text(const QJsonObject& station, const char* key) {
@@ -64,13 +93,14 @@ QJsonObject DirectoryServer::station(int n, const QString& liveUrl, const QStrin
     return QJsonObject{
         {"changeuuid",
          QStringLiteral("610cafba-71d8-40fc-bf68-%1").arg(n, 12, 10, QLatin1Char('0'))},
-        {"stationuuid", Uuid(n)},
+        {"stationuuid", UuidOf(n)},
         {"serveruuid", QJsonValue::Null},
         {"name", name},
         {"url", otherUrl},
         {"url_resolved", liveUrl},
         {"homepage", QStringLiteral("https://radio%1.example.org/").arg(n)},
-        {"favicon", QStringLiteral("https://radio%1.example.org/favicon.png").arg(n)},
+        // Made an address of this server's own when it starts.
+        {"favicon", QStringLiteral("/logos/%1.png").arg(n)},
         {"tags", QLatin1String(tags)},
         {"country", QLatin1String(place.country)},
         {"countrycode", QLatin1String(place.code)},
@@ -131,7 +161,7 @@ QList<QJsonObject> DirectoryServer::stations(const QString& liveUrl, const QStri
              {"votes", QJsonValue::Null},
              {"homepage", QJsonValue::Null},
              {"favicon", QJsonValue::Null}});
-    QJsonObject sparse{{"stationuuid", Uuid(++n)}, {"name", "Sparse FM"}, {"url", liveUrl}};
+    QJsonObject sparse{{"stationuuid", UuidOf(++n)}, {"name", "Sparse FM"}, {"url", liveUrl}};
     all << sparse;
     special({{"name", "Extrawelle"},
              {"geo_distance", 1234.5},
@@ -153,8 +183,9 @@ QList<QJsonObject> DirectoryServer::stations(const QString& liveUrl, const QStri
 struct DirectoryServer::Shared {
     QString liveUrl;
     QString otherUrl;
-    QList<QJsonObject> stations;
+    QString base; // this server's address, once it listens
     QMutex mutex; // guards what follows
+    QList<QJsonObject> stations;
     QList<std::pair<QString, Mode>> modes;
     int flood = 0;
     QList<Logged> log;
@@ -205,6 +236,11 @@ private:
                     mode = given;
             }
             flood = m_shared.flood;
+            m_stations = m_shared.stations;
+        }
+        if (logged.path.startsWith(u"/logos/")) {
+            sendLogo(socket, logged.path);
+            return;
         }
         switch (mode) {
         case Mode::Refuse:
@@ -239,6 +275,13 @@ private:
             return;
         }
         send(socket, Head("200 OK", "application/json", body.size()), body);
+    }
+
+    // "/logos/N.png": a picture of its own colour for each station.
+    static void sendLogo(QTcpSocket* socket, const QString& path) {
+        const QByteArray png =
+            DirectoryServer::logo(path.section(u'/', 2).section(u'.', 0, 0).toInt());
+        send(socket, Head("200 OK", "image/png", png.size()), png);
     }
 
     static void send(QTcpSocket* socket, const QByteArray& head, const QByteArray& body) {
@@ -279,7 +322,8 @@ private:
             if (flood > 0) {
                 QJsonArray all;
                 for (int n = 1; n <= flood; ++n)
-                    all << station(n, m_shared.liveUrl, m_shared.otherUrl);
+                    all << WithLogoAt(m_shared.base,
+                                      station(n, m_shared.liveUrl, m_shared.otherUrl));
                 return json(all);
             }
             return json(search(query));
@@ -288,7 +332,7 @@ private:
             return json(list(path));
         if (path.startsWith(u"/json/url/")) {
             const QString uuid = path.mid(10);
-            for (const QJsonObject& station : m_shared.stations) {
+            for (const QJsonObject& station : m_stations) {
                 if (Text(station, "stationuuid") == uuid)
                     return QJsonDocument(QJsonObject{{"ok", "true"},
                                                      {"message", "retrieved station url"},
@@ -303,7 +347,7 @@ private:
         if (path == u"/json/stations/byuuid") {
             const QStringList uuids = query.queryItemValue(QStringLiteral("uuids")).split(u',');
             QJsonArray found;
-            for (const QJsonObject& station : m_shared.stations) {
+            for (const QJsonObject& station : m_stations) {
                 if (uuids.contains(Text(station, "stationuuid")))
                     found << station;
             }
@@ -318,7 +362,7 @@ private:
         };
         const auto exact = [&value](const char* key) { return value(key) == u"true"; };
         QList<QJsonObject> found;
-        for (const QJsonObject& station : m_shared.stations) {
+        for (const QJsonObject& station : m_stations) {
             const auto matches = [&](const char* field, const char* key, bool whole) {
                 const QString wanted = value(key);
                 const QString text = Text(station, field);
@@ -363,7 +407,7 @@ private:
 
     QJsonArray list(const QString& path) const {
         QMap<QString, std::pair<QString, int>> counts;
-        for (const QJsonObject& station : m_shared.stations) {
+        for (const QJsonObject& station : m_stations) {
             if (path == u"/json/countries") {
                 if (!Text(station, "country").isEmpty())
                     ++counts[Text(station, "country")].second,
@@ -394,6 +438,7 @@ private:
     }
 
     Shared& m_shared;
+    QList<QJsonObject> m_stations; // as they were when the request came
     QTcpServer* m_server = new QTcpServer(this);
 };
 
@@ -422,6 +467,10 @@ bool DirectoryServer::start() {
             m_port = m_worker->port();
         },
         Qt::BlockingQueuedConnection);
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->base = baseUrl();
+    for (QJsonObject& station : m_shared->stations)
+        station = WithLogoAt(m_shared->base, station);
     return listening;
 }
 
@@ -471,6 +520,53 @@ QList<DirectoryServer::Logged> DirectoryServer::requests(const QString& prefix) 
 void DirectoryServer::clearLog() {
     QMutexLocker lock(&m_shared->mutex);
     m_shared->log.clear();
+}
+
+std::array<quint8, 3> DirectoryServer::logoColour(int n) {
+    return {quint8(40 + (n * 67) % 200), quint8(40 + (n * 131) % 200), quint8(40 + (n * 29) % 200)};
+}
+
+QByteArray DirectoryServer::logo(int n) {
+    constexpr int kSide = 48;
+    const auto [red, green, blue] = logoColour(n);
+    QByteArray rows;
+    for (int y = 0; y < kSide; ++y) {
+        rows += '\0'; // no filter
+        for (int x = 0; x < kSide; ++x)
+            rows.append(char(red)).append(char(green)).append(char(blue));
+    }
+    // Width, height, 8 bits a sample, true colour, the standard methods.
+    const QByteArray header = BigEndian(kSide) + BigEndian(kSide) + QByteArray("\x08\x02\0\0\0", 5);
+    // qCompress is a zlib stream behind a four-byte length.
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) +
+           PngChunk("IDAT", qCompress(rows).mid(4)) + PngChunk("IEND", {});
+}
+
+QString DirectoryServer::uuid(int n) {
+    return UuidOf(n);
+}
+
+void DirectoryServer::changeStation(const QString& uuid, const QJsonObject& fields) {
+    QMutexLocker lock(&m_shared->mutex);
+    for (QJsonObject& station : m_shared->stations) {
+        if (Text(station, "stationuuid") != uuid)
+            continue;
+        for (auto field = fields.begin(); field != fields.end(); ++field)
+            station.insert(field.key(), field.value());
+    }
+}
+
+void DirectoryServer::resetStations() {
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->stations.clear();
+    for (const QJsonObject& station : stations(m_shared->liveUrl, m_shared->otherUrl))
+        m_shared->stations << WithLogoAt(m_shared->base, station);
+}
+
+void DirectoryServer::removeStation(const QString& uuid) {
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->stations.removeIf(
+        [&uuid](const QJsonObject& station) { return Text(station, "stationuuid") == uuid; });
 }
 
 } // namespace testsupport

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QThread>
+#include <array>
 #include <memory>
 
 namespace testsupport {
@@ -14,8 +15,8 @@ namespace testsupport {
 // orders, hidebroken, offset, limit), `/json/countries`, `/json/languages`,
 // `/json/tags`, `/json/url/{uuid}` and `/json/stations/byuuid` with bodies
 // of the directory's own shape, its stations' streams on the given stream
-// server. It can also fail in the ways a server fails, and logs every
-// request with its User-Agent. Its sockets live in a thread of their own.
+// server and their logos ("/logos/N.png") on itself. It can also fail in the ways a server fails,
+// and logs every request with its User-Agent. Its sockets live in a thread of their own.
 class DirectoryServer {
 public:
     enum class Mode {
@@ -48,6 +49,16 @@ public:
     void setMode(Mode mode, const QString& pathPrefix = {});
     // The search answers `count` stations at once, whatever limit is asked.
     void setFlood(int count);
+
+    // The station numbered `n` changes the given fields, or is gone.
+    void changeStation(const QString& uuid, const QJsonObject& fields);
+    void removeStation(const QString& uuid);
+    // The stations as they were at the start.
+    void resetStations();
+    static QString uuid(int n);
+    // The PNG logo of station `n` (48 by 48, of one colour) and its colour.
+    static QByteArray logo(int n);
+    static std::array<quint8, 3> logoColour(int n);
 
     QList<Logged> requests() const;
     // The requests whose path begins with `prefix`.

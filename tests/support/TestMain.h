@@ -9,8 +9,8 @@
 #include <utility>
 
 // Tests run headless, with players on null outputs, unless told otherwise;
-// and with their own empty per-user config folder, so no test reads or
-// writes the settings of the person running it.
+// and with their own empty per-user config and cache folders, so no test
+// reads or writes the settings or cached logos of the person running it.
 inline void SetTestEnvironment(const QTemporaryDir& config) {
     for (const auto& [name, value] :
          {std::pair{"QT_QPA_PLATFORM", "offscreen"}, std::pair{"QTWEBENGINE_DISABLE_SANDBOX", "1"},
@@ -19,6 +19,7 @@ inline void SetTestEnvironment(const QTemporaryDir& config) {
             qputenv(name, value);
     }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(config.path() + QStringLiteral("/cache")));
     // Never the session bus of whoever runs the tests; a test that needs
     // one brings its own.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvanta-tests-have-no-bus");

@@ -1,6 +1,7 @@
 #include "DirectoryClient.h"
 
 #include "DirectoryServers.h"
+#include "UserAgent.h"
 
 #include <QFutureWatcher>
 #include <QNetworkAccessManager>
@@ -31,7 +32,7 @@ DirectoryClient::DirectoryClient(DirectoryServers& servers, QObject* parent)
     : QObject(parent), m_servers(servers), m_network(new QNetworkAccessManager(this)) {}
 
 QByteArray DirectoryClient::userAgent() {
-    return QByteArrayLiteral("Orvanta/" ORVANTA_VERSION);
+    return OrvantaUserAgent();
 }
 
 void DirectoryClient::fetch(const QString& path, const QUrlQuery& query, Parse parse,

@@ -1,16 +1,22 @@
 #include "StationDirectory.h"
 
+#include "Dialogs.h"
 #include "DirectoryClient.h"
 #include "DirectoryRecords.h"
 #include "DirectoryResults.h"
 #include "DirectorySearch.h"
 #include "DirectoryServers.h"
+#include "DirectoryShelf.h"
 #include "StationDirectoryWindow.h"
 
 #include <QRegularExpression>
 #include <QWidget>
 
 namespace {
+
+const QString kUpdateTitle = QStringLiteral("Update from Directory");
+// The results' rows are as high as a line of text and its icon.
+constexpr int kLogoSide = 24;
 
 std::any ParsedStations(const QByteArray& answer, QString* problem) {
     std::optional<std::vector<DirectoryStation>> stations = ParseStations(answer, problem);
@@ -24,9 +30,11 @@ std::any ParsedList(const QByteArray& answer, QString* problem) {
 
 } // namespace
 
-StationDirectory::StationDirectory(QWidget* owner, const QStringList& servers)
+StationDirectory::StationDirectory(QWidget* owner, const QStringList& servers,
+                                   ChannelDatabase& database, const Clock& clock, Dialogs& dialogs)
     : QObject(owner), m_owner(owner), m_servers(new DirectoryServers(servers, this)),
-      m_client(new DirectoryClient(*m_servers, this)) {}
+      m_client(new DirectoryClient(*m_servers, this)),
+      m_shelf(std::make_unique<DirectoryShelf>(database, clock)), m_dialogs(dialogs) {}
 
 StationDirectory::~StationDirectory() = default;
 
@@ -41,6 +49,7 @@ StationDirectoryWindow* StationDirectory::ensureWindow() {
                 &StationDirectory::search);
         connect(m_window, &StationDirectoryWindow::moreRequested, this, &StationDirectory::more);
         connect(m_window, &StationDirectoryWindow::playRequested, this, &StationDirectory::play);
+        connect(m_window, &StationDirectoryWindow::keepRequested, this, &StationDirectory::keep);
     }
     return m_window;
 }
@@ -96,6 +105,7 @@ void StationDirectory::search() {
                         auto& stations = std::any_cast<std::vector<DirectoryStation>&>(result);
                         m_offset = int(stations.size());
                         m_window->showPage(std::move(stations), false);
+                        askLogos();
                     });
 }
 
@@ -118,6 +128,7 @@ void StationDirectory::more() {
                         auto& stations = std::any_cast<std::vector<DirectoryStation>&>(result);
                         m_offset += int(stations.size());
                         m_window->showPage(std::move(stations), true);
+                        askLogos();
                     });
 }
 
@@ -140,4 +151,96 @@ void StationDirectory::play(int row) {
             QStringLiteral("/json/url/") + station.uuid, {},
             [](const QByteArray&, QString*) { return std::any(true); }, this,
             [](std::any, const QString&) {});
+}
+
+void StationDirectory::keep(int row, bool favourite) {
+    const std::vector<DirectoryStation>& stations = m_window->results().stations();
+    if (row < 0 || row >= int(stations.size()))
+        return;
+    try {
+        const KeepOutcome outcome = m_shelf->keep(stations[size_t(row)], favourite);
+        m_window->showStatus(outcome.message);
+        if (outcome.kind != KeepOutcome::Kind::Refused)
+            emit channelsChanged();
+    } catch (const std::exception& error) {
+        m_window->showStatus(QStringLiteral("The station could not be stored: %1")
+                                 .arg(QString::fromUtf8(error.what())));
+    }
+}
+
+void StationDirectory::askLogos() {
+    QStringList addresses;
+    for (const DirectoryStation& station : m_window->results().stations())
+        if (!station.favicon.isEmpty())
+            addresses << station.favicon;
+    if (!addresses.isEmpty())
+        emit logosWanted(addresses);
+}
+
+void StationDirectory::showLogos(const QHash<QString, QImage>& logos) {
+    if (!m_window)
+        return;
+    DirectoryResults& results = m_window->results();
+    const std::vector<DirectoryStation>& stations = results.stations();
+    for (int row = 0; row < int(stations.size()); ++row)
+        if (const auto logo = logos.constFind(stations[size_t(row)].favicon); logo != logos.cend())
+            results.setLogo(
+                row, QPixmap::fromImage(logo->scaled(kLogoSide, kLogoSide, Qt::KeepAspectRatio,
+                                                     Qt::SmoothTransformation)));
+}
+
+void StationDirectory::updateKept() {
+    const QStringList ids = m_shelf->keptIds();
+    if (ids.isEmpty()) {
+        m_dialogs.message(kUpdateTitle,
+                          QStringLiteral("None of your channels comes from the station directory."),
+                          Dialogs::Icon::Information);
+        return;
+    }
+    auto run = std::make_shared<UpdateRun>();
+    run->ids = ids;
+    updateFrom(run);
+}
+
+// The ids are asked for a batch at a time, so that an address stays short.
+void StationDirectory::updateFrom(std::shared_ptr<UpdateRun> run) {
+    constexpr qsizetype kBatch = 100;
+    const QStringList batch = run->ids.mid(run->asked, kBatch);
+    if (batch.isEmpty()) {
+        finishUpdate(*run);
+        return;
+    }
+    run->asked += batch.size();
+    m_client->fetch(
+        QStringLiteral("/json/stations/byuuid"),
+        QUrlQuery{{QStringLiteral("uuids"), batch.join(u',')}}, ParsedStations, this,
+        [this, run](std::any result, const QString& problem) {
+            if (!result.has_value()) {
+                m_dialogs.message(
+                    kUpdateTitle,
+                    QStringLiteral("The station directory cannot be reached (%1). Nothing was "
+                                   "changed.")
+                        .arg(problem),
+                    Dialogs::Icon::Error);
+                return;
+            }
+            auto& stations = std::any_cast<std::vector<DirectoryStation>&>(result);
+            run->answered.insert(run->answered.end(), std::make_move_iterator(stations.begin()),
+                                 std::make_move_iterator(stations.end()));
+            updateFrom(run);
+        });
+}
+
+void StationDirectory::finishUpdate(const UpdateRun& run) {
+    try {
+        const DirectoryUpdate update = m_shelf->update(run.ids, run.answered);
+        if (!update.readdressed.isEmpty())
+            emit channelsChanged();
+        m_dialogs.message(kUpdateTitle, update.text(), Dialogs::Icon::Information);
+    } catch (const std::exception& error) {
+        m_dialogs.message(kUpdateTitle,
+                          QStringLiteral("The stations could not be updated: %1")
+                              .arg(QString::fromUtf8(error.what())),
+                          Dialogs::Icon::Error);
+    }
 }

@@ -1,25 +1,37 @@
 #pragma once
 
+#include "DirectoryRecords.h"
 #include "TItem.h"
 
+#include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <memory>
+#include <vector>
 
+class ChannelDatabase;
+class Clock;
+class Dialogs;
 class DirectoryClient;
 class DirectoryServers;
+class DirectoryShelf;
 class StationDirectoryWindow;
 class QWidget;
 
 // The station directory: its window, the search it sends, the pages it
 // shows, and the play of a station found. A station to play goes out as a
 // channel for the main window's players; each play is counted once with the
-// directory, and that count never holds the play up.
+// directory, and that count never holds the play up. Stations kept go into
+// the channel database with their directory id, by which "Update from
+// Directory" brings them up to date later.
 class StationDirectory : public QObject {
     Q_OBJECT
 public:
     // `servers`: the setting's base addresses; empty: found through DNS.
-    StationDirectory(QWidget* owner, const QStringList& servers);
+    StationDirectory(QWidget* owner, const QStringList& servers, ChannelDatabase& database,
+                     const Clock& clock, Dialogs& dialogs);
     ~StationDirectory() override;
 
     // The "Station Directory" command: the window, shown and raised.
@@ -27,12 +39,23 @@ public:
     // Shows the window searching the directory for `name`.
     void searchFor(const QString& name);
 
+    // The "Update from Directory" command: asks the directory for every
+    // station kept from it and says what changed.
+    void updateKept();
+
     // The window once it was shown; null before.
     StationDirectoryWindow* window() const;
+
+    // Pictures for the results' logos, by logo address.
+    void showLogos(const QHash<QString, QImage>& logos);
 
 signals:
     // A station found is to be played as any channel.
     void playRequested(const TItem& channel);
+    // Stations were added to the channel database or changed in it.
+    void channelsChanged();
+    // The logos of the results shown, by address.
+    void logosWanted(const QStringList& addresses);
 
 private:
     StationDirectoryWindow* ensureWindow();
@@ -40,10 +63,23 @@ private:
     void search();
     void more();
     void play(int row);
+    void keep(int row, bool favourite);
+    void askLogos();
+    // One "Update from Directory": the ids kept, what the directory
+    // answered for those asked so far.
+    struct UpdateRun {
+        QStringList ids;
+        qsizetype asked = 0;
+        std::vector<DirectoryStation> answered;
+    };
+    void updateFrom(std::shared_ptr<UpdateRun> run);
+    void finishUpdate(const UpdateRun& run);
 
     QWidget* m_owner;
     DirectoryServers* m_servers;
     DirectoryClient* m_client;
+    std::unique_ptr<DirectoryShelf> m_shelf;
+    Dialogs& m_dialogs;
     QPointer<StationDirectoryWindow> m_window;
     int m_searchId = 0; // answers to an older search are dropped
     int m_offset = 0;   // where the next page starts

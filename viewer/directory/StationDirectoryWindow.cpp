@@ -75,7 +75,10 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
 
     m_play = new QPushButton(QStringLiteral("Play"), this);
     m_play->setObjectName(QStringLiteral("btnDirectoryPlay"));
-    m_play->setEnabled(false);
+    m_add = new QPushButton(QStringLiteral("Add to My Channels"), this);
+    m_add->setObjectName(QStringLiteral("btnDirectoryAdd"));
+    m_favourite = new QPushButton(QStringLiteral("Add to Favourites"), this);
+    m_favourite->setObjectName(QStringLiteral("btnDirectoryFavourite"));
     m_more = new QPushButton(QStringLiteral("More results"), this);
     m_more->setObjectName(QStringLiteral("btnDirectoryMore"));
     m_more->setEnabled(false);
@@ -93,6 +96,8 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_status, 1);
     buttons->addWidget(m_more);
+    buttons->addWidget(m_add);
+    buttons->addWidget(m_favourite);
     buttons->addWidget(m_play);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_name);
@@ -116,13 +121,18 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
     }
     connect(m_more, &QPushButton::clicked, this, &StationDirectoryWindow::moreRequested);
     connect(m_play, &QPushButton::clicked, this, &StationDirectoryWindow::playCurrent);
+    for (const auto& [button, favourite] : {std::pair{m_add, false}, std::pair{m_favourite, true}})
+        connect(button, &QPushButton::clicked, this, [this, favourite = favourite] {
+            if (const QModelIndex current = m_table->currentIndex(); current.isValid())
+                emit keepRequested(current.row(), favourite);
+        });
     // A double click or Enter on a result.
     connect(m_table, &QTableView::activated, this,
             [this](const QModelIndex& index) { emit playRequested(index.row()); });
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { m_play->setEnabled(current.isValid()); });
-    connect(m_results, &QAbstractItemModel::modelReset, this,
-            [this] { m_play->setEnabled(false); });
+            [this](const QModelIndex& current) { enableRowCommands(current.isValid()); });
+    connect(m_results, &QAbstractItemModel::modelReset, this, [this] { enableRowCommands(false); });
+    enableRowCommands(false);
 }
 
 DirectorySearch StationDirectoryWindow::search() const {
@@ -192,4 +202,9 @@ void StationDirectoryWindow::playCurrent() {
     const QModelIndex current = m_table->currentIndex();
     if (current.isValid())
         emit playRequested(current.row());
+}
+
+void StationDirectoryWindow::enableRowCommands(bool enabled) {
+    for (QPushButton* button : {m_play, m_add, m_favourite})
+        button->setEnabled(enabled);
 }

@@ -44,9 +44,13 @@ signals:
     void searchRequested();
     void moreRequested();
     void playRequested(int row);
+    // "Add to My Channels" (`favourite` false) or "Add to Favourites".
+    void keepRequested(int row, bool favourite);
 
 private:
     void playCurrent();
+    // Play and the two Add commands act on the current row.
+    void enableRowCommands(bool enabled);
 
     QLineEdit* m_name;
     QComboBox* m_country;
@@ -56,6 +60,8 @@ private:
     QTableView* m_table;
     QPushButton* m_play;
     QPushButton* m_more;
+    QPushButton* m_add;
+    QPushButton* m_favourite;
     QLabel* m_status;
     DirectoryResults* m_results;
     // Typing asks after a pause, so a word typed is one request.

@@ -59,12 +59,15 @@ void DeleteDuplicateStations(const QSqlDatabase& db, const DuplicateRemoval& rem
     // so a channel's headers and logo survive the removal.
     const bool hasExtras = HasStationExtras(db);
     QSqlQuery adopt(db);
-    if (hasExtras)
-        adopt.prepare(QStringLiteral(
-            "insert or ignore into station_extras select ?, x.x_referrer, x.x_user_agent, "
-            "x.x_origin, x.x_logo, x.x_guide_id, x.x_guide_name, x.x_guide_urls from "
-            "station_extras x join stations s on s.s_id = x.s_id where s.s_id <> ? and "
-            "s.s_url = ? and s.c_id = ? and s.rc_id = ? order by s.s_id limit 1"));
+    if (hasExtras) {
+        CreateStationExtras(db); // a table from before its last column gets it
+        adopt.prepare(
+            QStringLiteral("insert or ignore into station_extras (s_id, %1) select ?, %1 from "
+                           "station_extras x join stations s on s.s_id = x.s_id where s.s_id "
+                           "<> ? and s.s_url = ? and s.c_id = ? and s.rc_id = ? order by s.s_id "
+                           "limit 1")
+                .arg(StationExtrasColumns()));
+    }
     exists.prepare(QStringLiteral("select 1 from stations where s_id = ?"));
     remove.prepare(QStringLiteral(
         "delete from stations where s_id <> ? and s_url = ? and c_id = ? and rc_id = ?"));

@@ -73,7 +73,11 @@ QList<PlaylistChannel> MapPlaylistEntries(const PlaylistEntry& entry,
     first.name = !entry.title.isEmpty()     ? entry.title
                  : !entry.tvgName.isEmpty() ? entry.tvgName
                                             : entry.address;
-    first.extras = {entry.headers, entry.logo, entry.guideId, entry.tvgName, entry.guideAddresses};
+    first.extras.headers = entry.headers;
+    first.extras.logo = entry.logo;
+    first.extras.guideId = entry.guideId;
+    first.extras.guideName = entry.tvgName;
+    first.extras.guideAddresses = entry.guideAddresses;
     QStringList countries;
     for (const QString& code : valuesOf(entry.country, u";,"))
         countries << CountryName(code);

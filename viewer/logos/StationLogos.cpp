@@ -1,6 +1,7 @@
 #include "StationLogos.h"
 
 #include "LogoRules.h"
+#include "UserAgent.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -119,8 +120,7 @@ void StationLogos::fetchNext() {
                              QNetworkRequest::NoLessSafeRedirectPolicy);
         request.setMaximumRedirectsAllowed(5);
         request.setTransferTimeout(kLogoFetchLimitMs);
-        request.setHeader(QNetworkRequest::UserAgentHeader,
-                          QStringLiteral("Orvanta/%1").arg(QCoreApplication::applicationVersion()));
+        request.setHeader(QNetworkRequest::UserAgentHeader, OrvantaUserAgent());
         QNetworkReply* reply = m_network->get(request);
         ++m_fetching;
         ++m_fetched;

@@ -136,6 +136,8 @@ void TfrmMain::buildMenus() {
     actAddStation->addItem(StationsMenu, "Add1", "Add New Channel...");
     addCommand(StationsMenu, "StationDirectory1", "Station Directory...", &directory(),
                &StationDirectory::show);
+    addCommand(StationsMenu, "UpdateFromDirectory1", "Update from Directory", &directory(),
+               &StationDirectory::updateKept);
     // Shown, so a bad import or a dead channel can be mended or removed.
     actEditStation->addItem(StationsMenu, "Edit1", "Edit Station...");
     actDeleteStation->addItem(StationsMenu, "Delete1", "Delete Station");

@@ -73,7 +73,8 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
     playlists = new PlaylistMenu(
         *database, window, [stations] { return stations->page(); }, services.dialogs, clock);
     new PlaylistDrop(*playlists, window);
-    directory = new StationDirectory(&window, Settings::directoryServers());
+    directory = new StationDirectory(&window, Settings::directoryServers(), *database, clock,
+                                     services.dialogs);
     logos = std::make_unique<StationLogos>(StationLogos::defaultFolder());
     StationLogos* const pictures = logos.get();
 
@@ -98,6 +99,12 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
     QObject::connect(imports.get(), &DeveloperImports::statusChanged, status, &QLabel::setText);
     QObject::connect(player->nowPlaying(), &NowPlaying::changed, &window,
                      &TfrmMain::showNowPlaying);
+    // Stations kept from the directory show at once; its results' logos
+    // come through the same cache as the lists'.
+    QObject::connect(directory, &StationDirectory::channelsChanged, stations,
+                     [stations] { stations->LoadStations(true); });
+    QObject::connect(directory, &StationDirectory::logosWanted, pictures, &StationLogos::request);
+    QObject::connect(pictures, &StationLogos::logosReady, directory, &StationDirectory::showLogos);
     // Logos: asked for by each fill of the lists, shown as they come, in
     // the lists and, large, in the station panel.
     QObject::connect(stations, &StationLists::logosWanted, pictures, &StationLogos::request);

@@ -1,0 +1,5 @@
+#include "UserAgent.h"
+
+QByteArray OrvantaUserAgent() {
+    return QByteArrayLiteral("Orvanta/" ORVANTA_VERSION);
+}
