@@ -62,10 +62,16 @@ int main(int argc, char** argv) {
     std::vector<double> bare;
     std::vector<double> records;
     for (int round = 0; round < 9; ++round) {
+        // Both timed to the end of what they made: the reading drops its
+        // document before it returns.
         auto start = SteadyClock::now();
-        const QJsonDocument document = QJsonDocument::fromJson(large);
+        bool isArray = false;
+        {
+            const QJsonDocument document = QJsonDocument::fromJson(large);
+            isArray = document.isArray();
+        }
         bare.push_back(millisecondsSince(start));
-        if (!document.isArray())
+        if (!isArray)
             return 1;
         start = SteadyClock::now();
         QString problem;

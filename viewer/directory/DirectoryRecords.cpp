@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QStringView>
+#include <QtConcurrent>
+#include <algorithm>
 
 namespace {
 
@@ -110,12 +112,34 @@ std::optional<std::vector<DirectoryStation>> ParseStations(const QByteArray& jso
     const std::optional<QJsonArray> records = ArrayOf(json, problem);
     if (!records)
         return std::nullopt;
-    std::vector<DirectoryStation> stations;
-    stations.reserve(size_t(records->size()));
-    for (const QJsonValue& record : *records) {
-        if (record.isObject())
-            stations.push_back(StationOf(record.toObject()));
-    }
+    // A large answer is read on every core, in runs of records; the
+    // document is only read meanwhile.
+    constexpr qsizetype kRun = 250;
+    const qsizetype count = records->size();
+    std::vector<DirectoryStation> stations(static_cast<size_t>(count));
+    std::vector<char> read(static_cast<size_t>(count), 0);
+    const auto readRun = [&](qsizetype first) {
+        for (qsizetype i = first; i < std::min(count, first + kRun); ++i) {
+            const QJsonValue record = records->at(i);
+            if (record.isObject()) {
+                stations[size_t(i)] = StationOf(record.toObject());
+                read[size_t(i)] = 1;
+            }
+        }
+    };
+    QList<qsizetype> runs;
+    for (qsizetype first = 0; first < count; first += kRun)
+        runs << first;
+    if (runs.size() > 1)
+        QtConcurrent::blockingMap(runs, readRun);
+    else if (!runs.isEmpty())
+        readRun(0);
+    // Entries that are no objects are left out.
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        if (read[size_t(i)])
+            stations[size_t(kept++)] = std::move(stations[size_t(i)]);
+    stations.resize(size_t(kept));
     return stations;
 }
 
