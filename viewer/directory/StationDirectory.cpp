@@ -211,24 +211,24 @@ void StationDirectory::updateFrom(std::shared_ptr<UpdateRun> run) {
         return;
     }
     run->asked += batch.size();
-    m_client->fetch(
-        QStringLiteral("/json/stations/byuuid"),
-        QUrlQuery{{QStringLiteral("uuids"), batch.join(u',')}}, ParsedStations, this,
-        [this, run](std::any result, const QString& problem) {
-            if (!result.has_value()) {
-                m_dialogs.message(
-                    kUpdateTitle,
-                    QStringLiteral("The station directory cannot be reached (%1). Nothing was "
-                                   "changed.")
-                        .arg(problem),
-                    Dialogs::Icon::Error);
-                return;
-            }
-            auto& stations = std::any_cast<std::vector<DirectoryStation>&>(result);
-            run->answered.insert(run->answered.end(), std::make_move_iterator(stations.begin()),
-                                 std::make_move_iterator(stations.end()));
-            updateFrom(run);
-        });
+    m_client->fetch(QStringLiteral("/json/stations/byuuid"),
+                    QUrlQuery{{QStringLiteral("uuids"), batch.join(u',')}}, ParsedStations, this,
+                    [this, run](std::any result, const QString& problem) {
+                        if (!result.has_value()) {
+                            m_dialogs.message(
+                                kUpdateTitle,
+                                QStringLiteral("The station directory cannot be reached.\nReason: "
+                                               "%1\nNothing was changed.")
+                                    .arg(problem),
+                                Dialogs::Icon::Error);
+                            return;
+                        }
+                        auto& stations = std::any_cast<std::vector<DirectoryStation>&>(result);
+                        run->answered.insert(run->answered.end(),
+                                             std::make_move_iterator(stations.begin()),
+                                             std::make_move_iterator(stations.end()));
+                        updateFrom(run);
+                    });
 }
 
 void StationDirectory::finishUpdate(const UpdateRun& run) {
