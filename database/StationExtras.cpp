@@ -3,34 +3,40 @@
 #include "Sql.h"
 
 #include <QSqlRecord>
+#include <iterator>
 
 namespace {
 
-// The columns in the order extrasOf() and the writer take them.
+// The columns in the order the writer takes them.
 constexpr const char* kColumns = "x_referrer, x_user_agent, x_origin, x_logo, x_guide_id, "
                                  "x_guide_name, x_guide_urls, x_directory_id";
 // Made after the others: a table from before it has not got it until the
 // first write of extras adds it.
 constexpr const char* kLastColumn = "x_directory_id";
 
-// Read by name, so a table made before the last column reads as well.
-StationExtras extrasOf(const QSqlQuery& row) {
-    const QSqlRecord record = row.record();
-    const auto text = [&](const char* column) {
-        const int field = record.indexOf(QLatin1String(column));
-        return field < 0 ? QString() : row.value(field).toString();
-    };
-    StationExtras extras;
-    extras.headers.referrer = text("x_referrer");
-    extras.headers.userAgent = text("x_user_agent");
-    extras.headers.origin = text("x_origin");
-    extras.logo = text("x_logo");
-    extras.guideId = text("x_guide_id");
-    extras.guideName = text("x_guide_name");
-    extras.guideAddresses = text("x_guide_urls");
-    extras.directoryId = text(kLastColumn);
-    return extras;
-}
+// Reads rows of `select * from station_extras` by column name, so a table
+// made before the last column reads as well; the names are looked up once.
+class ExtrasReader {
+public:
+    explicit ExtrasReader(const QSqlQuery& rows) {
+        const QSqlRecord record = rows.record();
+        for (size_t i = 0; i < std::size(kNames); ++i)
+            m_fields[i] = record.indexOf(QLatin1String(kNames[i]));
+    }
+
+    StationExtras read(const QSqlQuery& row) const {
+        const auto text = [&](size_t i) {
+            return m_fields[i] < 0 ? QString() : row.value(m_fields[i]).toString();
+        };
+        return {{text(0), text(1), text(2)}, text(3), text(4), text(5), text(6), text(7)};
+    }
+
+private:
+    static constexpr const char* kNames[] = {"x_referrer",   "x_user_agent", "x_origin",
+                                             "x_logo",       "x_guide_id",   "x_guide_name",
+                                             "x_guide_urls", kLastColumn};
+    int m_fields[std::size(kNames)];
+};
 
 } // namespace
 
@@ -60,7 +66,7 @@ StationExtras ReadStationExtras(const QSqlDatabase& db, int stationId) {
         return {};
     QSqlQuery row =
         RunSql(db, QStringLiteral("select * from station_extras where s_id = ?"), {stationId});
-    return row.next() ? extrasOf(row) : StationExtras{};
+    return row.next() ? ExtrasReader(row).read(row) : StationExtras{};
 }
 
 QHash<int, StationExtras> ReadAllStationExtras(const QSqlDatabase& db) {
@@ -68,8 +74,9 @@ QHash<int, StationExtras> ReadAllStationExtras(const QSqlDatabase& db) {
     if (!HasStationExtras(db))
         return all;
     QSqlQuery rows = RunSql(db, QStringLiteral("select * from station_extras"));
+    const ExtrasReader reader(rows);
     while (rows.next())
-        all.insert(rows.value(0).toInt(), extrasOf(rows));
+        all.insert(rows.value(0).toInt(), reader.read(rows));
     return all;
 }
 
