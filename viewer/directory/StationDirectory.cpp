@@ -89,37 +89,25 @@ void StationDirectory::fetchLists() {
 }
 
 void StationDirectory::search() {
-    const int id = ++m_searchId;
+    ++m_searchId;
     m_offset = 0;
-    m_fetching = true;
-    m_window->showSearching();
-    m_client->fetch(QStringLiteral("/json/stations/search"), SearchQuery(m_window->search(), 0),
-                    ParsedStations, m_window, [this, id](std::any result, const QString& problem) {
-                        if (id != m_searchId)
-                            return;
-                        m_fetching = false;
-                        if (!result.has_value()) {
-                            m_window->showUnreachable(problem);
-                            return;
-                        }
-                        auto& stations = std::any_cast<std::vector<DirectoryStation>&>(result);
-                        m_offset = int(stations.size());
-                        m_window->showPage(std::move(stations), false);
-                        askLogos();
-                    });
+    fetchPage(false);
 }
 
 void StationDirectory::more() {
-    if (m_fetching)
-        return;
+    if (!m_fetching)
+        fetchPage(true);
+}
+
+void StationDirectory::fetchPage(bool next) {
     const int id = m_searchId;
     m_fetching = true;
     m_window->showSearching();
     m_client->fetch(QStringLiteral("/json/stations/search"),
                     SearchQuery(m_window->search(), m_offset), ParsedStations, m_window,
-                    [this, id](std::any result, const QString& problem) {
+                    [this, id, next](std::any result, const QString& problem) {
                         if (id != m_searchId)
-                            return;
+                            return; // the answer to a search replaced since
                         m_fetching = false;
                         if (!result.has_value()) {
                             m_window->showUnreachable(problem);
@@ -127,7 +115,7 @@ void StationDirectory::more() {
                         }
                         auto& stations = std::any_cast<std::vector<DirectoryStation>&>(result);
                         m_offset += int(stations.size());
-                        m_window->showPage(std::move(stations), true);
+                        m_window->showPage(std::move(stations), next);
                         askLogos();
                     });
 }

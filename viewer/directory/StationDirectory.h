@@ -62,6 +62,8 @@ private:
     void fetchLists();
     void search();
     void more();
+    // The first page of the search (`next` false) or the next one.
+    void fetchPage(bool next);
     void play(int row);
     void keep(int row, bool favourite);
     void askLogos();
