@@ -2,16 +2,28 @@
 // arrival to the results table drawn (read off the interface thread, as the
 // client reads it, then shown and painted), goal at most 50 ms; and a
 // 10,000-station answer read into records beside a bare
-// QJsonDocument::fromJson of the same bytes, goal at most 1.5 times.
+// QJsonDocument::fromJson of the same bytes, goal at most 1.5 times; and,
+// through the viewer, a search whose 100 logos all load: the interface
+// thread's longest stall meanwhile, goal at most 50 ms.
+#include "ChannelFixture.h"
 #include "DirectoryRecords.h"
+#include "DirectoryResults.h"
 #include "DirectoryServer.h"
 #include "Measure.h"
+#include "Settings.h"
 #include "StationDirectoryWindow.h"
 #include "TestMain.h"
+#include "ViewerFixture.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtConcurrent>
 #include <cstdio>
 
@@ -20,6 +32,7 @@ namespace {
 constexpr int kRounds = 21;
 constexpr double kDrawGoalMs = 50;
 constexpr double kParseGoal = 1.5;
+constexpr double kStallGoalMs = 50;
 
 QByteArray Answer(int stations) {
     QJsonArray records;
@@ -28,6 +41,66 @@ QByteArray Answer(int stations) {
             n, QStringLiteral("http://127.0.0.1:8000/live.mp3"),
             QStringLiteral("http://127.0.0.1:8000/listen.pls"));
     return QJsonDocument(records).toJson(QJsonDocument::Compact);
+}
+
+// The viewer searching a local stand-in of the directory, its results' 100
+// logos fetched into an empty cache, decoded and shown: the longest time
+// between two turns of the interface thread's event loop, from Enter until
+// the last logo is shown. Negative when the search did not finish.
+double LongestStall() {
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    testsupport::DirectoryServer directory(QStringLiteral("http://127.0.0.1:9/live.mp3"),
+                                           QStringLiteral("http://127.0.0.1:9/listen.pls"));
+    if (!directory.start())
+        return -1;
+    QDir().mkpath(QFileInfo(Settings::filePath()).path());
+    WriteWholeFile(Settings::filePath(),
+                   "[Directory]\nServers=\"" + directory.baseUrl().toUtf8() + "\"\n");
+    ViewerFixture viewer;
+    MakeEncipheredDatabase(viewer.datPath(), {"Local;;Music;;http://127.0.0.1:9/a;;Norway"});
+    TfrmMain& window = viewer.start();
+    window.StationsMenu->findChild<QAction*>(QStringLiteral("StationDirectory1"))->trigger();
+    auto* results = window.findChild<StationDirectoryWindow*>();
+    if (!results)
+        return -1;
+    QTest::qWait(500); // the filter lists come
+
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    turns.start(1);
+    clock.start();
+    auto* name = results->findChild<QLineEdit*>(QStringLiteral("editDirectoryName"));
+    name->setText(QStringLiteral("Radio"));
+    QMetaObject::invokeMethod(name, &QLineEdit::returnPressed);
+    const DirectoryResults& table = results->results();
+    DirectoryResults unlit;
+    unlit.replace({DirectoryStation{}});
+    const QImage placeholder =
+        unlit.data(unlit.index(0, DirectoryResults::Logo), Qt::DecorationRole)
+            .value<QPixmap>()
+            .toImage();
+    const auto allShown = [&] {
+        if (table.rowCount() != 100)
+            return false;
+        for (int row = 0; row < table.rowCount(); ++row)
+            if (table.data(table.index(row, DirectoryResults::Logo), Qt::DecorationRole)
+                    .value<QPixmap>()
+                    .toImage() == placeholder)
+                return false;
+        return true;
+    };
+    const bool done = QTest::qWaitFor(allShown, 60000);
+    turns.stop();
+    viewer.stop();
+    return done ? double(longest) / 1e6 : -1;
 }
 
 } // namespace
@@ -87,5 +160,14 @@ int main(int argc, char** argv) {
                 "%.1f ms: %.2fx (goal at most %.1fx) %s\n",
                 double(large.size()) / (1024 * 1024), recordsMs, bareMs, ratio, kParseGoal,
                 ratio <= kParseGoal ? "met" : "NOT MET");
+
+    const double stallMs = LongestStall();
+    if (stallMs < 0) {
+        std::printf("the search with 100 logos did not finish\n");
+        return 1;
+    }
+    std::printf("a search with 100 logos loading: longest interface-thread stall %.1f ms "
+                "(goal at most %.0f ms) %s\n",
+                stallMs, kStallGoalMs, stallMs <= kStallGoalMs ? "met" : "NOT MET");
     return 0;
 }
