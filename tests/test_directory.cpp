@@ -585,6 +585,19 @@ private slots:
             Part<QPushButton>(directory, "btnDirectoryAdd")->click();
             QCOMPARE(StatusOf(directory), "\"Rock Radio 006\" is in your channels already.");
             QCOMPARE(QueryRows(window, "select count(*) from stations"), QStringList{"4"});
+
+            // A record with neither tags nor a country still lands in a list.
+            QVERIFY(FindAndSelect(directory, QStringLiteral("Sparse FM")));
+            const QString sparse =
+                directory->results().stations()[size_t(RowOf(directory, "Sparse FM"))].uuid;
+            m_directory->changeStation(sparse, {{"url", m_streams.liveUrl() + "?sparse"}});
+            QVERIFY(FindAndSelect(directory, QStringLiteral("Sparse FM")));
+            Part<QPushButton>(directory, "btnDirectoryAdd")->click();
+            QCOMPARE(StatusOf(directory), "\"Sparse FM\" was added to your channels.");
+            QCOMPARE(QueryRows(window, "select r.rc_name || '|' || s.c_id from stations s join "
+                                       "real_categories r on r.rc_id = s.rc_id where s.s_name = "
+                                       "'Sparse FM'"),
+                     QStringList{"Radio|0"});
             viewer.stop();
         }
         TfrmMain& window = viewer.start();

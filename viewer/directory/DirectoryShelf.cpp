@@ -102,23 +102,19 @@ KeepOutcome DirectoryShelf::keep(const DirectoryStation& station, bool favourite
         throw DatabaseError(db.lastError());
     try {
         const QDateTime now = m_clock.now();
+        // A station with neither genre nor country would be in no list: it
+        // goes under the genre "Radio".
+        const QString genre =
+            kept.genre.isEmpty() && kept.country.isEmpty() ? QStringLiteral("Radio") : kept.genre;
         QList<qint64> rows;
-        if (!kept.genre.isEmpty()) {
+        if (!genre.isEmpty()) {
             ChoiceLookup genres(m_database.connection(), ChoiceKind::Genres);
-            rows << AppendStation(m_database.stations(), kept.fields, 0, IdOf(genres, kept.genre),
-                                  now);
+            rows << AppendStation(m_database.stations(), kept.fields, 0, IdOf(genres, genre), now);
         }
         if (!kept.country.isEmpty()) {
             ChoiceLookup countries(m_database.connection(), ChoiceKind::Countries);
             rows << AppendStation(m_database.stations(), kept.fields, IdOf(countries, kept.country),
                                   0, now);
-        }
-        // A station with neither is filed under the genre its list shows
-        // stations without one.
-        if (rows.isEmpty()) {
-            ChoiceLookup genres(m_database.connection(), ChoiceKind::Genres);
-            rows << AppendStation(m_database.stations(), kept.fields, 0,
-                                  IdOf(genres, QStringLiteral("Radio")), now);
         }
         for (const qint64 row : std::as_const(rows))
             StoreStationExtras(db, int(row), kept.extras);
