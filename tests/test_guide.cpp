@@ -1,0 +1,277 @@
+// The TV guide's rules without a window: XMLTV times, and which guide
+// channel a station is.
+#include "GuideMatching.h"
+#include "TestMain.h"
+#include "XmltvReader.h"
+#include "XmltvTime.h"
+
+#include <QBuffer>
+#include <QTcpServer>
+#include <QTimeZone>
+#include <zlib.h>
+
+namespace {
+
+// Packed as gzip, as guides are served (".xml.gz").
+QByteArray Gzip(const QByteArray& plain) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray packed(int(deflateBound(&stream, uLong(plain.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData()));
+    stream.avail_in = uInt(plain.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return packed;
+}
+
+// The shape of the public guides (a channel with display names and an
+// icon, programmes with titles and descriptions in several languages).
+const QByteArray kGuide =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n"
+    "<tv generator-info-name=\"epg-grabber\">\n"
+    "  <channel id=\"DasErste.de\">\n"
+    "    <display-name lang=\"de\">Das Erste</display-name>\n"
+    "    <display-name>ARD</display-name>\n"
+    "    <icon src=\"https://127.0.0.1:9/daserste.png\"/>\n"
+    "  </channel>\n"
+    "  <channel id=\"BBCOne.uk\"><display-name>BBC One</display-name></channel>\n"
+    "  <programme start=\"20240315201500 +0100\" stop=\"20240315211500 +0100\" "
+    "channel=\"DasErste.de\">\n"
+    "    <title lang=\"de\">Tagesschau &amp; Wetter</title>\n"
+    "    <title lang=\"en\">News</title>\n"
+    "    <desc lang=\"de\">Nachrichten <b>aus</b> aller Welt</desc>\n"
+    "    <category>News</category>\n"
+    "  </programme>\n"
+    "  <programme start=\"20240315211500 +0100\" channel=\"DasErste.de\">\n"
+    "    <title><![CDATA[Tatort <Krimi>]]></title>\n"
+    "  </programme>\n"
+    "  <programme start=\"tonight\" channel=\"BBCOne.uk\"><title>No start</title></programme>\n"
+    "  <programme start=\"20240315200000\" channel=\"BBCOne.uk\"></programme>\n"
+    "</tv>\n";
+
+struct Read {
+    XmltvOutcome outcome;
+    QList<GuideProgramme> programmes;
+};
+
+Read ReadBytes(const QByteArray& bytes, qint64 limit = 1 << 20) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    Read read;
+    read.outcome = ReadXmltv(
+        buffer, [&read](GuideProgramme&& programme) { read.programmes << programme; }, limit);
+    return read;
+}
+
+} // namespace
+
+class TestGuide : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Times with a zone offset, without one (UTC), and shorter; anything
+    // else is no time.
+    void xmltvTimes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("utc"); // ISO, or empty for none
+        QTest::newRow("offset") << "20240315201500 +0100"
+                                << "2024-03-15T19:15:00Z";
+        QTest::newRow("offset without blank") << "20240315201500-0530"
+                                              << "2024-03-16T01:45:00Z";
+        QTest::newRow("no zone is UTC") << "20240315201500"
+                                        << "2024-03-15T20:15:00Z";
+        QTest::newRow("no seconds") << "202403152015 +0000"
+                                    << "2024-03-15T20:15:00Z";
+        QTest::newRow("a day") << "20240315"
+                               << "2024-03-15T00:00:00Z";
+        QTest::newRow("across midnight") << "20231231233000 -0100"
+                                         << "2024-01-01T00:30:00Z";
+        QTest::newRow("blanks around") << "  20240315201500 +0200 "
+                                       << "2024-03-15T18:15:00Z";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("words") << "tonight"
+                               << "";
+        QTest::newRow("odd digits") << "2024031520150"
+                                    << "";
+        QTest::newRow("no month 13") << "20241315201500 +0000"
+                                     << "";
+        QTest::newRow("no hour 25") << "20240315251500"
+                                    << "";
+        QTest::newRow("zone unreadable") << "20240315201500 CET"
+                                         << "";
+        QTest::newRow("zone too far") << "20240315201500 +2500"
+                                      << "";
+        QTest::newRow("other digits") << "２０２４０３１５２０１５００"
+                                      << "";
+    }
+    void xmltvTimes() {
+        QFETCH(QString, text);
+        QFETCH(QString, utc);
+        const std::optional<QDateTime> time = ReadXmltvTime(text);
+        QCOMPARE(time.has_value(), !utc.isEmpty());
+        if (time) {
+            QCOMPARE(time->timeSpec(), Qt::UTC);
+            QCOMPARE(time->toString(Qt::ISODate), utc);
+        }
+    }
+
+    void nameKeys_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("quality marks") << "Das Erste HD"
+                                       << "das erste";
+        QTest::newRow("in brackets") << "BBC One (1080p)"
+                                     << "bbc one";
+        QTest::newRow("several") << "ZDF FHD 720p"
+                                 << "zdf";
+        QTest::newRow("accents") << "Télé-Québec"
+                                 << "tele quebec";
+        QTest::newRow("a mark in a word stays") << "HDTV Sports"
+                                                << "hdtv sports";
+        QTest::newRow("only marks") << "HD"
+                                    << "";
+    }
+    void nameKeys() {
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        QCOMPARE(GuideNameKey(name), key);
+    }
+
+    // Ids as the public playlists and guides write them; the rules in their
+    // order, the first that matches wins.
+    void stationsMatchGuideChannels_data() {
+        QTest::addColumn<QString>("guideId");
+        QTest::addColumn<QString>("guideName");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("channel");
+        QTest::newRow("id") << "DasErste.de"
+                            << ""
+                            << "Anything"
+                            << "DasErste.de";
+        QTest::newRow("id, letter case") << "bbcone.uk"
+                                         << ""
+                                         << ""
+                                         << "BBCOne.uk";
+        QTest::newRow("id with a feed") << "DasErste.de@HD"
+                                        << ""
+                                        << ""
+                                        << "DasErste.de";
+        QTest::newRow("id matched before the name") << "ZDF.de"
+                                                    << "Das Erste"
+                                                    << "Das Erste HD"
+                                                    << "ZDF.de";
+        QTest::newRow("guide name") << "Unknown.xx"
+                                    << "France 24 English"
+                                    << ""
+                                    << "France24English.fr";
+        QTest::newRow("station name") << ""
+                                      << ""
+                                      << "Télé-Québec (720p)"
+                                      << "TeleQuebec.ca";
+        QTest::newRow("station name, marks") << ""
+                                             << ""
+                                             << "BBC ONE FHD"
+                                             << "BBCOne.uk";
+        QTest::newRow("none") << "CNN.us"
+                              << "CNN"
+                              << "CNN International"
+                              << "";
+        QTest::newRow("nothing given") << ""
+                                       << ""
+                                       << ""
+                                       << "";
+    }
+    void stationsMatchGuideChannels() {
+        QFETCH(QString, guideId);
+        QFETCH(QString, guideName);
+        QFETCH(QString, name);
+        QFETCH(QString, channel);
+        const GuideMatcher matcher({{"DasErste.de", {"Das Erste"}},
+                                    {"DasErste.de@SD", {"Das Erste SD"}},
+                                    {"ZDF.de", {"ZDF"}},
+                                    {"BBCOne.uk", {"BBC One", "BBC One HD"}},
+                                    {"France24English.fr", {"France 24 English"}},
+                                    {"TeleQuebec.ca", {"Télé-Québec"}}});
+        QCOMPARE(matcher.match({guideId, guideName, name}), channel);
+    }
+
+    // The same guide plain and packed: channels, programmes with their
+    // texts plain (entities, CDATA and markup read as text), times in UTC,
+    // programmes without a start or a title left out and counted.
+    void guidesAreReadPlainOrPacked_data() {
+        QTest::addColumn<bool>("packed");
+        QTest::newRow("plain") << false;
+        QTest::newRow("gzip") << true;
+    }
+    void guidesAreReadPlainOrPacked() {
+        QFETCH(bool, packed);
+        const Read read = ReadBytes(packed ? Gzip(kGuide) : kGuide);
+        QCOMPARE(read.outcome.problem, QString());
+        QCOMPARE(read.outcome.channels.size(), 2);
+        QCOMPARE(read.outcome.channels[0].id, "DasErste.de");
+        QCOMPARE(read.outcome.channels[0].names, (QStringList{"Das Erste", "ARD"}));
+        QCOMPARE(read.outcome.programmes, 2);
+        QCOMPARE(read.outcome.skipped, 2);
+        QCOMPARE(read.programmes[0].title, "Tagesschau & Wetter");
+        QCOMPARE(read.programmes[0].description, "Nachrichten aus aller Welt");
+        QCOMPARE(read.programmes[0].start.toString(Qt::ISODate), "2024-03-15T19:15:00Z");
+        QCOMPARE(read.programmes[0].stop.toString(Qt::ISODate), "2024-03-15T20:15:00Z");
+        QCOMPARE(read.programmes[1].title, "Tatort <Krimi>");
+        QVERIFY(!read.programmes[1].stop.isValid());
+    }
+
+    // A guide that is cut short, damaged, a bomb, or no guide: what was read
+    // is handed on and the reason said.
+    void badGuidesSayWhy_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<int>("programmes");
+        QTest::newRow("cut short")
+            << kGuide.left(kGuide.indexOf("<programme start=\"20240315211500"))
+            << "the guide is cut short" << 1;
+        QTest::newRow("packed, cut short")
+            << Gzip(kGuide).left(Gzip(kGuide).size() / 2) << "the packed guide is cut short" << 0;
+        QTest::newRow("a page") << QByteArray("<html><body>Not found</body></html>")
+                                << "it is no XMLTV guide" << 0;
+        QTest::newRow("not XML") << QByteArray("{\"tv\": []}")
+                                 << "the guide is not well-formed XML (line 1: Start tag expected.)"
+                                 << 0;
+        // 64 MB of blanks packed into some 64 KB.
+        QTest::newRow("gzip bomb") << Gzip("<tv>" + QByteArray(64 << 20, ' '))
+                                   << "the guide unpacks to more than 1 MB" << 0;
+    }
+    void badGuidesSayWhy() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        QFETCH(int, programmes);
+        const Read read = ReadBytes(bytes);
+        QCOMPARE(read.outcome.problem, problem);
+        QCOMPARE(read.programmes.size(), programmes);
+    }
+
+    // A DOCTYPE naming an external entity: nothing is fetched (a listening
+    // port sees no connection) and the reference is not expanded.
+    void externalEntitiesAreNeverFetched() {
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        const QByteArray guide =
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE tv [<!ENTITY ext SYSTEM \"http://127.0.0.1:" +
+            QByteArray::number(listener.serverPort()) +
+            "/secret\">]>\n<tv><programme start=\"20240315201500\" channel=\"A\">"
+            "<title>Show &ext;</title></programme></tv>";
+        const Read read = ReadBytes(guide);
+        QTest::qWait(200);
+        QVERIFY(!listener.hasPendingConnections());
+        for (const GuideProgramme& programme : read.programmes)
+            QVERIFY(!programme.title.contains("secret"));
+    }
+};
+
+ORVANTA_TEST_MAIN(TestGuide)
+#include "test_guide.moc"

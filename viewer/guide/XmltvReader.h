@@ -1,0 +1,34 @@
+#pragma once
+
+#include "GuideMatching.h"
+
+#include <QDateTime>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+#include <functional>
+
+// One programme of a guide, its texts plain.
+struct GuideProgramme {
+    QString channel; // the guide channel's id
+    QDateTime start; // UTC
+    QDateTime stop;  // UTC; invalid when the guide gives none
+    QString title;
+    QString description;
+};
+
+struct XmltvOutcome {
+    QList<GuideChannel> channels;
+    qint64 programmes = 0; // handed on
+    qint64 skipped = 0;    // without a channel, a title or a readable start
+    // Why the guide was not read to its end; empty when it was.
+    QString problem;
+};
+
+// Reads an XMLTV guide from `device`, plain or gzip-packed (known by its
+// first bytes, whatever the name or type says), as it comes, handing each
+// programme on; a packed guide stops at `unpackLimit` bytes. Nothing is
+// fetched and no external entity is read: a DOCTYPE's references stay
+// unresolved.
+XmltvOutcome ReadXmltv(QIODevice& device, const std::function<void(GuideProgramme&&)>& programme,
+                       qint64 unpackLimit);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringView>
+#include <optional>
+
+// An XMLTV time as guides write it: "YYYYMMDDhhmmss" followed by a zone
+// offset ("+0100", "-0530"), or without one (then UTC), or shorter (no
+// seconds, no minutes). None when it is no such time.
+std::optional<QDateTime> ReadXmltvTime(QStringView text);
