@@ -234,6 +234,10 @@ private slots:
             << u + "||C|" << QStringList{} << 0;
         QTest::newRow("nothing after the bar")
             << QStringList{u + "|"} << u + "|||" << QStringList{} << 0;
+        // A PLS takes the suffix too, so its export reads back the same.
+        QTest::newRow("suffix in a PLS")
+            << QStringList{"[playlist]", "File1=" + u + "|User-Agent=\"UA 5\"", "NumberOfEntries=1"}
+            << u + "||UA 5|" << QStringList{} << 0;
         QTest::newRow("unknown key")
             << QStringList{u + "|Referer=\"https://r.test/\"|X-Forwarded-For=\"10.0.0.1\""}
             << u + "|https://r.test/||"

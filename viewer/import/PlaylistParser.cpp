@@ -480,6 +480,8 @@ void PlaylistReader::State::finish() {
         entry.line = slot.fileLine;
         entry.address = slot.file;
         entry.title = slot.title;
+        // The same address suffix as an M3U's, so an export reads back.
+        readAddressOptions(entry);
         reader.add(std::move(entry), slot.fileText);
     }
     numbered.clear();
