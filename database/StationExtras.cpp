@@ -32,8 +32,8 @@ public:
     }
 
 private:
-    static constexpr const char* kNames[] = {"x_referrer",   "x_user_agent", "x_origin",
-                                             "x_logo",       "x_guide_id",   "x_guide_name",
+    static constexpr const char* kNames[] = {"x_referrer",   "x_user_agent",  "x_origin",
+                                             "x_logo",       "x_guide_id",    "x_guide_name",
                                              "x_guide_urls", kLateColumns[0], kLateColumns[1]};
     int m_fields[std::size(kNames)];
 };
@@ -124,11 +124,10 @@ void StationExtrasWriter::write(int stationId, const StationExtras& extras) {
     }
     // Never NULL: the columns read back as the empty text they were.
     const auto text = [](const QString& value) { return value.isNull() ? QString("") : value; };
-    ExecSql(m_store,
-            {stationId, text(extras.headers.referrer), text(extras.headers.userAgent),
-             text(extras.headers.origin), text(extras.logo), text(extras.guideId),
-             text(extras.guideName), text(extras.guideAddresses), text(extras.directoryId),
-             text(extras.guideChannel)});
+    ExecSql(m_store, {stationId, text(extras.headers.referrer), text(extras.headers.userAgent),
+                      text(extras.headers.origin), text(extras.logo), text(extras.guideId),
+                      text(extras.guideName), text(extras.guideAddresses), text(extras.directoryId),
+                      text(extras.guideChannel)});
     m_store.finish();
 }
 

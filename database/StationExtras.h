@@ -27,8 +27,7 @@ struct StationExtras {
 
     bool isEmpty() const {
         return headers.isEmpty() && logo.isEmpty() && guideId.isEmpty() && guideName.isEmpty() &&
-               guideAddresses.isEmpty() && directoryId.isEmpty() &&
-               guideChannel.isEmpty();
+               guideAddresses.isEmpty() && directoryId.isEmpty() && guideChannel.isEmpty();
     }
     bool operator==(const StationExtras&) const = default;
 };

@@ -23,7 +23,8 @@ GuideDownload::GuideDownload(QNetworkAccessManager& network, const GuideSourceSt
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         // Told once the caller listens.
         QMetaObject::invokeMethod(
-            this, [this] { fail(QStringLiteral("it cannot be saved: %1").arg(m_file.errorString())); },
+            this,
+            [this] { fail(QStringLiteral("it cannot be saved: %1").arg(m_file.errorString())); },
             Qt::QueuedConnection);
         return;
     }

@@ -101,19 +101,19 @@ void GuideRefresh::read(const QString& file, const QString& lastModified, const 
                 watcher->deleteLater();
                 finish(watcher->result(), lastModified, etag);
             });
-    watcher->setFuture(QtConcurrent::run([store = m_store.path(), source = m_current, file,
-                                          now = m_clock.now().toUTC(), temporary] {
-        QFile guide(file);
-        GuideLoadOutcome outcome;
-        if (!guide.open(QIODevice::ReadOnly))
-            outcome.problem = QStringLiteral("it cannot be read: %1").arg(guide.errorString());
-        else
-            outcome = LoadGuide(store, source, guide, now);
-        guide.close();
-        if (temporary)
-            guide.remove();
-        return outcome;
-    }));
+    watcher->setFuture(QtConcurrent::run(
+        [store = m_store.path(), source = m_current, file, now = m_clock.now().toUTC(), temporary] {
+            QFile guide(file);
+            GuideLoadOutcome outcome;
+            if (!guide.open(QIODevice::ReadOnly))
+                outcome.problem = QStringLiteral("it cannot be read: %1").arg(guide.errorString());
+            else
+                outcome = LoadGuide(store, source, guide, now);
+            guide.close();
+            if (temporary)
+                guide.remove();
+            return outcome;
+        }));
 }
 
 void GuideRefresh::finish(const GuideLoadOutcome& outcome, const QString& lastModified,

@@ -26,8 +26,8 @@ GuideSourcesWindow::GuideSourcesWindow(QWidget* parent) : QDialog(parent) {
     sources = new QTreeWidget(this);
     sources->setObjectName(QStringLiteral("guideSources"));
     sources->setAccessibleName(QStringLiteral("TV guide sources"));
-    sources->setHeaderLabels({QStringLiteral("Address"), QStringLiteral("From"),
-                              QStringLiteral("State")});
+    sources->setHeaderLabels(
+        {QStringLiteral("Address"), QStringLiteral("From"), QStringLiteral("State")});
     sources->setRootIsDecorated(false);
     sources->header()->setStretchLastSection(true);
     sources->setColumnWidth(0, 340);
@@ -80,9 +80,9 @@ void GuideSourcesWindow::showSources(const QList<GuideSourceRow>& rows) {
     sources->clear();
     for (const GuideSourceRow& row : rows) {
         auto* item = new QTreeWidgetItem(
-            sources, {row.address, row.fromPlaylist ? QStringLiteral("Playlist")
-                                                    : QStringLiteral("Added"),
-                      row.state});
+            sources,
+            {row.address, row.fromPlaylist ? QStringLiteral("Playlist") : QStringLiteral("Added"),
+             row.state});
         item->setToolTip(2, row.state.toHtmlEscaped());
         if (row.address == current)
             sources->setCurrentItem(item);

@@ -26,9 +26,11 @@ class TvGuide : public QObject {
 public:
     // The stations of the lists, for the guide's grid.
     using Stations = std::function<QList<const TItem*>()>;
+    // The station selected in the lists, none without one.
+    using Selected = std::function<const TItem*()>;
 
     TvGuide(QWidget* window, ChannelDatabase& database, const Clock& clock, Dialogs& dialogs,
-            Stations stations, const QString& storePath);
+            Stations stations, Selected selected, const QString& storePath);
     ~TvGuide() override;
 
     // Reads the sources that are due, in the background; again every hour.
@@ -51,7 +53,8 @@ public:
     void watch(const QList<const TItem*>& stations);
 
     void showSources();
-    void showGuide(const TItem* station);
+    // The "TV Guide" window, on the selected station's channel.
+    void showGuide();
 
 signals:
     // A programme of a watched station began or ended, or the guide was
@@ -72,6 +75,7 @@ private:
     const Clock& m_clock;
     Dialogs& m_dialogs;
     Stations m_stations;
+    Selected m_selected;
     std::unique_ptr<GuideStore> m_store;
     GuideRefresh* m_refresh = nullptr;
     QList<GuideChannel> m_channels;
