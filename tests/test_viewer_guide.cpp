@@ -254,8 +254,10 @@ private slots:
             {viewer.folder() + "/none.xml",
              QStringLiteral("There is no file \"%1/none.xml\".").arg(viewer.folder())}};
         for (const auto& [typed, fault] : refused) {
+            // Typed and entered, as a user does.
             sources->address->setText(typed);
-            sources->add->click();
+            QTest::keyClick(sources->address, Qt::Key_Return);
+            QVERIFY(sources->isVisible());
             QCOMPARE(sources->fault->text(), fault);
         }
         QCOMPARE(sources->sources->topLevelItemCount(), 1);

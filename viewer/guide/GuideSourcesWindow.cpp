@@ -46,6 +46,9 @@ GuideSourcesWindow::GuideSourcesWindow(QWidget* parent) : QDialog(parent) {
     fault->setWordWrap(true);
     fault->hide();
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Enter in the address adds it; the window closes by its button.
+    close->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    add->setDefault(true);
 
     auto* adding = new QHBoxLayout;
     adding->addWidget(address, 1);
@@ -63,9 +66,8 @@ GuideSourcesWindow::GuideSourcesWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(close);
     resize(720, 360);
 
-    const auto addTyped = [this] { emit addRequested(address->text().trimmed()); };
-    connect(add, &QPushButton::clicked, this, addTyped);
-    connect(address, &QLineEdit::returnPressed, this, addTyped);
+    connect(add, &QPushButton::clicked, this,
+            [this] { emit addRequested(address->text().trimmed()); });
     connect(addFile, &QPushButton::clicked, this, &GuideSourcesWindow::addFileRequested);
     connect(remove, &QPushButton::clicked, this, [this] {
         if (const QTreeWidgetItem* row = sources->currentItem())
