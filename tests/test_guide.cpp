@@ -98,11 +98,11 @@ QDateTime Utc(const char* text) {
 }
 
 GuideLoadOutcome LoadBytes(const QString& store, const QString& source, const QByteArray& bytes,
-                           const char* now = "2024-03-15T12:05:00Z") {
+                           const std::atomic_bool* stop = nullptr) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return LoadGuide(store, source, buffer, Utc(now), 1 << 20);
+    return LoadGuide(store, source, buffer, Utc("2024-03-15T12:05:00Z"), 1 << 20, stop);
 }
 
 // A guide of `size` bytes made as it is read: the same old programme again
@@ -415,18 +415,22 @@ private slots:
     void aFailedLoadKeepsThePreviousGuide_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("problem");
+        QTest::addColumn<bool>("stopped"); // as when the viewer goes
+        QTest::newRow("stopped") << kDay << "reading was stopped" << true;
         QTest::newRow("cut short") << kDay.left(kDay.indexOf("<programme start=\"20240315123000"))
-                                   << "the guide is cut short";
-        QTest::newRow("gzip bomb")
-            << Gzip("<tv>" + QByteArray(64 << 20, ' ')) << "the guide unpacks to more than 1 MB";
+                                   << "the guide is cut short" << false;
+        QTest::newRow("gzip bomb") << Gzip("<tv>" + QByteArray(64 << 20, ' '))
+                                   << "the guide unpacks to more than 1 MB" << false;
         QTest::newRow("malformed") << QByteArray("<tv><programme start=\"20240315120000\" "
                                                  "channel=\"One.uk\"><title>X</tv>")
                                    << "the guide is not well-formed XML (line 1: Opening and "
-                                      "ending tag mismatch.)";
+                                      "ending tag mismatch.)"
+                                   << false;
     }
     void aFailedLoadKeepsThePreviousGuide() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, problem);
+        QFETCH(bool, stopped);
         const QString path = QDir::temp().filePath("guide-kept.sqlite");
         QFile::remove(path);
         QCOMPARE(LoadBytes(path, "a", kDay).problem, QString());
@@ -435,7 +439,8 @@ private slots:
                            "channel=\"B.uk\"><title>From b</title></programme></tv>")
                      .problem,
                  QString());
-        const GuideLoadOutcome failed = LoadBytes(path, "a", bytes);
+        const std::atomic_bool stop(stopped);
+        const GuideLoadOutcome failed = LoadBytes(path, "a", bytes, &stop);
         QCOMPARE(failed.problem, problem);
         QCOMPARE(failed.programmes, 0);
         GuideStore store(path);
@@ -457,7 +462,7 @@ private slots:
         QCOMPARE(outcome.problem, QString());
         QCOMPARE(outcome.programmes, 1);
         QVERIFY(outcome.skipped > 2'000'000);
-        // Far below the guide's size: a reading that held it would pass this.
+        // Far below the guide's size: a reading that held it would fail here.
         QVERIFY2(grown < (qint64(256) << 20), qPrintable(QString::number(grown >> 20) + " MB"));
         QCOMPARE(GuideStore(path).nowNext("Big.tv", Utc("2024-03-15T12:05:00Z")).now->title,
                  "Last");

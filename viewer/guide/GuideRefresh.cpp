@@ -26,6 +26,7 @@ GuideRefresh::GuideRefresh(GuideStore& store, const Clock& clock, QObject* paren
       m_downloadFile(QFileInfo(store.path()).absolutePath() + QStringLiteral("/download.part")) {}
 
 GuideRefresh::~GuideRefresh() {
+    *m_stop = true;
     delete m_download;
 }
 
@@ -101,19 +102,19 @@ void GuideRefresh::read(const QString& file, const QString& lastModified, const 
                 watcher->deleteLater();
                 finish(watcher->result(), lastModified, etag);
             });
-    watcher->setFuture(QtConcurrent::run(
-        [store = m_store.path(), source = m_current, file, now = m_clock.now().toUTC(), temporary] {
-            QFile guide(file);
-            GuideLoadOutcome outcome;
-            if (!guide.open(QIODevice::ReadOnly))
-                outcome.problem = QStringLiteral("it cannot be read: %1").arg(guide.errorString());
-            else
-                outcome = LoadGuide(store, source, guide, now);
-            guide.close();
-            if (temporary)
-                guide.remove();
-            return outcome;
-        }));
+    watcher->setFuture(QtConcurrent::run([store = m_store.path(), source = m_current, file,
+                                          now = m_clock.now().toUTC(), temporary, stop = m_stop] {
+        QFile guide(file);
+        GuideLoadOutcome outcome;
+        if (!guide.open(QIODevice::ReadOnly))
+            outcome.problem = QStringLiteral("it cannot be read: %1").arg(guide.errorString());
+        else
+            outcome = LoadGuide(store, source, guide, now, kGuideUnpackLimit, stop.get());
+        guide.close();
+        if (temporary)
+            guide.remove();
+        return outcome;
+    }));
 }
 
 void GuideRefresh::finish(const GuideLoadOutcome& outcome, const QString& lastModified,

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QSet>
 #include <QStringList>
+#include <atomic>
+#include <memory>
 
 class Clock;
 class GuideStore;
@@ -53,4 +55,6 @@ private:
     GuideDownload* m_download = nullptr;
     QSet<QString> m_failed; // in this run: not asked again unless forced
     QString m_downloadFile;
+    // Set when the viewer goes: a guide being read stops.
+    std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
 };
