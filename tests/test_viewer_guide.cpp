@@ -51,13 +51,14 @@ QByteArray Gzip(const QByteArray& plain) {
     return packed;
 }
 
-// Two channels as the public guides give them, around 12:00 UTC on
-// 15 March 2024; a name with markup.
+// Channels as the public guides give them, around 12:00 UTC on 15 March
+// 2024: a name with markup, and a channel that no station is.
 const QByteArray kGuide =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<tv generator-info-name=\"epg-grabber\">\n"
     "<channel id=\"One.uk\"><display-name>One</display-name></channel>\n"
     "<channel id=\"Zwei.de\"><display-name>Zwei</display-name></channel>\n"
+    "<channel id=\"Nobody.tv\"><display-name>Nobody</display-name></channel>\n"
     "<programme start=\"20240315110000 +0000\" stop=\"20240315120000 +0000\" "
     "channel=\"One.uk\"><title>Morning</title></programme>\n"
     "<programme start=\"20240315120000 +0000\" stop=\"20240315123000 +0000\" "
@@ -66,6 +67,8 @@ const QByteArray kGuide =
     "channel=\"One.uk\"><title>Afternoon</title></programme>\n"
     "<programme start=\"20240315120000 +0000\" stop=\"20240315130000 +0000\" "
     "channel=\"Zwei.de\"><title>Krimi</title></programme>\n"
+    "<programme start=\"20240315120000 +0000\" stop=\"20240315130000 +0000\" "
+    "channel=\"Nobody.tv\"><title>Unseen</title></programme>\n"
     "</tv>\n";
 
 QDateTime Utc(const char* text) {
