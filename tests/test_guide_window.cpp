@@ -305,6 +305,25 @@ private slots:
         }
     }
 
+    // Keys move along the rows, Enter plays; a screen reader hears the
+    // station and what runs on it now.
+    void gridKeys() {
+        Shown shown = showGrid();
+        GuideGrid& grid = *shown.grid;
+        grid.setFocus();
+        QSignalSpy plays(shown.window.get(), &GuideWindow::playRequested);
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QCOMPARE(grid.accessibleDescription(), QStringLiteral("BBC One: EastEnders"));
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QTest::keyClick(&grid, Qt::Key_End);
+        QCOMPARE(grid.accessibleDescription(), QStringLiteral("Radio without a guide"));
+        QTest::keyClick(&grid, Qt::Key_Enter);
+        QCOMPARE(plays.count(), 2);
+        QCOMPARE(plays[0].first().toInt(), 2);
+        QCOMPARE(plays[1].first().toInt(), 3);
+    }
+
     // Another time moves the span; "Now" brings it back.
     void gridTime() {
         Shown shown = showGrid();

@@ -186,7 +186,11 @@ void GuideGrid::resizeEvent(QResizeEvent* event) {
 void GuideGrid::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), palette().base());
-    if (!m_listings.isEmpty()) {
+    if (m_listings.isEmpty()) {
+        painter.setPen(palette().text().color());
+        painter.drawText(timeArea().adjusted(0, rowHeight(), 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                         QStringLiteral("No station is matched to a channel of the guide."));
+    } else {
         const int scrolled = verticalScrollBar()->value();
         const int first = scrolled / rowHeight();
         const int last = std::min(int(m_listings.size()) - 1,
