@@ -124,7 +124,7 @@ class TestGuideWindow : public QObject {
     static int XOf(const GuideGrid& grid, const QDateTime& time) {
         const QRect area = grid.timeArea();
         return area.left() +
-               int(qRound(double(grid.span().from.secsTo(time)) / (3 * 3600) * area.width()));
+               int(qRound(double(grid.interval().from.secsTo(time)) / (3 * 3600) * area.width()));
     }
 
 private slots:
@@ -206,8 +206,8 @@ private slots:
     void gridBlocks() {
         Shown shown = showGrid();
         GuideGrid& grid = *shown.grid;
-        QCOMPARE(grid.span().from, Utc(17, 13, 30));
-        QCOMPARE(grid.span().to, Utc(17, 16, 30));
+        QCOMPARE(grid.interval().from, Utc(17, 13, 30));
+        QCOMPARE(grid.interval().to, Utc(17, 16, 30));
         struct Expected {
             int row;
             QString title;
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(plays[1].first().toInt(), 3);
     }
 
-    // Another time moves the span; "Now" brings it back.
+    // Another time moves the interval shown; "Now" brings it back.
     void gridTime() {
         Shown shown = showGrid();
         GuideGrid& grid = *shown.grid;
@@ -333,15 +333,15 @@ private slots:
         QCOMPARE(time->dateTime().toUTC(), Utc(17, 14, 0));
 
         time->setDateTime(Utc(17, 15, 30).toLocalTime()); // 21:00 in India
-        QCOMPARE(grid.span().from, Utc(17, 15, 0));
+        QCOMPARE(grid.interval().from, Utc(17, 15, 0));
         const QList<GuideBlock> first = grid.blocks(0);
         QCOMPARE(first.size(), 1);
         QCOMPARE(first[0].programme.title, QStringLiteral("Tatort <Krimi>"));
         QCOMPARE(first[0].rect.left(), grid.timeArea().left()); // began before
         QVERIFY(qAbs(first[0].rect.right() + 1 - XOf(grid, Utc(17, 15, 45))) <= 1);
-        QVERIFY(grid.blocks(1).isEmpty()); // "News at Ten" ended at the span's start
+        QVERIFY(grid.blocks(1).isEmpty()); // "News at Ten" ended where the interval starts
 
-        // The next morning: a programme without an end runs to the span's end.
+        // The next morning: a programme without an end runs to the end of the interval.
         time->setDateTime(Utc(18, 3, 30).toLocalTime());
         const QList<GuideBlock> morning = grid.blocks(0);
         QCOMPARE(morning.size(), 1);
@@ -351,7 +351,7 @@ private slots:
 
         QTest::mouseClick(shown.window->findChild<QPushButton*>(QStringLiteral("guideNow")),
                           Qt::LeftButton);
-        QCOMPARE(grid.span().from, Utc(17, 13, 30));
+        QCOMPARE(grid.interval().from, Utc(17, 13, 30));
         QCOMPARE(grid.blocks(0).size(), 2);
     }
 
@@ -420,7 +420,7 @@ private slots:
         QFETCH(QDateTime, chosen);
         QFETCH(QDateTime, firstMark);
         SetZone(zone.constData());
-        const QList<QDateTime> marks = GuideRulerMarks(GuideSpanAround(chosen));
+        const QList<QDateTime> marks = GuideRulerMarks(GuideIntervalAround(chosen));
         SetZone("Asia/Kolkata");
         QCOMPARE(marks.size(), 6);
         QCOMPARE(marks.first(), firstMark);
