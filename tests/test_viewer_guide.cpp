@@ -75,10 +75,6 @@ QDateTime Utc(const char* text) {
     return QDateTime::fromString(QLatin1String(text), Qt::ISODate);
 }
 
-QString ShownTime(const char* utc) {
-    return QLocale().toString(Utc(utc).toLocalTime().time(), QLocale::ShortFormat);
-}
-
 QTreeWidgetItem* StationNode(QTreeWidget* tree, const QString& name) {
     return tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0);
 }
@@ -173,11 +169,9 @@ private slots:
             const qsizetype boxes = viewer.dialogs.boxes.size(); // the import's summary
             QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/guide.xml.gz"), 1, kWait);
             Select(window, "One HD");
-            const QString one =
-                QStringLiteral("Now %1–%2 <b>Noon</b> News (10 of 30 min)\n"
-                               "Next %3–%4 Afternoon")
-                    .arg(ShownTime("2024-03-15T12:00:00Z"), ShownTime("2024-03-15T12:30:00Z"),
-                         ShownTime("2024-03-15T12:30:00Z"), ShownTime("2024-03-15T14:00:00Z"));
+            // In the user's zone, UTC+05:30.
+            const QString one = QStringLiteral("Now 17:30–18:00 <b>Noon</b> News (10 of 30 min)\n"
+                                               "Next 18:00–19:30 Afternoon");
             QTRY_COMPARE_WITH_TIMEOUT(window.lblGuide->text(), one, kWait);
             QVERIFY(window.lblGuide->isVisibleTo(window.pnlStationInfo));
             QCOMPARE(window.lblGuide->textFormat(), Qt::PlainText);
@@ -203,9 +197,7 @@ private slots:
             Select(window, "Zwei (1080p)");
             Select(window, "One HD");
             viewer.clock.at = Utc("2024-03-15T12:30:01Z");
-            QTRY_VERIFY_WITH_TIMEOUT(
-                window.lblGuide->text().startsWith("Now " + ShownTime("2024-03-15T12:30:00Z")),
-                kWait);
+            QTRY_VERIFY_WITH_TIMEOUT(window.lblGuide->text().startsWith("Now 18:00"), kWait);
             QTRY_COMPARE_WITH_TIMEOUT(
                 window.findChild<MprisService*>()->metadata().value("xesam:title").toString(),
                 "Afternoon", kWait);

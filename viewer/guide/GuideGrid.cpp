@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "GuideStore.h"
+#include "GuideText.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr qint64 kSpanSeconds = 3 * 3600;
+constexpr qint64 kShownSeconds = 3 * 3600;
 constexpr qint64 kLeadSeconds = 30 * 60;
 constexpr qint64 kRulerStepSeconds = 30 * 60;
 // The now line moves a pixel or so a minute.
@@ -28,19 +29,19 @@ QColor Mixed(const QColor& over, const QColor& under, double share) {
 
 } // namespace
 
-GuideSpan GuideSpanAround(const QDateTime& chosen) {
+GuideInterval GuideIntervalAround(const QDateTime& chosen) {
     const QDateTime from = chosen.toUTC().addSecs(-kLeadSeconds);
-    return {from, from.addSecs(kSpanSeconds)};
+    return {from, from.addSecs(kShownSeconds)};
 }
 
-QList<QDateTime> GuideRulerMarks(const GuideSpan& span) {
+QList<QDateTime> GuideRulerMarks(const GuideInterval& interval) {
     // Full and half hours of the local clock, also where the zone is off
     // UTC by a quarter of an hour.
-    const qint64 offset = span.from.toLocalTime().offsetFromUtc();
-    const qint64 local = span.from.toSecsSinceEpoch() + offset;
+    const qint64 offset = interval.from.toLocalTime().offsetFromUtc();
+    const qint64 local = interval.from.toSecsSinceEpoch() + offset;
     qint64 mark = (local + kRulerStepSeconds - 1) / kRulerStepSeconds * kRulerStepSeconds - offset;
     QList<QDateTime> marks;
-    for (; mark < span.to.toSecsSinceEpoch(); mark += kRulerStepSeconds)
+    for (; mark < interval.to.toSecsSinceEpoch(); mark += kRulerStepSeconds)
         marks << QDateTime::fromSecsSinceEpoch(mark, Qt::UTC);
     return marks;
 }
@@ -49,19 +50,9 @@ bool GuideRunsAt(const GuideProgramme& programme, const QDateTime& at) {
     return programme.start <= at && (!programme.stop.isValid() || at < programme.stop);
 }
 
-QString GuideTimesText(const GuideProgramme& programme, const QLocale& locale) {
-    const QString start =
-        locale.toString(programme.start.toLocalTime().time(), QLocale::ShortFormat);
-    if (!programme.stop.isValid())
-        return QStringLiteral("from %1").arg(start);
-    return start + QChar(0x2013) +
-           locale.toString(programme.stop.toLocalTime().time(), QLocale::ShortFormat);
-}
-
-QString GuideToolTip(const GuideProgramme& programme, const QLocale& locale) {
+QString GuideToolTip(const GuideProgramme& programme) {
     QString tip = QStringLiteral("<p><b>%1</b><br>%2</p>")
-                      .arg(programme.title.toHtmlEscaped(),
-                           GuideTimesText(programme, locale).toHtmlEscaped());
+                      .arg(programme.title.toHtmlEscaped(), GuideSpan(programme).toHtmlEscaped());
     if (!programme.description.isEmpty())
         tip += QStringLiteral("<p>%1</p>").arg(programme.description.toHtmlEscaped());
     return tip;
@@ -69,7 +60,7 @@ QString GuideToolTip(const GuideProgramme& programme, const QLocale& locale) {
 
 GuideGrid::GuideGrid(const GuideStore& store, const Clock& clock, QWidget* parent)
     : QAbstractScrollArea(parent), m_store(store), m_clock(clock),
-      m_span(GuideSpanAround(clock.now())) {
+      m_interval(GuideIntervalAround(clock.now())) {
     setObjectName(QStringLiteral("guideGrid"));
     setAccessibleName(QStringLiteral("Programmes of all channels"));
     setFocusPolicy(Qt::StrongFocus);
@@ -90,7 +81,7 @@ void GuideGrid::setListings(const QList<GuideListing>& listings) {
 }
 
 void GuideGrid::setTime(const QDateTime& chosen) {
-    m_span = GuideSpanAround(chosen);
+    m_interval = GuideIntervalAround(chosen);
     m_programmes.clear();
     viewport()->update();
 }
@@ -130,7 +121,7 @@ int GuideGrid::rowAt(const QPoint& at) const {
 
 int GuideGrid::xOf(const QDateTime& time) const {
     const QRect area = timeArea();
-    const double share = double(m_span.from.secsTo(time)) / double(kSpanSeconds);
+    const double share = double(m_interval.from.secsTo(time)) / double(kShownSeconds);
     return area.left() + int(std::lround(std::clamp(share, 0.0, 1.0) * area.width()));
 }
 
@@ -138,9 +129,9 @@ const QList<GuideProgramme>& GuideGrid::programmes(int row) const {
     auto found = m_programmes.constFind(row);
     if (found == m_programmes.constEnd()) {
         const QString& channel = m_listings.at(row).channel;
-        found = m_programmes.insert(row, channel.isEmpty()
-                                             ? QList<GuideProgramme>()
-                                             : m_store.programmes(channel, m_span.from, m_span.to));
+        found = m_programmes.insert(
+            row, channel.isEmpty() ? QList<GuideProgramme>()
+                                   : m_store.programmes(channel, m_interval.from, m_interval.to));
     }
     return *found;
 }
@@ -186,7 +177,11 @@ void GuideGrid::resizeEvent(QResizeEvent* event) {
 void GuideGrid::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), palette().base());
-    if (!m_listings.isEmpty()) {
+    if (m_listings.isEmpty()) {
+        painter.setPen(palette().text().color());
+        painter.drawText(timeArea().adjusted(0, rowHeight(), 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                         QStringLiteral("No station is matched to a channel of the guide."));
+    } else {
         const int scrolled = verticalScrollBar()->value();
         const int first = scrolled / rowHeight();
         const int last = std::min(int(m_listings.size()) - 1,
@@ -196,7 +191,7 @@ void GuideGrid::paintEvent(QPaintEvent*) {
     }
     paintRuler(painter);
     const QDateTime now = m_clock.now();
-    if (now >= m_span.from && now < m_span.to) {
+    if (now >= m_interval.from && now < m_interval.to) {
         const int x = xOf(now);
         painter.fillRect(QRect(x - 1, 0, 2, viewport()->height()), palette().highlight());
     }
@@ -207,15 +202,13 @@ void GuideGrid::paintRuler(QPainter& painter) const {
     painter.fillRect(ruler, palette().button());
     painter.setPen(palette().mid().color());
     painter.drawLine(ruler.bottomLeft(), ruler.bottomRight());
-    const QLocale locale;
-    for (const QDateTime& mark : GuideRulerMarks(m_span)) {
+    for (const QDateTime& mark : GuideRulerMarks(m_interval)) {
         const int x = xOf(mark);
         painter.setPen(palette().mid().color());
         painter.drawLine(x, ruler.bottom() - 4, x, ruler.bottom());
         painter.setPen(palette().buttonText().color());
-        const QString label = locale.toString(mark.toLocalTime().time(), QLocale::ShortFormat);
         painter.drawText(QRect(x + 3, 0, ruler.width(), ruler.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, label);
+                         Qt::AlignLeft | Qt::AlignVCenter, GuideClock(mark));
     }
 }
 
@@ -259,7 +252,7 @@ bool GuideGrid::viewportEvent(QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const int row = rowAt(help->pos());
         if (const std::optional<GuideProgramme> programme = programmeAt(help->pos())) {
-            QToolTip::showText(help->globalPos(), GuideToolTip(*programme, QLocale()), viewport());
+            QToolTip::showText(help->globalPos(), GuideToolTip(*programme), viewport());
         } else if (row >= 0 && help->pos().x() < timeArea().left()) {
             QToolTip::showText(
                 help->globalPos(),

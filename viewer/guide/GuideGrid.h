@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
-#include <QLocale>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -22,29 +21,25 @@ struct GuideListing {
     QString channel; // its guide channel's id
 };
 
-// The span of time the grid shows around a chosen time (UTC).
-struct GuideSpan {
+// The time the grid shows around a chosen time (UTC).
+struct GuideInterval {
     QDateTime from;
     QDateTime to;
 };
 
 // Three hours, from half an hour before `chosen`.
-GuideSpan GuideSpanAround(const QDateTime& chosen);
+GuideInterval GuideIntervalAround(const QDateTime& chosen);
 
-// The times inside `span` where the ruler is marked: every full and half hour
-// of the local clock.
-QList<QDateTime> GuideRulerMarks(const GuideSpan& span);
+// The times inside `interval` where the ruler is marked: every full and half
+// hour of the local clock.
+QList<QDateTime> GuideRulerMarks(const GuideInterval& interval);
 
 // Whether `programme` runs at `at`; one without an end runs on.
 bool GuideRunsAt(const GuideProgramme& programme, const QDateTime& at);
 
-// When a programme runs, in the local time of `locale`'s clock: "20:15–21:45",
-// or "from 21:15" when the guide gives no end.
-QString GuideTimesText(const GuideProgramme& programme, const QLocale& locale);
-
 // Title, times and description for a tool tip, which reads markup: the
 // guide's texts are escaped, so they show as they are.
-QString GuideToolTip(const GuideProgramme& programme, const QLocale& locale);
+QString GuideToolTip(const GuideProgramme& programme);
 
 // A programme as the grid draws it, in the viewport's coordinates.
 struct GuideBlock {
@@ -63,9 +58,9 @@ public:
 
     void setListings(const QList<GuideListing>& listings);
     const QList<GuideListing>& listings() const { return m_listings; }
-    // The span shown becomes the one around `chosen` (UTC).
+    // The time shown becomes the one around `chosen`.
     void setTime(const QDateTime& chosen);
-    const GuideSpan& span() const { return m_span; }
+    const GuideInterval& interval() const { return m_interval; }
     // Forgets what was read from the store and draws again.
     void refresh();
 
@@ -77,7 +72,7 @@ public:
     QList<GuideBlock> blocks(int row) const;
     // The programme whose block is under `at`, if any.
     std::optional<GuideProgramme> programmeAt(const QPoint& at) const;
-    // How many rows' programmes are held for the span shown.
+    // How many rows' programmes are held for the interval shown.
     int rowsRead() const { return int(m_programmes.size()); }
 
 signals:
@@ -106,9 +101,9 @@ private:
     const GuideStore& m_store;
     const Clock& m_clock;
     QList<GuideListing> m_listings;
-    GuideSpan m_span;
+    GuideInterval m_interval;
     int m_current = -1; // the row the keyboard is on
-    // The programmes of the rows read for the span shown, by row.
+    // The programmes of the rows read for the interval shown, by row.
     mutable QHash<int, QList<GuideProgramme>> m_programmes;
     // Moves the line at now along.
     QTimer m_tick;

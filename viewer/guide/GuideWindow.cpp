@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "GuideStore.h"
+#include "GuideText.h"
 
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
@@ -182,12 +183,11 @@ void GuideWindow::fillChannel() {
         }
         // The tree draws plain text; a tool tip would read markup, so the
         // description is escaped there.
-        auto* item = new QTreeWidgetItem(day, {GuideTimesText(programme, locale), programme.title,
-                                               programme.description.simplified()});
-        item->setToolTip(DescriptionColumn, programme.description.isEmpty()
-                                                ? QString()
-                                                : GuideToolTip(programme, locale));
-        item->setToolTip(TitleColumn, GuideToolTip(programme, locale));
+        auto* item = new QTreeWidgetItem(
+            day, {GuideSpan(programme), programme.title, programme.description.simplified()});
+        item->setToolTip(DescriptionColumn,
+                         programme.description.isEmpty() ? QString() : GuideToolTip(programme));
+        item->setToolTip(TitleColumn, GuideToolTip(programme));
         if (GuideRunsAt(programme, now))
             running = item; // the latest to start, where they overlap
     }
