@@ -170,7 +170,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/guide.xml.gz"), 1, kWait);
             Select(window, "One HD");
             // In the user's zone, UTC+05:30.
-            const QString one = QStringLiteral("Now 17:30–18:00 <b>Noon</b> News (10 of 30 min)\n"
+            const QString one = QStringLiteral("Now 17:30–18:00 <b>Noon</b> News (10/30 min)\n"
                                                "Next 18:00–19:30 Afternoon");
             QTRY_COMPARE_WITH_TIMEOUT(window.lblGuide->text(), one, kWait);
             QVERIFY(window.lblGuide->isVisibleTo(window.pnlStationInfo));

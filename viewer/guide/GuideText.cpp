@@ -15,7 +15,7 @@ QString NowNextText(const NowNext& programmes, const QDateTime& now) {
     if (const auto& on = programmes.now) {
         QString line = QStringLiteral("Now %1 %2").arg(GuideSpan(*on), on->title);
         if (on->stop.isValid())
-            line += QStringLiteral(" (%1 of %2 min)")
+            line += QStringLiteral(" (%1/%2 min)")
                         .arg(on->start.secsTo(now) / 60)
                         .arg(on->start.secsTo(on->stop) / 60);
         lines << line;

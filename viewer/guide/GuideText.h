@@ -8,6 +8,6 @@ QString GuideClock(const QDateTime& time);
 QString GuideSpan(const GuideProgramme& programme);
 
 // Now and next as the station panel and the list's tool tip show them:
-// "Now 20:15–21:45 Tatort (35 of 90 min)" and "Next 21:45–22:15 Tagesthemen",
+// "Now 20:15–21:45 Tatort (35/90 min)" and "Next 21:45–22:15 Tagesthemen",
 // a line each; empty when the guide has neither.
 QString NowNextText(const NowNext& programmes, const QDateTime& now);
