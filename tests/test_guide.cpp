@@ -1,11 +1,14 @@
 // The TV guide's rules without a window: XMLTV times, and which guide
 // channel a station is.
+#include "GuideLoad.h"
 #include "GuideMatching.h"
+#include "GuideStore.h"
 #include "TestMain.h"
 #include "XmltvReader.h"
 #include "XmltvTime.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QTcpServer>
 #include <QTimeZone>
 #include <zlib.h>
@@ -66,6 +69,47 @@ Read ReadBytes(const QByteArray& bytes, qint64 limit = 1 << 20) {
     read.outcome = ReadXmltv(
         buffer, [&read](GuideProgramme&& programme) { read.programmes << programme; }, limit);
     return read;
+}
+
+// A day of one channel in the shape of the public guides, around 12:00 UTC
+// on 15 March 2024: one programme without a stop, one given twice, two
+// that overlap, one that ended two days before.
+const QByteArray kDay =
+    "<tv><channel id=\"One.uk\"><display-name>One</display-name></channel>\n"
+    "<channel id=\"Two.uk\"><display-name>Two</display-name></channel>\n"
+    "<programme start=\"20240313080000 +0000\" stop=\"20240313090000 +0000\" "
+    "channel=\"One.uk\"><title>Long gone</title></programme>\n"
+    "<programme start=\"20240315100000 +0000\" channel=\"One.uk\"><title>Morning</title>"
+    "</programme>\n"
+    "<programme start=\"20240315113000 +0000\" stop=\"20240315123000 +0000\" "
+    "channel=\"One.uk\"><title>Noon</title><desc>At noon</desc></programme>\n"
+    "<programme start=\"20240315113000 +0000\" stop=\"20240315123000 +0000\" "
+    "channel=\"One.uk\"><title>Noon</title><desc>At noon</desc></programme>\n"
+    "<programme start=\"20240315120000 +0000\" stop=\"20240315121500 +0000\" "
+    "channel=\"One.uk\"><title>Flash</title></programme>\n"
+    "<programme start=\"20240315123000 +0000\" stop=\"20240315140000 +0000\" "
+    "channel=\"One.uk\"><title>Afternoon</title></programme>\n"
+    "<programme start=\"20240315120000 +0000\" stop=\"20240315130000 +0000\" "
+    "channel=\"Two.uk\"><title>Other</title></programme>\n"
+    "</tv>\n";
+
+QDateTime Utc(const char* text) {
+    return QDateTime::fromString(QLatin1String(text), Qt::ISODate);
+}
+
+GuideLoadOutcome LoadBytes(const QString& store, const QString& source, const QByteArray& bytes,
+                           const char* now = "2024-03-15T12:05:00Z") {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return LoadGuide(store, source, buffer, Utc(now), 1 << 20);
+}
+
+QStringList Titles(const QList<GuideProgramme>& programmes) {
+    QStringList titles;
+    for (const GuideProgramme& programme : programmes)
+        titles << programme.title;
+    return titles;
 }
 
 } // namespace
@@ -270,6 +314,72 @@ private slots:
         QVERIFY(!listener.hasPendingConnections());
         for (const GuideProgramme& programme : read.programmes)
             QVERIFY(!programme.title.contains("secret"));
+    }
+
+    // A guide stored: a programme without a stop ends when the next starts,
+    // the same programme twice is one, of two that overlap the later one is
+    // on now, and what ended over a day ago is gone.
+    void aStoredGuideAnswersNowAndNext() {
+        const QString path = QDir::temp().filePath("guide-store.sqlite");
+        QFile::remove(path);
+        const GuideLoadOutcome outcome = LoadBytes(path, "http://127.0.0.1:9/a.xml", kDay);
+        QCOMPARE(outcome.problem, QString());
+        QCOMPARE(outcome.programmes, 5);
+        QCOMPARE(outcome.skipped, 1);
+
+        GuideStore store(path);
+        QCOMPARE(store.channels().size(), 2);
+        QCOMPARE(store.channels()[0].names, QStringList{"One"});
+        const QList<GuideProgramme> day =
+            store.programmes("One.uk", Utc("2024-03-15T00:00:00Z"), Utc("2024-03-16T00:00:00Z"));
+        QCOMPARE(Titles(day), (QStringList{"Morning", "Noon", "Flash", "Afternoon"}));
+        QCOMPARE(day[0].stop, Utc("2024-03-15T11:30:00Z"));
+        QCOMPARE(day[1].description, "At noon");
+
+        const NowNext at1205 = store.nowNext("One.uk", Utc("2024-03-15T12:05:00Z"));
+        QCOMPARE(at1205.now->title, "Flash");
+        QCOMPARE(at1205.next->title, "Afternoon");
+        const NowNext at1220 = store.nowNext("One.uk", Utc("2024-03-15T12:20:00Z"));
+        QCOMPARE(at1220.now->title, "Noon");
+        QCOMPARE(at1220.now->stop, Utc("2024-03-15T12:30:00Z"));
+        QVERIFY(!store.nowNext("One.uk", Utc("2024-03-15T15:00:00Z")).now);
+        QVERIFY(!store.nowNext("Three.uk", Utc("2024-03-15T12:00:00Z")).now);
+        // The next change of either channel: Flash ends.
+        QCOMPARE(store.nextChange({"One.uk", "Two.uk"}, Utc("2024-03-15T12:05:00Z")),
+                 Utc("2024-03-15T12:15:00Z"));
+    }
+
+    // A guide that fails leaves the one stored before it, whole; one that
+    // loads replaces only its own source's programmes.
+    void aFailedLoadKeepsThePreviousGuide_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("cut short") << kDay.left(kDay.indexOf("<programme start=\"20240315123000"))
+                                   << "the guide is cut short";
+        QTest::newRow("gzip bomb")
+            << Gzip("<tv>" + QByteArray(64 << 20, ' ')) << "the guide unpacks to more than 1 MB";
+        QTest::newRow("malformed") << QByteArray("<tv><programme start=\"20240315120000\" "
+                                                 "channel=\"One.uk\"><title>X</tv>")
+                                   << "the guide is not well-formed XML (line 1: Opening and "
+                                      "ending tag mismatch.)";
+    }
+    void aFailedLoadKeepsThePreviousGuide() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        const QString path = QDir::temp().filePath("guide-kept.sqlite");
+        QFile::remove(path);
+        QCOMPARE(LoadBytes(path, "a", kDay).problem, QString());
+        QCOMPARE(LoadBytes(path, "b",
+                           "<tv><programme start=\"20240315120000\" stop=\"20240315130000\" "
+                           "channel=\"B.uk\"><title>From b</title></programme></tv>")
+                     .problem,
+                 QString());
+        const GuideLoadOutcome failed = LoadBytes(path, "a", bytes);
+        QCOMPARE(failed.problem, problem);
+        QCOMPARE(failed.programmes, 0);
+        GuideStore store(path);
+        QCOMPARE(store.nowNext("One.uk", Utc("2024-03-15T12:20:00Z")).now->title, "Noon");
+        QCOMPARE(store.nowNext("B.uk", Utc("2024-03-15T12:20:00Z")).now->title, "From b");
     }
 };
 

@@ -32,7 +32,8 @@ void ReadProgramme(QXmlStreamReader& xml, XmltvOutcome& outcome,
     GuideProgramme programme;
     programme.channel = attributes.value(QLatin1String("channel")).toString().trimmed();
     const std::optional<QDateTime> start = ReadXmltvTime(attributes.value(QLatin1String("start")));
-    if (const std::optional<QDateTime> stop = ReadXmltvTime(attributes.value(QLatin1String("stop"))))
+    if (const std::optional<QDateTime> stop =
+            ReadXmltvTime(attributes.value(QLatin1String("stop"))))
         programme.stop = *stop;
     while (xml.readNextStartElement()) {
         // The first of each, as guides give one per language.

@@ -1,0 +1,147 @@
+#include "GuideStore.h"
+
+#include "GuideSchema.h"
+#include "Sql.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTimeZone>
+
+namespace {
+
+QString NewConnectionName() {
+    static QAtomicInt counter;
+    return QStringLiteral("guide-store-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QDateTime TimeOf(const QVariant& seconds) {
+    return seconds.isNull() ? QDateTime()
+                            : QDateTime::fromSecsSinceEpoch(seconds.toLongLong(), QTimeZone::utc());
+}
+
+QVariant SecondsOf(const QDateTime& time) {
+    return time.isValid() ? QVariant(time.toSecsSinceEpoch())
+                          : QVariant(QMetaType(QMetaType::LongLong));
+}
+
+// A row of `select start, stop, title, description`.
+GuideProgramme ProgrammeOf(const QString& channel, const QSqlQuery& row) {
+    return {channel, TimeOf(row.value(0)), TimeOf(row.value(1)), row.value(2).toString(),
+            row.value(3).toString()};
+}
+
+} // namespace
+
+GuideStore::GuideStore(const QString& path) : m_path(path), m_connection(NewConnectionName()) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    OpenGuideDatabase(m_connection, path);
+}
+
+GuideStore::~GuideStore() {
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+QString GuideStore::defaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/Orvanta/guide.sqlite");
+}
+
+QSqlDatabase GuideStore::connection() const {
+    return QSqlDatabase::database(m_connection, false);
+}
+
+QList<GuideChannel> GuideStore::channels() const {
+    QList<GuideChannel> channels;
+    QSet<QString> seen;
+    QSqlQuery rows = RunSql(connection(), QStringLiteral("select id, names from channels order by "
+                                                         "source, rowid"));
+    while (rows.next()) {
+        const QString id = rows.value(0).toString();
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            channels.append({id, rows.value(1).toString().split(u'\n', Qt::SkipEmptyParts)});
+        }
+    }
+    return channels;
+}
+
+NowNext GuideStore::nowNext(const QString& channel, const QDateTime& at) const {
+    NowNext found;
+    const qint64 when = at.toSecsSinceEpoch();
+    QSqlQuery now = RunSql(connection(),
+                           QStringLiteral("select start, stop, title, description from programmes "
+                                          "where channel = ? and start <= ? and (stop > ? or stop "
+                                          "is null) order by start desc limit 1"),
+                           {channel, when, when});
+    if (now.next())
+        found.now = ProgrammeOf(channel, now);
+    QSqlQuery next =
+        RunSql(connection(),
+               QStringLiteral("select start, stop, title, description from programmes "
+                              "where channel = ? and start > ? order by start limit 1"),
+               {channel, when});
+    if (next.next())
+        found.next = ProgrammeOf(channel, next);
+    return found;
+}
+
+QList<GuideProgramme> GuideStore::programmes(const QString& channel, const QDateTime& from,
+                                             const QDateTime& to) const {
+    QList<GuideProgramme> programmes;
+    QSqlQuery rows = RunSql(connection(),
+                            QStringLiteral("select start, stop, title, description from programmes "
+                                           "where channel = ? and start < ? and (stop > ? or stop "
+                                           "is null) order by start"),
+                            {channel, to.toSecsSinceEpoch(), from.toSecsSinceEpoch()});
+    while (rows.next())
+        programmes.append(ProgrammeOf(channel, rows));
+    return programmes;
+}
+
+QDateTime GuideStore::nextChange(const QStringList& channels, const QDateTime& at) const {
+    const qint64 when = at.toSecsSinceEpoch();
+    QSqlQuery change = PrepareSql(
+        connection(), QStringLiteral("select min(t) from (select min(start) t from programmes "
+                                     "where channel = ? and start > ? union all select min(stop) "
+                                     "from programmes where channel = ? and start <= ? and stop > "
+                                     "?)"));
+    std::optional<qint64> first;
+    for (const QString& channel : channels) {
+        ExecSql(change, {channel, when, channel, when, when});
+        if (change.next() && !change.value(0).isNull())
+            first = std::min(first.value_or(change.value(0).toLongLong()),
+                             change.value(0).toLongLong());
+        change.finish();
+    }
+    return first ? QDateTime::fromSecsSinceEpoch(*first, QTimeZone::utc()) : QDateTime();
+}
+
+GuideSourceState GuideStore::source(const QString& address) const {
+    QSqlQuery row = RunSql(connection(),
+                           QStringLiteral("select last_modified, etag, checked, loaded, problem "
+                                          "from sources where address = ?"),
+                           {address});
+    if (!row.next())
+        return {address, {}, {}, {}, {}, {}};
+    return {address,
+            row.value(0).toString(),
+            row.value(1).toString(),
+            TimeOf(row.value(2)),
+            TimeOf(row.value(3)),
+            row.value(4).toString()};
+}
+
+void GuideStore::saveSource(const GuideSourceState& state) {
+    RunSql(connection(),
+           QStringLiteral("insert into sources (address, last_modified, etag, checked, loaded, "
+                          "problem) values (?, ?, ?, ?, ?, ?) on conflict (address) do update set "
+                          "last_modified = excluded.last_modified, etag = excluded.etag, checked = "
+                          "excluded.checked, loaded = excluded.loaded, problem = excluded.problem"),
+           {state.address, state.lastModified, state.etag, SecondsOf(state.checked),
+            SecondsOf(state.loaded), state.problem});
+}
