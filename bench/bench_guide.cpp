@@ -216,16 +216,19 @@ GuideLoadOutcome load(const QString& storePath, const QString& guidePath, const 
 
 struct TimedLoad {
     double ms = 0;
+    double processorMs = 0; // of all the process's threads
     GuideLoadOutcome outcome;
 };
 
 TimedLoad loadIntoFreshStore(const QString& storePath, const QString& guidePath,
                              const QDateTime& now) {
     removeStore(storePath);
+    const double processorStart = processorMilliseconds(RUSAGE_SELF);
     const auto start = SteadyClock::now();
     TimedLoad timed;
     timed.outcome = load(storePath, guidePath, now);
     timed.ms = millisecondsSince(start);
+    timed.processorMs = processorMilliseconds(RUSAGE_SELF) - processorStart;
     return timed;
 }
 
@@ -276,6 +279,7 @@ Memory measureMemory(const QString& guidePath, const QString& storePath) {
 }
 
 struct Stall {
+    double loadMs = 0;
     double longestMs = 0;
     double slowestAnswerMs = 0;
     qint64 ticks = 0;
@@ -319,6 +323,7 @@ Stall loadBesideTheInterface(const QString& storePath, const QString& guidePath,
     loader.setFuture(QtConcurrent::run(
         [&storePath, &guidePath, now] { return load(storePath, guidePath, now); }));
     loop.exec();
+    stall.loadMs = double(clock.nsecsElapsed()) / 1e6;
     turns.stop();
     stall.outcome = loader.result();
     stall.longestMs = double(longest) / 1e6;
@@ -329,6 +334,7 @@ Stall loadBesideTheInterface(const QString& storePath, const QString& guidePath,
 struct Lookup {
     double openMs = 0;
     double ms = 0;
+    double nowNextMs = 0; // of which the stores' answers
     int matched = 0;
     int withNow = 0;
 };
@@ -348,8 +354,10 @@ Lookup nowNextForAll(const QString& storePath, const QList<StationGuideKeys>& st
         if (channel.isEmpty())
             continue;
         ++lookup.matched;
+        const auto asked = SteadyClock::now();
         if (store.nowNext(channel, at).now)
             ++lookup.withNow;
+        lookup.nowNextMs += millisecondsSince(asked);
     }
     lookup.ms = millisecondsSince(start);
     return lookup;
@@ -375,13 +383,16 @@ int run() {
 
     // In turns, so a drift in the machine's load favours neither.
     std::vector<double> bare, plain, packed;
+    std::vector<double> bareProcessor, plainProcessor, packedProcessor;
     for (int round = 0; round < kRounds; ++round) {
         for (int turn = 0; turn < 3; ++turn) {
             switch ((round + turn) % 3) {
             case 0: {
+                const double processorStart = processorMilliseconds(RUSAGE_SELF);
                 const auto start = SteadyClock::now();
                 const qint64 programmes = barePass(plainPath);
                 bare.push_back(millisecondsSince(start));
+                bareProcessor.push_back(processorMilliseconds(RUSAGE_SELF) - processorStart);
                 if (programmes != guide.programmes) {
                     std::fprintf(stderr, "error: the bare pass met %lld programmes\n",
                                  qlonglong(programmes));
@@ -394,6 +405,7 @@ int run() {
                 if (!wholeLoad(timed.outcome, guide.programmes, "plain"))
                     return 1;
                 plain.push_back(timed.ms);
+                plainProcessor.push_back(timed.processorMs);
                 break;
             }
             default: {
@@ -401,11 +413,14 @@ int run() {
                 if (!wholeLoad(timed.outcome, guide.programmes, "packed"))
                     return 1;
                 packed.push_back(timed.ms);
+                packedProcessor.push_back(timed.processorMs);
             }
             }
         }
-        std::printf("round %d: bare %8.1f ms  plain %8.1f ms  packed %8.1f ms\n", round + 1,
-                    bare.back(), plain.back(), packed.back());
+        std::printf("round %d: bare %8.1f ms  plain %8.1f ms  packed %8.1f ms  (processor time: "
+                    "%.0f, %.0f, %.0f ms)\n",
+                    round + 1, bare.back(), plain.back(), packed.back(), bareProcessor.back(),
+                    plainProcessor.back(), packedProcessor.back());
     }
     const double bareMs = median(bare);
     const double plainRatio = median(plain) / bareMs;
@@ -423,6 +438,14 @@ int run() {
         std::fprintf(stderr, "error: the load in a run of its own failed\n");
         return 1;
     }
+    // Beside the wall times: how far the loader's two threads could overlap
+    // on a free second core.
+    std::printf("processor time, all threads: bare pass %.0f ms, plain load %.0f ms (%.2fx), "
+                "packed load %.0f ms (%.2fx)\n",
+                median(bareProcessor), median(plainProcessor),
+                median(plainProcessor) / median(bareProcessor), median(packedProcessor),
+                median(packedProcessor) / median(bareProcessor));
+
     const double growth = memory.peak - memory.before;
     std::printf("peak memory of a load (in a run of its own): +%.0f MB (VmHWM %.0f MB, %.0f MB "
                 "held before it) (goal at most +%.0f MB) %s\n",
@@ -436,15 +459,16 @@ int run() {
         return 1;
     std::printf("a load in a worker, now and next asked every turn: longest interface-thread "
                 "stall %.1f ms (goal at most %.0f ms) %s; the slowest answer %.1f ms, %lld turns, "
-                "%lld failed answers\n",
+                "%lld failed answers; the load took %.0f ms\n",
                 stall.longestMs, kStallGoalMs, verdict(stall.longestMs <= kStallGoalMs),
-                stall.slowestAnswerMs, qlonglong(stall.ticks), qlonglong(stall.failedAnswers));
+                stall.slowestAnswerMs, qlonglong(stall.ticks), qlonglong(stall.failedAnswers),
+                stall.loadMs);
 
     QList<StationGuideKeys> stations;
     for (int n = 1; n <= kChannels; ++n)
         stations.append(
             {QStringLiteral("ch%1.tv@HD").arg(n), QString(), QStringLiteral("Channel %1").arg(n)});
-    std::vector<double> lookups;
+    std::vector<double> lookups, answers;
     Lookup first;
     for (int round = 0; round < kLookupRounds; ++round) {
         const Lookup lookup = nowNextForAll(storePath, stations, now);
@@ -456,13 +480,14 @@ int run() {
         if (round == 0)
             first = lookup;
         lookups.push_back(lookup.ms);
+        answers.push_back(lookup.nowNextMs);
     }
     const double lookupMs = median(lookups);
     std::printf("now and next for %d stations after a start (channels, matching, %d nowNext): "
-                "median %.1f ms, first %.1f ms (goal at most %.0f ms) %s; the store opened in "
-                "%.1f ms\n",
+                "median %.1f ms, first %.1f ms (goal at most %.0f ms) %s; of which nowNext "
+                "%.1f ms; the store opened in %.1f ms\n",
                 kChannels, kChannels, lookupMs, first.ms, kNowNextGoalMs,
-                verdict(lookupMs <= kNowNextGoalMs), first.openMs);
+                verdict(lookupMs <= kNowNextGoalMs), median(answers), first.openMs);
 
     return plainRatio <= kLoadGoal && packedRatio <= kLoadGoal && growth <= kMemoryGoalMb &&
                    stall.longestMs <= kStallGoalMs && lookupMs <= kNowNextGoalMs
@@ -473,6 +498,8 @@ int run() {
 } // namespace
 
 int main(int argc, char** argv) {
+    QTemporaryDir runtime;
+    SetRuntimeFolder(runtime);
     TestApplication app(argc, argv);
     try {
         const QStringList arguments = QCoreApplication::arguments();
