@@ -282,6 +282,7 @@ struct Stall {
     double loadMs = 0;
     double longestMs = 0;
     double slowestAnswerMs = 0;
+    double slowestAnswerAtMs = 0; // from the load's start
     qint64 ticks = 0;
     qint64 failedAnswers = 0;
     GuideLoadOutcome outcome;
@@ -312,7 +313,10 @@ Stall loadBesideTheInterface(const QString& storePath, const QString& guidePath,
         } catch (const std::exception&) {
             ++stall.failedAnswers;
         }
-        slowestAnswer = std::max(slowestAnswer, clock.nsecsElapsed() - turn);
+        if (const qint64 answer = clock.nsecsElapsed() - turn; answer > slowestAnswer) {
+            slowestAnswer = answer;
+            stall.slowestAnswerAtMs = double(turn) / 1e6;
+        }
     });
     QEventLoop loop;
     QFutureWatcher<GuideLoadOutcome> loader;
@@ -458,11 +462,11 @@ int run() {
     if (!wholeLoad(stall.outcome, guide.programmes, "worker's"))
         return 1;
     std::printf("a load in a worker, now and next asked every turn: longest interface-thread "
-                "stall %.1f ms (goal at most %.0f ms) %s; the slowest answer %.1f ms, %lld turns, "
-                "%lld failed answers; the load took %.0f ms\n",
+                "stall %.1f ms (goal at most %.0f ms) %s; the slowest answer %.1f ms (%.0f ms "
+                "into the load), %lld turns, %lld failed answers; the load took %.0f ms\n",
                 stall.longestMs, kStallGoalMs, verdict(stall.longestMs <= kStallGoalMs),
-                stall.slowestAnswerMs, qlonglong(stall.ticks), qlonglong(stall.failedAnswers),
-                stall.loadMs);
+                stall.slowestAnswerMs, stall.slowestAnswerAtMs, qlonglong(stall.ticks),
+                qlonglong(stall.failedAnswers), stall.loadMs);
 
     QList<StationGuideKeys> stations;
     for (int n = 1; n <= kChannels; ++n)
