@@ -9,10 +9,10 @@ namespace {
 
 // The columns in the order the writer takes them.
 constexpr const char* kColumns = "x_referrer, x_user_agent, x_origin, x_logo, x_guide_id, "
-                                 "x_guide_name, x_guide_urls, x_directory_id";
-// Made after the others: a table from before it has not got it until the
-// first write of extras adds it.
-constexpr const char* kLastColumn = "x_directory_id";
+                                 "x_guide_name, x_guide_urls, x_directory_id, x_guide_channel";
+// Made after the others: a table from before them has not got them until
+// the first write of extras adds them.
+constexpr const char* kLateColumns[] = {"x_directory_id", "x_guide_channel"};
 
 // Reads rows of `select * from station_extras` by column name, so a table
 // made before the last column reads as well; the names are looked up once.
@@ -28,13 +28,13 @@ public:
         const auto text = [&](size_t i) {
             return m_fields[i] < 0 ? QString() : row.value(m_fields[i]).toString();
         };
-        return {{text(0), text(1), text(2)}, text(3), text(4), text(5), text(6), text(7)};
+        return {{text(0), text(1), text(2)}, text(3), text(4), text(5), text(6), text(7), text(8)};
     }
 
 private:
-    static constexpr const char* kNames[] = {"x_referrer",   "x_user_agent", "x_origin",
-                                             "x_logo",       "x_guide_id",   "x_guide_name",
-                                             "x_guide_urls", kLastColumn};
+    static constexpr const char* kNames[] = {"x_referrer",   "x_user_agent",  "x_origin",
+                                             "x_logo",       "x_guide_id",    "x_guide_name",
+                                             "x_guide_urls", kLateColumns[0], kLateColumns[1]};
     int m_fields[std::size(kNames)];
 };
 
@@ -45,10 +45,12 @@ void CreateStationExtras(const QSqlDatabase& db) {
                               " s_id INTEGER PRIMARY KEY,"
                               " x_referrer TEXT, x_user_agent TEXT, x_origin TEXT,"
                               " x_logo TEXT, x_guide_id TEXT, x_guide_name TEXT,"
-                              " x_guide_urls TEXT, x_directory_id TEXT)"));
-    if (!db.record(QStringLiteral("station_extras")).contains(QLatin1String(kLastColumn)))
-        RunSql(db, QStringLiteral("alter table station_extras add column %1 TEXT")
-                       .arg(QLatin1String(kLastColumn)));
+                              " x_guide_urls TEXT, x_directory_id TEXT, x_guide_channel TEXT)"));
+    const QSqlRecord columns = db.record(QStringLiteral("station_extras"));
+    for (const char* column : kLateColumns)
+        if (!columns.contains(QLatin1String(column)))
+            RunSql(db, QStringLiteral("alter table station_extras add column %1 TEXT")
+                           .arg(QLatin1String(column)));
     RunSql(db, QStringLiteral("create trigger if not exists station_extras_follow after delete "
                               "on stations begin delete from station_extras where s_id = "
                               "old.s_id; end"));
@@ -110,7 +112,7 @@ void StoreStationExtras(const QSqlDatabase& db, int stationId, const StationExtr
 
 StationExtrasWriter::StationExtrasWriter(const QSqlDatabase& db)
     : m_store(PrepareSql(db, QStringLiteral("insert or replace into station_extras (s_id, %1) "
-                                            "values (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                            "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                  .arg(QLatin1String(kColumns)))),
       m_remove(PrepareSql(db, QStringLiteral("delete from station_extras where s_id = ?"))) {}
 
@@ -122,10 +124,10 @@ void StationExtrasWriter::write(int stationId, const StationExtras& extras) {
     }
     // Never NULL: the columns read back as the empty text they were.
     const auto text = [](const QString& value) { return value.isNull() ? QString("") : value; };
-    ExecSql(m_store,
-            {stationId, text(extras.headers.referrer), text(extras.headers.userAgent),
-             text(extras.headers.origin), text(extras.logo), text(extras.guideId),
-             text(extras.guideName), text(extras.guideAddresses), text(extras.directoryId)});
+    ExecSql(m_store, {stationId, text(extras.headers.referrer), text(extras.headers.userAgent),
+                      text(extras.headers.origin), text(extras.logo), text(extras.guideId),
+                      text(extras.guideName), text(extras.guideAddresses), text(extras.directoryId),
+                      text(extras.guideChannel)});
     m_store.finish();
 }
 

@@ -21,13 +21,19 @@ struct StationExtras {
     QString guideName;      // "tvg-name"
     QString guideAddresses; // the playlist's guide addresses, comma-separated
     QString directoryId;    // the station directory's id of a station kept from it
+    // The guide channel the user chose for it: empty, the one the guide
+    // matches; kNoGuideChannel, none.
+    QString guideChannel;
 
     bool isEmpty() const {
         return headers.isEmpty() && logo.isEmpty() && guideId.isEmpty() && guideName.isEmpty() &&
-               guideAddresses.isEmpty() && directoryId.isEmpty();
+               guideAddresses.isEmpty() && directoryId.isEmpty() && guideChannel.isEmpty();
     }
     bool operator==(const StationExtras&) const = default;
 };
+
+// The guide channel of a station that is to show no guide.
+inline constexpr const char* kNoGuideChannel = "-";
 
 // Creates the table and its trigger when they are missing. Throws
 // DatabaseError. Made on the first write, so opening a database from before

@@ -24,6 +24,11 @@ struct TItem {
     // From the station's extras: what its server demands, and its logo.
     StreamHeaders Headers;
     QString Logo;
+    // Which channel of the TV guide it is: its guide id and name, and the
+    // channel the user chose (see StationExtras::guideChannel).
+    QString GuideId;
+    QString GuideName;
+    QString GuideChannel;
 };
 
 // Builds a station record from a row of `stations`; throws DatabaseError when

@@ -98,11 +98,72 @@ QDateTime Utc(const char* text) {
 }
 
 GuideLoadOutcome LoadBytes(const QString& store, const QString& source, const QByteArray& bytes,
-                           const char* now = "2024-03-15T12:05:00Z") {
+                           const std::atomic_bool* stop = nullptr) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return LoadGuide(store, source, buffer, Utc(now), 1 << 20);
+    return LoadGuide(store, source, buffer, Utc("2024-03-15T12:05:00Z"), 1 << 20, stop);
+}
+
+// A guide of `size` bytes made as it is read: the same old programme again
+// and again, then one that runs on the day asked about.
+class GeneratedGuide : public QIODevice {
+public:
+    explicit GeneratedGuide(qint64 size) : m_size(size) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        qint64 given = 0;
+        while (given < maxSize) {
+            if (m_part.isEmpty()) {
+                if (m_made == 0)
+                    m_part =
+                        "<tv><channel id=\"Big.tv\"><display-name>Big</display-name></channel>";
+                else if (m_made < m_size)
+                    m_part = kOld;
+                else if (!m_ended)
+                    m_part = "<programme start=\"20240315120000 +0000\" stop=\"20240315130000 "
+                             "+0000\" channel=\"Big.tv\"><title>Last</title></programme></tv>";
+                else
+                    break;
+                m_ended = m_made >= m_size;
+                m_made += m_part.size();
+            }
+            const qint64 step = std::min<qint64>(maxSize - given, m_part.size());
+            memcpy(data + given, m_part.constData(), size_t(step));
+            m_part.remove(0, step);
+            given += step;
+        }
+        return given == 0 && m_ended ? -1 : given;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    inline static const QByteArray kOld =
+        "<programme start=\"20240301120000 +0000\" stop=\"20240301130000 +0000\" "
+        "channel=\"Big.tv\"><title lang=\"en\">An old programme</title><desc lang=\"en\">" +
+        QByteArray(300, 'x') + "</desc><category>Old</category></programme>\n";
+    qint64 m_size;
+    qint64 m_made = 0;
+    bool m_ended = false;
+    QByteArray m_part;
+};
+
+// The peak of the process's resident memory, in bytes, since the last
+// reset; the reset makes the current size the peak.
+qint64 PeakMemory() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+void ResetPeakMemory() {
+    QFile reset("/proc/self/clear_refs");
+    if (reset.open(QIODevice::WriteOnly))
+        reset.write("5");
 }
 
 QStringList Titles(const QList<GuideProgramme>& programmes) {
@@ -354,18 +415,22 @@ private slots:
     void aFailedLoadKeepsThePreviousGuide_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("problem");
+        QTest::addColumn<bool>("stopped"); // as when the viewer goes
+        QTest::newRow("stopped") << kDay << "reading was stopped" << true;
         QTest::newRow("cut short") << kDay.left(kDay.indexOf("<programme start=\"20240315123000"))
-                                   << "the guide is cut short";
-        QTest::newRow("gzip bomb")
-            << Gzip("<tv>" + QByteArray(64 << 20, ' ')) << "the guide unpacks to more than 1 MB";
+                                   << "the guide is cut short" << false;
+        QTest::newRow("gzip bomb") << Gzip("<tv>" + QByteArray(64 << 20, ' '))
+                                   << "the guide unpacks to more than 1 MB" << false;
         QTest::newRow("malformed") << QByteArray("<tv><programme start=\"20240315120000\" "
                                                  "channel=\"One.uk\"><title>X</tv>")
                                    << "the guide is not well-formed XML (line 1: Opening and "
-                                      "ending tag mismatch.)";
+                                      "ending tag mismatch.)"
+                                   << false;
     }
     void aFailedLoadKeepsThePreviousGuide() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, problem);
+        QFETCH(bool, stopped);
         const QString path = QDir::temp().filePath("guide-kept.sqlite");
         QFile::remove(path);
         QCOMPARE(LoadBytes(path, "a", kDay).problem, QString());
@@ -374,12 +439,33 @@ private slots:
                            "channel=\"B.uk\"><title>From b</title></programme></tv>")
                      .problem,
                  QString());
-        const GuideLoadOutcome failed = LoadBytes(path, "a", bytes);
+        const std::atomic_bool stop(stopped);
+        const GuideLoadOutcome failed = LoadBytes(path, "a", bytes, &stop);
         QCOMPARE(failed.problem, problem);
         QCOMPARE(failed.programmes, 0);
         GuideStore store(path);
         QCOMPARE(store.nowNext("One.uk", Utc("2024-03-15T12:20:00Z")).now->title, "Noon");
         QCOMPARE(store.nowNext("B.uk", Utc("2024-03-15T12:20:00Z")).now->title, "From b");
+    }
+
+    // A guide of a gigabyte is read through as it comes: the memory it
+    // takes does not grow with it, and what runs now is stored.
+    void aGigabyteGuideLoadsInBoundedMemory() {
+        const QString path = QDir::temp().filePath("guide-large.sqlite");
+        QFile::remove(path);
+        GeneratedGuide guide(qint64(1) << 30);
+        ResetPeakMemory();
+        const qint64 before = PeakMemory();
+        const GuideLoadOutcome outcome =
+            LoadGuide(path, "large", guide, Utc("2024-03-15T12:05:00Z"), qint64(2) << 30);
+        const qint64 grown = PeakMemory() - before;
+        QCOMPARE(outcome.problem, QString());
+        QCOMPARE(outcome.programmes, 1);
+        QVERIFY(outcome.skipped > 2'000'000);
+        // Far below the guide's size: a reading that held it would fail here.
+        QVERIFY2(grown < (qint64(256) << 20), qPrintable(QString::number(grown >> 20) + " MB"));
+        QCOMPARE(GuideStore(path).nowNext("Big.tv", Utc("2024-03-15T12:05:00Z")).now->title,
+                 "Last");
     }
 };
 

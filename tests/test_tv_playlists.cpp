@@ -58,7 +58,7 @@ const QString kStationsWithExtras = QStringLiteral(
 QByteArray publishedList(const QString& guarded) {
     return QStringLiteral(
                "#EXTM3U x-tvg-url=\"http://127.0.0.1:9/guide.xml.gz,http://127.0.0.1:9/b.xml\" "
-               "url-tvg=\"http://127.0.0.1:9/guide.xml.gz\"\n"
+               "url-tvg=\"http://127.0.0.1:9/guide.xml.gz\" tvg-url=\"http://127.0.0.1:9/c.xml\"\n"
                "#EXTINF:-1 tvg-id=\"DasErste.de\" tvg-name=\"Das Erste\" "
                "tvg-logo=\"http://127.0.0.1:9/logos/daserste.png\" tvg-country=\"DE;AT\" "
                "group-title=\"General;News\",Das Erste HD\n"
@@ -294,7 +294,8 @@ private slots:
         QCOMPARE(viewer.dialogs.reportDetails,
                  QStringList{"Line 5: #EXTVLCOPT:network-caching ignored (and any further ones)\n"
                              "Line 13: #EXTVLCOPT:http-reconnect ignored (and any further ones)"});
-        const QString guides = "http://127.0.0.1:9/guide.xml.gz,http://127.0.0.1:9/b.xml";
+        const QString guides =
+            "http://127.0.0.1:9/guide.xml.gz,http://127.0.0.1:9/b.xml,http://127.0.0.1:9/c.xml";
         const QString erste = "Das Erste HD|" + m_server.guardedUrl("/live.mp3") + "|";
         const QString erstesExtras =
             "|" + QString::fromUtf8(kReferrer) + "|" + QString::fromUtf8(kUserAgent) +

@@ -65,12 +65,15 @@ void MprisService::setVolume(double volume) {
     announce({{QStringLiteral("Volume"), m_volume}});
 }
 
-void MprisService::setNowPlaying(int stationId, const QString& station, const QString& song) {
-    if (stationId == m_stationId && station == m_station && song == m_song)
+void MprisService::setNowPlaying(int stationId, const QString& station, const QString& song,
+                                 const QString& programme) {
+    if (stationId == m_stationId && station == m_station && song == m_song &&
+        programme == m_programme)
         return;
     m_stationId = stationId;
     m_station = station;
     m_song = song;
+    m_programme = programme;
     announce({{QStringLiteral("Metadata"), metadata()}});
 }
 
@@ -108,7 +111,10 @@ QVariantMap MprisService::metadata() const {
     if (!known)
         return data;
     const SongParts song = SplitSong(m_song);
-    data.insert(QStringLiteral("xesam:title"), m_song.isEmpty() ? m_station : song.title);
+    if (!m_song.isEmpty())
+        data.insert(QStringLiteral("xesam:title"), song.title);
+    else
+        data.insert(QStringLiteral("xesam:title"), m_programme.isEmpty() ? m_station : m_programme);
     if (!song.artist.isEmpty())
         data.insert(QStringLiteral("xesam:artist"), QStringList{song.artist});
     data.insert(QStringLiteral("xesam:album"), m_station);

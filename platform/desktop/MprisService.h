@@ -41,7 +41,10 @@ public:
     void setVolume(double volume);
     // What plays: an empty `station` for nothing; an empty `song` while the
     // stream names none.
-    void setNowPlaying(int stationId, const QString& station, const QString& song);
+    // `programme`, what the TV guide says the channel shows, is the title
+    // while the stream names no song.
+    void setNowPlaying(int stationId, const QString& station, const QString& song,
+                       const QString& programme = {});
 
     const QString& desktopEntry() const { return m_desktopEntry; }
     QString playbackStatus() const;
@@ -73,4 +76,5 @@ private:
     int m_stationId = 0;
     QString m_station;
     QString m_song;
+    QString m_programme;
 };

@@ -1,5 +1,6 @@
 #include "StreamServer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -74,6 +75,7 @@ struct Request {
     QByteArray referer;
     QByteArray userAgent;
     QByteArray origin;
+    QByteArray ifNoneMatch;
 };
 
 // Parses "GET /path HTTP/1.x" and the header lines after it; nullopt when malformed.
@@ -101,6 +103,8 @@ std::optional<Request> parseRequest(const QByteArray& head) {
             request.userAgent = value;
         else if (name == "origin")
             request.origin = value;
+        else if (name == "if-none-match")
+            request.ifNoneMatch = value;
     }
     return request;
 }
@@ -234,8 +238,18 @@ private:
         const QString& path = asked.path;
         request = asked;
         if (file) {
-            reply(socket, *request, responseHead("200 OK", file->first, file->second.size()),
-                  file->second);
+            // A file is known by its body, so a client that has it is told so.
+            const QByteArray tag =
+                '"' + QCryptographicHash::hash(file->second, QCryptographicHash::Sha1).toHex() + '"';
+            const QByteArray validators =
+                "ETag: " + tag + "\r\nLast-Modified: Fri, 15 Mar 2024 10:00:00 GMT\r\n";
+            if (request->ifNoneMatch == tag)
+                reply(socket, *request, responseHead("304 Not Modified", file->first, 0, validators),
+                      {});
+            else
+                reply(socket, *request,
+                      responseHead("200 OK", file->first, file->second.size(), validators),
+                      file->second);
         } else if (path == u"/good.mp3" || path == u"/tone.ra") {
             sendFile(socket, *request, m_shared.tone, "audio/mpeg");
         } else if (path == u"/clip.wmv") {

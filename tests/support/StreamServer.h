@@ -46,7 +46,9 @@ public:
     void setHtml(const QString& path, const QByteArray& html);
     // Answers path with "302 Found" to location.
     void setRedirect(const QString& path, const QString& location);
-    // Serves body with the given type at path; may be called before or after start().
+    // Serves body with the given type at path; may be called before or after start(). It
+    // carries an ETag made from the body, and a client that sends it in If-None-Match gets
+    // "304 Not Modified".
     void setFile(const QString& path, const QByteArray& type, const QByteArray& body);
     // Every path under "/guarded/" is the path after it, served only to a client that sends
     // exactly this Referer and User-Agent (and this Origin, when one is given); anyone else gets

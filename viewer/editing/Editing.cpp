@@ -25,6 +25,8 @@ void Editing::actAddStationExecute() {
         return;
     }
     TfrmEditStation dialog(m_database.connection(), m_window);
+    if (m_guideChoices)
+        dialog.showGuideChannels(m_guideChoices(TItem{}));
     dialog.setWindowTitle(QStringLiteral("Add New Channel"));
     if (m_dialogs.showModal(dialog) != TfrmEditStation::mrRetry)
         return;
@@ -74,6 +76,8 @@ void Editing::actEditStationExecute() {
                         column("s_language").toString()});
     const int id = station->StationID;
     const StationExtras extras = ReadStationExtras(m_database.sql(), id);
+    if (m_guideChoices)
+        dialog.showGuideChannels(m_guideChoices(*station));
     dialog.showExtras(extras);
     dialog.setWindowTitle(QStringLiteral("Edit Station"));
     if (m_dialogs.showModal(dialog) != TfrmEditStation::mrRetry) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "GuideMatching.h"
+#include "TItem.h"
+
+#include <functional>
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -28,6 +33,10 @@ public:
 
     Editing(const Actions& actions, ChannelDatabase& database, StationLists& lists,
             Dialogs& dialogs, QWidget* window, QObject* parent = nullptr);
+
+    // What the editor offers as a station's guide channel.
+    using GuideChoicesOf = std::function<GuideChoices(const TItem&)>;
+    void setGuideChoices(GuideChoicesOf choices) { m_guideChoices = std::move(choices); }
 
     void actAddStationExecute();
     void actEditStationExecute();
@@ -58,4 +67,5 @@ private:
     StationLists& m_lists;
     Dialogs& m_dialogs;
     QWidget* m_window; // the Edit Station dialog's parent
+    GuideChoicesOf m_guideChoices;
 };

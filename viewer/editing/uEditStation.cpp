@@ -78,6 +78,9 @@ TfrmEditStation::TfrmEditStation(const Connection& connection, QWidget* owner) :
     txtUserAgent = NamedControl<QLineEdit>(pnlAdvanced, "txtUserAgent", tr("User agent:"));
     txtOrigin = NamedControl<QLineEdit>(pnlAdvanced, "txtOrigin", tr("Origin:"));
     txtLogo = NamedControl<QLineEdit>(pnlAdvanced, "txtLogo", tr("Logo address:"));
+    cbGuideChannel =
+        NamedControl<QComboBox>(pnlAdvanced, "cbGuideChannel", tr("TV guide channel:"));
+    showGuideChannels({});
     lblAdvancedFault = new QLabel(pnlAdvanced);
     lblAdvancedFault->setObjectName(QStringLiteral("lblAdvancedFault"));
     lblAdvancedFault->setTextFormat(Qt::PlainText);
@@ -88,6 +91,7 @@ TfrmEditStation::TfrmEditStation(const Connection& connection, QWidget* owner) :
     advanced->addRow(tr("User agent:"), txtUserAgent);
     advanced->addRow(tr("Origin:"), txtOrigin);
     advanced->addRow(tr("Logo address:"), txtLogo);
+    advanced->addRow(tr("TV guide channel:"), cbGuideChannel);
     advanced->addRow(lblAdvancedFault);
     pnlAdvanced->hide();
     connect(btnAdvanced, &QPushButton::toggled, pnlAdvanced, &QWidget::setVisible);
@@ -137,15 +141,41 @@ void TfrmEditStation::showExtras(const StationExtras& extras) {
     txtUserAgent->setText(extras.headers.userAgent);
     txtOrigin->setText(extras.headers.origin);
     txtLogo->setText(extras.logo);
+    int guideChannel = cbGuideChannel->findData(extras.guideChannel);
+    if (guideChannel < 0) {
+        // A channel of a guide no longer read stays chosen.
+        cbGuideChannel->addItem(extras.guideChannel, extras.guideChannel);
+        guideChannel = cbGuideChannel->count() - 1;
+    }
+    cbGuideChannel->setCurrentIndex(guideChannel);
     // What a channel carries there is seen at once.
-    btnAdvanced->setChecked(!extras.headers.isEmpty() || !extras.logo.isEmpty());
+    btnAdvanced->setChecked(!extras.headers.isEmpty() || !extras.logo.isEmpty() ||
+                            !extras.guideChannel.isEmpty());
 }
 
 StationExtras TfrmEditStation::extrasOver(StationExtras extras) const {
     extras.headers = {txtReferrer->text().trimmed(), txtUserAgent->text().trimmed(),
                       txtOrigin->text().trimmed()};
     extras.logo = txtLogo->text().trimmed();
+    extras.guideChannel = cbGuideChannel->currentData().toString();
     return extras;
+}
+
+void TfrmEditStation::showGuideChannels(const GuideChoices& choices) {
+    cbGuideChannel->clear();
+    QString matchedName = choices.matched;
+    for (const GuideChannel& channel : choices.channels)
+        if (channel.id == choices.matched && !channel.names.isEmpty())
+            matchedName = QStringLiteral("%1 (%2)").arg(channel.names.first(), channel.id);
+    cbGuideChannel->addItem(choices.matched.isEmpty() ? tr("Automatic: none matches")
+                                                      : tr("Automatic: %1").arg(matchedName),
+                            QString(""));
+    cbGuideChannel->addItem(tr("None"), QString::fromLatin1(kNoGuideChannel));
+    for (const GuideChannel& channel : choices.channels)
+        cbGuideChannel->addItem(channel.names.isEmpty() ? channel.id
+                                                        : QStringLiteral("%1 (%2)").arg(
+                                                              channel.names.first(), channel.id),
+                                channel.id);
 }
 
 void TfrmEditStation::cmdOKClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GuideMatching.h"
 #include "StationExtras.h"
 
 #include <QDialog>
@@ -35,6 +36,10 @@ public:
     // its logo's address. Shown folded; OK refuses, saying why, a header
     // value that could carry a header of its own.
     void showExtras(const StationExtras& extras);
+    // The choice of the station's TV guide channel: automatic (the one it
+    // matches), none, or one of the guide's. Before showExtras, which
+    // selects the stored choice.
+    void showGuideChannels(const GuideChoices& choices);
     // `extras` with the part's values in place of its own.
     StationExtras extrasOver(StationExtras extras) const;
 
@@ -57,6 +62,7 @@ public:
     QLineEdit* txtUserAgent = nullptr;
     QLineEdit* txtOrigin = nullptr;
     QLineEdit* txtLogo = nullptr;
+    QComboBox* cbGuideChannel = nullptr;
     QLabel* lblAdvancedFault = nullptr; // why OK did not close
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;

@@ -183,7 +183,7 @@ private:
 } // namespace
 
 GuideLoadOutcome LoadGuide(const QString& storePath, const QString& source, QIODevice& guide,
-                           const QDateTime& now, qint64 unpackLimit) {
+                           const QDateTime& now, qint64 unpackLimit, const std::atomic_bool* stop) {
     GuideLoadOutcome outcome;
     BatchQueue queue;
     // Set by the reading before the queue ends; read by the writer after.
@@ -217,7 +217,7 @@ GuideLoadOutcome LoadGuide(const QString& storePath, const QString& source, QIOD
                 batch.reserve(kBatch);
             }
         },
-        unpackLimit);
+        unpackLimit, stop);
     if (!batch.empty() && taken)
         queue.put(std::move(batch));
     queue.end();

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QIODevice>
 #include <QString>
+#include <atomic>
 
 // What a guide unpacks to at most: ten times the largest guides published.
 constexpr qint64 kGuideUnpackLimit = qint64(4) << 30;
@@ -20,6 +21,8 @@ struct GuideLoadOutcome {
 // (and so are other sources' that did); one without a stop ends when its
 // channel's next one starts; the same programme given twice is stored once.
 // Meant for a worker thread: it opens a connection of its own, and reading
-// and storing go on in two threads at once.
+// and storing go on in two threads at once. Setting `stop` ends it early,
+// storing nothing.
 GuideLoadOutcome LoadGuide(const QString& storePath, const QString& source, QIODevice& guide,
-                           const QDateTime& now, qint64 unpackLimit = kGuideUnpackLimit);
+                           const QDateTime& now, qint64 unpackLimit = kGuideUnpackLimit,
+                           const std::atomic_bool* stop = nullptr);

@@ -20,6 +20,13 @@ struct StationGuideKeys {
     QString name;      // the station's own name
 };
 
+// What the station editor offers: the channels of the guide, and the one a
+// station matches by itself (empty: none).
+struct GuideChoices {
+    QList<GuideChannel> channels;
+    QString matched;
+};
+
 // A name as the last rule compares it: letter case, accents, punctuation and
 // quality marks ("HD", "FHD", "720p", "(1080p)") left out.
 QString GuideNameKey(const QString& name);

@@ -1,5 +1,6 @@
 #include "GuideStore.h"
 
+#include "DatabaseError.h"
 #include "GuideSchema.h"
 #include "Sql.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTimeZone>
@@ -144,4 +146,19 @@ void GuideStore::saveSource(const GuideSourceState& state) {
                           "excluded.checked, loaded = excluded.loaded, problem = excluded.problem"),
            {state.address, state.lastModified, state.etag, SecondsOf(state.checked),
             SecondsOf(state.loaded), state.problem});
+}
+
+void GuideStore::forget(const QString& address) {
+    QSqlDatabase db = connection();
+    if (!db.transaction())
+        throw DatabaseError(db.lastError());
+    for (const char* table : {"programmes", "channels"})
+        RunSql(db,
+               QStringLiteral("delete from %1 where source in (select id from sources where "
+                              "address = ?)")
+                   .arg(QLatin1String(table)),
+               {address});
+    RunSql(db, QStringLiteral("delete from sources where address = ?"), {address});
+    if (!db.commit())
+        throw DatabaseError(db.lastError());
 }

@@ -60,6 +60,8 @@ public:
 
     GuideSourceState source(const QString& address) const;
     void saveSource(const GuideSourceState& state);
+    // Drops a source with its channels and programmes.
+    void forget(const QString& address);
 
 private:
     QString m_path;

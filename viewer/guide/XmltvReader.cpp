@@ -57,7 +57,7 @@ void ReadProgramme(QXmlStreamReader& xml, XmltvOutcome& outcome,
 } // namespace
 
 XmltvOutcome ReadXmltv(QIODevice& device, const std::function<void(GuideProgramme&&)>& programme,
-                       qint64 unpackLimit) {
+                       qint64 unpackLimit, const std::atomic_bool* stop) {
     std::unique_ptr<GzipDevice> unpacked;
     QIODevice* source = &device;
     if (GzipDevice::IsGzip(device.peek(2))) {
@@ -68,6 +68,10 @@ XmltvOutcome ReadXmltv(QIODevice& device, const std::function<void(GuideProgramm
     QXmlStreamReader xml(source);
     if (xml.readNextStartElement() && xml.name() == u"tv") {
         while (xml.readNextStartElement()) {
+            if (stop && *stop) {
+                outcome.problem = QStringLiteral("reading was stopped");
+                return outcome;
+            }
             if (xml.name() == u"channel")
                 ReadChannel(xml, outcome);
             else if (xml.name() == u"programme")

@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <functional>
 
 // One programme of a guide, its texts plain.
@@ -29,6 +30,6 @@ struct XmltvOutcome {
 // first bytes, whatever the name or type says), as it comes, handing each
 // programme on; a packed guide stops at `unpackLimit` bytes. Nothing is
 // fetched and no external entity is read: a DOCTYPE's references stay
-// unresolved.
+// unresolved. Reading stops, as with a guide cut short, once `stop` is set.
 XmltvOutcome ReadXmltv(QIODevice& device, const std::function<void(GuideProgramme&&)>& programme,
-                       qint64 unpackLimit);
+                       qint64 unpackLimit, const std::atomic_bool* stop = nullptr);

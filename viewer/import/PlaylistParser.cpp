@@ -305,13 +305,13 @@ void readAddressOptions(PlaylistEntry& entry) {
     }
 }
 
-// The guide addresses of the "#EXTM3U" line: "x-tvg-url" and "url-tvg",
-// each comma-separated, in order, each once.
+// The guide addresses of the "#EXTM3U" line: "x-tvg-url", "url-tvg" and
+// "tvg-url", each comma-separated, in order, each once.
 QString readGuideAddresses(const QString& line) {
     const QHash<QString, QString> attributes =
         readAttributes(line.mid(int(qstrlen("#EXTM3U"))), nullptr);
     QStringList addresses;
-    for (const char* name : {"x-tvg-url", "url-tvg"})
+    for (const char* name : {"x-tvg-url", "url-tvg", "tvg-url"})
         for (const QString& address : attributes.value(QLatin1String(name)).split(u','))
             if (const QString trimmed = address.trimmed();
                 !trimmed.isEmpty() && !addresses.contains(trimmed))

@@ -63,6 +63,9 @@ void FillChannelLists(const QSqlDatabase& db, ChannelLists& lists,
         if (const auto found = extras.constFind(record.StationID); found != extras.cend()) {
             record.Headers = found->headers;
             record.Logo = found->logo;
+            record.GuideId = found->guideId;
+            record.GuideName = found->guideName;
+            record.GuideChannel = found->guideChannel;
         }
         const ChannelLists::Entry entry{record.Name, reader->format(query), &record};
 

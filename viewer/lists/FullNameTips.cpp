@@ -26,7 +26,15 @@ bool FullNameTips::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                              const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    if (nameIsCut(*view, option, index))
+    const QString note = m_note ? m_note(event->pos()) : QString();
+    if (!note.isEmpty())
+        // Escaped, as tool tips read markup.
+        QToolTip::showText(event->globalPos(),
+                           QStringLiteral("<b>%1</b><br>%2")
+                               .arg(index.data(Qt::DisplayRole).toString().toHtmlEscaped(),
+                                    note.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"))),
+                           view, option.rect);
+    else if (nameIsCut(*view, option, index))
         QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view,
                            option.rect);
     else

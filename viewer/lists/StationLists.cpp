@@ -5,6 +5,7 @@
 #include "ChannelDatabase.h"
 #include "ChannelLists.h"
 #include "FramePacer.h"
+#include "FullNameTips.h"
 #include "StationEntries.h"
 #include "TCIPYButton.h"
 #include "uGlobals.h"
@@ -117,6 +118,7 @@ void StationLists::LoadStations(bool ShowProgress) {
         applyLogos(m_logoIcons);
     if (!logos.isEmpty())
         emit logosWanted(logos);
+    emit filled();
 
     if (!failure.isEmpty())
         ShowError(failure);
@@ -256,6 +258,28 @@ void StationLists::removeFavourite(QListWidgetItem* entry) {
 
 void StationLists::renameGroup(QTreeWidgetItem* node, const QString& name) {
     node->setText(0, name);
+}
+
+const TItem* StationLists::record(int stationId) const {
+    const auto found =
+        std::find_if(m_listRecords.cbegin(), m_listRecords.cend(),
+                     [stationId](const TItem& each) { return each.StationID == stationId; });
+    return found == m_listRecords.cend() ? nullptr : &*found;
+}
+
+void StationLists::setEntryNotes(const std::function<QString(const TItem&)>& note) {
+    const auto noteOf = [note](const TItem* station) {
+        return station ? note(*station) : QString();
+    };
+    for (QTreeWidget* tree : {m_widgets.tvStations, m_widgets.channelsCountry})
+        if (auto* tips = dynamic_cast<FullNameTips*>(tree->itemDelegate()))
+            tips->setNote(
+                [tree, noteOf](const QPoint& at) { return noteOf(RecordOf(tree->itemAt(at))); });
+    QListWidget* favourites = m_widgets.lsvFavorites;
+    if (auto* tips = dynamic_cast<FullNameTips*>(favourites->itemDelegate()))
+        tips->setNote([favourites, noteOf](const QPoint& at) {
+            return noteOf(RecordOf(favourites->itemAt(at)));
+        });
 }
 
 void StationLists::tvStationsClick() {

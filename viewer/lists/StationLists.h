@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <deque>
+#include <functional>
 
 class ChannelDatabase;
 class ChannelFinder;
@@ -97,6 +98,14 @@ public:
 
     ChannelFinder* finder() const { return m_widgets.Finder; }
 
+    // The records of the last fill.
+    const std::deque<TItem>& records() const { return m_listRecords; }
+    // The record of the station `stationId`, none when no list has it.
+    const TItem* record(int stationId) const;
+    // The tool tip of each station entry adds `note(station)` when it is
+    // not empty.
+    void setEntryNotes(const std::function<QString(const TItem&)>& note);
+
     // Each station whose logo is among `logos` shows it as its entry
     // picture; the others keep theirs.
     void showLogos(const QHash<QString, QImage>& logos);
@@ -104,6 +113,8 @@ public:
 signals:
     // The selected station is to be played.
     void playRequested();
+    // The lists were filled again.
+    void filled();
     // A fill lists stations with these logo addresses (each once).
     void logosWanted(const QStringList& addresses);
     // The station panel shows a station, whose logo address this is.

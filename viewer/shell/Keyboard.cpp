@@ -7,6 +7,7 @@
 #include "StationLists.h"
 #include "TAction.h"
 #include "TCIPYButton.h"
+#include "TvGuide.h"
 #include "uMain.h"
 
 #include <QLineEdit>
@@ -24,6 +25,8 @@ void TfrmMain::buildShortcuts() {
               [this] { lists().finder()->focusField(); });
     keys->add({QKeySequence(Qt::CTRL | Qt::Key_D)}, QStringLiteral("Search the station directory"),
               Where::Window, [this] { directory().show(); });
+    keys->add({QKeySequence(Qt::CTRL | Qt::Key_G)}, QStringLiteral("Show the TV guide"),
+              Where::Window, [this] { guide().showGuide(); });
     keys->addListed({QKeySequence(Qt::Key_Escape)}, QStringLiteral("Clear the search"),
                     QStringLiteral("in the search field"));
     keys->add({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},

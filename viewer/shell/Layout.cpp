@@ -203,6 +203,13 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     GIF->setGeometry(9, top + 2, 208, 177 - top - 2);
     GIF->setAlignment(Qt::AlignCenter);
     GIF->setCursor(Qt::PointingHandCursor);
+    // Now and next, above a smaller picture, for a station the guide has.
+    lblGuide = label(QStringLiteral("lblGuide"), {}, pnlStationInfo);
+    lblGuide->setTextFormat(Qt::PlainText); // the guide's text, never markup
+    lblGuide->setAccessibleName(QStringLiteral("On this channel"));
+    lblGuide->setGeometry(9, top + 2, 208, 30);
+    lblGuide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblGuide->hide();
     // Below a smaller picture while a stream names its song.
     lblSong = label(QStringLiteral("lblSong"), {}, pnlStationInfo);
     lblSong->setTextFormat(Qt::PlainText); // the stream's text, never markup

@@ -15,6 +15,7 @@
 #include "StationDirectory.h"
 #include "TAction.h"
 #include "TCIPYButton.h"
+#include "TvGuide.h"
 #include "uMain.h"
 
 #include <QActionGroup>
@@ -126,6 +127,8 @@ void TfrmMain::buildMenus() {
     actViewStations->addItem(ViewMenu, "StationsFavorites1", "Stations/Favorites");
     actViewStationInformation->addItem(ViewMenu, "StationInformation1", "Station Information",
                                        hidden);
+    addCommand(ViewMenu, "TVGuide1", "TV Guide...", &guide(), &TvGuide::showGuide);
+    addCommand(ViewMenu, "TVGuideSources1", "TV Guide Sources...", &guide(), &TvGuide::showSources);
     addSeparator(ViewMenu, "N1", hidden);
     addInert(ViewMenu, "UseSkins1", "Use Skins", hidden);
     addInert(ViewMenu, "Skins1", "&Skins", hidden);

@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "DeveloperImports.h"
 #include "Editing.h"
+#include "GuideStore.h"
 #include "MprisService.h"
 #include "NowPlaying.h"
 #include "PicturePanel.h"
@@ -17,6 +18,7 @@
 #include "StationLists.h"
 #include "StationLogos.h"
 #include "TItem.h"
+#include "TvGuide.h"
 #include "uMain.h"
 
 #include <QDBusConnection>
@@ -77,6 +79,17 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
                                      services.dialogs);
     logos = std::make_unique<StationLogos>(StationLogos::defaultFolder());
     StationLogos* const pictures = logos.get();
+    guide = new TvGuide(
+        &window, *database, clock, services.dialogs,
+        [stations] {
+            QList<const TItem*> all;
+            for (const TItem& each : stations->records())
+                all << &each;
+            return all;
+        },
+        [stations] { return static_cast<const TItem*>(stations->SelectedStation()); },
+        GuideStore::defaultPath());
+    TvGuide* const tvGuide = guide;
 
     // How they talk.
     QObject::connect(lists.get(), &StationLists::playRequested, player, &Playback::actPlayExecute);
@@ -118,6 +131,29 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
                          if (station && ready.contains(station->Logo))
                              window.showStationLogo(ready.value(station->Logo));
                      });
+    // The guide: its sources are read after each fill (a playlist may have
+    // brought new ones); now and next show in the panel and in the lists'
+    // tool tips, again at each programme change of the station shown or
+    // playing; a channel of its grid plays as a selected one does.
+    QObject::connect(tvGuide, &TvGuide::statusChanged, status, &QLabel::setText);
+    editing->setGuideChoices([tvGuide](const TItem& station) {
+        return GuideChoices{tvGuide->channels(), tvGuide->matchedChannel(station)};
+    });
+    QObject::connect(stations, &StationLists::filled, tvGuide, &TvGuide::start);
+    stations->setEntryNotes(
+        [tvGuide](const TItem& station) { return tvGuide->nowNextText(station); });
+    const auto showGuide = [&window, stations, player, tvGuide] {
+        const TItem* shown = stations->SelectedStation();
+        tvGuide->watch({shown, stations->record(player->nowPlaying()->stationId())});
+        window.showGuide(shown ? tvGuide->nowNextText(*shown) : QString());
+    };
+    QObject::connect(stations, &StationLists::stationShown, tvGuide, showGuide);
+    QObject::connect(player->nowPlaying(), &NowPlaying::changed, tvGuide, showGuide);
+    QObject::connect(tvGuide, &TvGuide::programmeChanged, &window, showGuide);
+    QObject::connect(tvGuide, &TvGuide::playRequested, player, [stations, player](int stationId) {
+        if (const TItem* station = stations->record(stationId))
+            player->playStation(*station);
+    });
 }
 
 ViewerParts::~ViewerParts() = default;
@@ -171,9 +207,15 @@ void ViewerParts::publishDesktopControls(TfrmMain& window) {
     const auto tellVolume = [controls, player] { controls->setVolume(player->volumeFraction()); };
     QObject::connect(player, &Playback::volumeChanged, controls, tellVolume);
     NowPlaying* const playing = player->nowPlaying();
-    QObject::connect(playing, &NowPlaying::changed, controls, [controls, playing] {
-        controls->setNowPlaying(playing->stationId(), playing->station(), playing->song());
-    });
+    TvGuide* const tvGuide = guide;
+    // Without a song named by the stream, the programme the guide says.
+    const auto tellPlaying = [controls, playing, stations, tvGuide] {
+        const TItem* station = stations->record(playing->stationId());
+        controls->setNowPlaying(playing->stationId(), playing->station(), playing->song(),
+                                station ? tvGuide->nowTitle(*station) : QString());
+    };
+    QObject::connect(playing, &NowPlaying::changed, controls, tellPlaying);
+    QObject::connect(tvGuide, &TvGuide::programmeChanged, controls, tellPlaying);
     tellVolume();
     desktop->publish(QDBusConnection::sessionBus());
 }

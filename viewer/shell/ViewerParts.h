@@ -14,6 +14,7 @@ class StationDirectory;
 class StationLists;
 class StationLogos;
 class TfrmMain;
+class TvGuide;
 struct ViewerServices;
 
 // The viewer's parts and how they talk: the one place where they are made
@@ -35,6 +36,7 @@ struct ViewerParts {
     std::unique_ptr<DeveloperImports> imports;
     StationDirectory* directory = nullptr; // the window's child, as its own window is
     std::unique_ptr<StationLogos> logos;
+    TvGuide* guide = nullptr;          // the window's child, as its windows are
     PlaylistMenu* playlists = nullptr; // the window's child, as the drops it takes
     MprisService* desktop = nullptr;
 };

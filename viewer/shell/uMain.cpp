@@ -103,6 +103,10 @@ StationDirectory& TfrmMain::directory() const {
     return *m_parts->directory;
 }
 
+TvGuide& TfrmMain::guide() const {
+    return *m_parts->guide;
+}
+
 void TfrmMain::buildTrayIcon() {
     CoolTrayIcon = new QSystemTrayIcon(windowIcon(), this);
     CoolTrayIcon->setObjectName(QStringLiteral("CoolTrayIcon"));
@@ -175,9 +179,22 @@ void TfrmMain::showNowPlaying() {
                                        : playing.station().toHtmlEscaped() +
                                              QStringLiteral("<br>") + song.toHtmlEscaped());
     lblSong->setVisible(!song.isEmpty());
-    // Down to the panel's frame, or to the song below it.
-    const int bottom = song.isEmpty() ? pnlStationInfo->height() - 3 : lblSong->y() - 2;
-    GIF->resize(GIF->width(), bottom - GIF->y());
+    placeStationPicture();
+}
+
+void TfrmMain::showGuide(const QString& nowAndNext) {
+    lblGuide->setText(nowAndNext);
+    lblGuide->setToolTip(nowAndNext.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+    lblGuide->setVisible(!nowAndNext.isEmpty());
+    placeStationPicture();
+}
+
+void TfrmMain::placeStationPicture() {
+    // Below the details, or the guide's lines; down to the panel's frame, or
+    // to the song below it.
+    const int top = lblGuide->isHidden() ? lblGuide->y() : lblGuide->geometry().bottom() + 2;
+    const int bottom = lblSong->isHidden() ? pnlStationInfo->height() - 3 : lblSong->y() - 2;
+    GIF->setGeometry(GIF->x(), top, GIF->width(), bottom - top);
 }
 
 void TfrmMain::showStationLogo(const QImage& logo) {

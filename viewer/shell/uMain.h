@@ -21,6 +21,7 @@ class PlaylistMenu;
 class Recordings;
 class SessionKeeper;
 class StationDirectory;
+class TvGuide;
 class StationLists;
 struct ViewerParts;
 class QLabel;
@@ -93,6 +94,7 @@ public:
     DeveloperImports& imports() const;
     PlaylistMenu& playlists() const;
     StationDirectory& directory() const;
+    TvGuide& guide() const;
 
     // Set by the scanner launch: the program starts the scanner once the
     // shutdown has written the database back.
@@ -129,7 +131,8 @@ public:
     QLabel* lblBitrate = nullptr;
     QLabel* lblComment = nullptr;
     QLabel* GIF = nullptr;
-    QLabel* lblSong = nullptr; // the station and its song, while a stream names one
+    QLabel* lblSong = nullptr;  // the station and its song, while a stream names one
+    QLabel* lblGuide = nullptr; // now and next, for a station the TV guide has
     TCIPYButton* btnCloseSmall = nullptr;
 
     // Player area.
@@ -194,9 +197,15 @@ public:
 
     // The song of the stream in the station panel.
     void showNowPlaying();
+    // Now and next of the station in the panel; empty hides them.
+    void showGuide(const QString& nowAndNext);
     // The station panel's picture: a station's logo, or with a null one the
     // panel's own picture.
     void showStationLogo(const QImage& logo);
+
+private:
+    // The panel's picture between the guide's lines and the song.
+    void placeStationPicture();
 
 signals:
     // The window has closed, also while it was hidden in the tray: the

@@ -1,0 +1,364 @@
+// The TV guide in the viewer: a playlist's guide address read from a local
+// server into the guide's own store, now and next in the station panel, the
+// lists' tool tips and the desktop's player controls, a second start that
+// the server answers "not modified", the sources window, the station
+// editor's choice of channel, and the grid's double click.
+#include "ChannelFixture.h"
+#include "GuideGrid.h"
+#include "GuideSourcesWindow.h"
+#include "GuideStore.h"
+#include "GuideWindow.h"
+#include "MprisService.h"
+#include "NowPlaying.h"
+#include "PicturePanel.h"
+#include "PrivateSessionBus.h"
+#include "StreamServer.h"
+#include "TCIPYButton.h"
+#include "TestMain.h"
+#include "ViewerFixture.h"
+#include "uEditStation.h"
+
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QTreeWidget>
+#include <ctime>
+#include <zlib.h>
+
+using testsupport::PrivateSessionBus;
+using testsupport::StreamServer;
+
+namespace {
+
+constexpr int kWait = 20000;
+
+QByteArray Gzip(const QByteArray& plain) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray packed(int(deflateBound(&stream, uLong(plain.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData()));
+    stream.avail_in = uInt(plain.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return packed;
+}
+
+// Channels as the public guides give them, around 12:00 UTC on 15 March
+// 2024: a name with markup, and a channel that no station is.
+const QByteArray kGuide =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<tv generator-info-name=\"epg-grabber\">\n"
+    "<channel id=\"One.uk\"><display-name>One</display-name></channel>\n"
+    "<channel id=\"Zwei.de\"><display-name>Zwei</display-name></channel>\n"
+    "<channel id=\"Nobody.tv\"><display-name>Nobody</display-name></channel>\n"
+    "<programme start=\"20240315110000 +0000\" stop=\"20240315120000 +0000\" "
+    "channel=\"One.uk\"><title>Morning</title></programme>\n"
+    "<programme start=\"20240315120000 +0000\" stop=\"20240315123000 +0000\" "
+    "channel=\"One.uk\"><title>&lt;b&gt;Noon&lt;/b&gt; News</title></programme>\n"
+    "<programme start=\"20240315133000 +0100\" stop=\"20240315150000 +0100\" "
+    "channel=\"One.uk\"><title>Afternoon</title></programme>\n"
+    "<programme start=\"20240315120000 +0000\" stop=\"20240315130000 +0000\" "
+    "channel=\"Zwei.de\"><title>Krimi</title></programme>\n"
+    "<programme start=\"20240315120000 +0000\" stop=\"20240315130000 +0000\" "
+    "channel=\"Nobody.tv\"><title>Unseen</title></programme>\n"
+    "</tv>\n";
+
+QDateTime Utc(const char* text) {
+    return QDateTime::fromString(QLatin1String(text), Qt::ISODate);
+}
+
+QTreeWidgetItem* StationNode(QTreeWidget* tree, const QString& name) {
+    return tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+}
+
+// Selects a station as a click in the genre list does.
+void Select(TfrmMain& window, const QString& name) {
+    window.btnCategory->click();
+    window.tvStations->setCurrentItem(StationNode(window.tvStations, name));
+    window.lists().tvStationsClick();
+}
+
+// The tool tip the list shows over a station, as the mouse asks for it.
+QString ToolTipOver(TfrmMain& window, const QString& name) {
+    QTreeWidgetItem* node = StationNode(window.tvStations, name);
+    window.tvStations->scrollToItem(node);
+    const QPoint at = window.tvStations->visualItemRect(node).center();
+    QHelpEvent event(QEvent::ToolTip, at, window.tvStations->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(window.tvStations->viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QAction* MenuItem(TfrmMain& window, const char* name) {
+    return window.ViewMenu->findChild<QAction*>(QLatin1String(name));
+}
+
+// A viewer on the channels of a playlist whose header names a guide, with
+// the guide's cache in a folder of its own.
+class GuideViewer : public ViewerFixture {
+public:
+    explicit GuideViewer(const QString& guideAddress) {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+        clock.at = Utc("2024-03-15T12:10:00Z");
+        MakeEncipheredDatabaseFromSql(datPath(), {});
+        m_list = m_folder.filePath("tv.m3u");
+        WriteWholeFile(m_list,
+                       QStringLiteral("#EXTM3U x-tvg-url=\"%1\"\n"
+                                      "#EXTINF:-1 tvg-id=\"One.uk@HD\" group-title=\"TV\",One HD\n"
+                                      "http://127.0.0.1:9/one\n"
+                                      "#EXTINF:-1 group-title=\"TV\",Zwei (1080p)\n"
+                                      "http://127.0.0.1:9/zwei\n"
+                                      "#EXTINF:-1 group-title=\"TV\",Three\n"
+                                      "http://127.0.0.1:9/three\n")
+                           .arg(guideAddress)
+                           .toUtf8());
+    }
+    ~GuideViewer() { qunsetenv("XDG_CACHE_HOME"); }
+
+    // Started, the playlist imported, the guide read.
+    TfrmMain& startWithGuide() {
+        TfrmMain& window = start();
+        window.playlists().importFrom(m_list);
+        return window;
+    }
+    QString storePath() const { return m_cache.filePath("Orvanta/guide.sqlite"); }
+    QString folder() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_cache;
+    QTemporaryDir m_folder;
+    QString m_list;
+};
+
+} // namespace
+
+class TestViewerGuide : public QObject {
+    Q_OBJECT
+
+    StreamServer m_server{QStringLiteral(ORVANTA_TEST_MEDIA_DIR)};
+    PrivateSessionBus m_bus;
+
+private slots:
+    void initTestCase() {
+        // Half an hour off UTC, so every time shown is converted.
+        qputenv("TZ", "Asia/Kolkata");
+        tzset();
+        QVERIFY(m_server.start());
+        m_server.setFile("/guide.xml.gz", "application/octet-stream", Gzip(kGuide));
+        QVERIFY(!m_bus.address().isEmpty());
+        m_bus.useAsSessionBus();
+    }
+
+    // The done path: an imported playlist's guide on a local server gives
+    // now and next beside its channels, in the panel and the tool tip, and
+    // to the desktop's controls while one plays; at the next programme it
+    // moves on by itself; a second start a day later is answered "not
+    // modified" and reads nothing.
+    void aPlaylistsGuideShowsNowAndNext() {
+        const QString address = m_server.url("/guide.xml.gz");
+        GuideViewer viewer(address);
+        {
+            TfrmMain& window = viewer.startWithGuide();
+            const qsizetype boxes = viewer.dialogs.boxes.size(); // the import's summary
+            QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/guide.xml.gz"), 1, kWait);
+            Select(window, "One HD");
+            // In the user's zone, UTC+05:30.
+            const QString one = QStringLiteral("Now 17:30–18:00 <b>Noon</b> News (10 of 30 min)\n"
+                                               "Next 18:00–19:30 Afternoon");
+            QTRY_COMPARE_WITH_TIMEOUT(window.lblGuide->text(), one, kWait);
+            QVERIFY(window.lblGuide->isVisibleTo(window.pnlStationInfo));
+            QCOMPARE(window.lblGuide->textFormat(), Qt::PlainText);
+            // Matched by its name, quality mark left out.
+            Select(window, "Zwei (1080p)");
+            QVERIFY(window.lblGuide->text().contains("Krimi"));
+            Select(window, "Three");
+            QVERIFY(window.lblGuide->isHidden());
+
+            QCOMPARE(ToolTipOver(window, "One HD"),
+                     "<b>One HD</b><br>" + one.toHtmlEscaped().replace("\n", "<br>"));
+
+            // Playing: the desktop hears the programme as the title.
+            Select(window, "One HD");
+            window.lists().tvStationsDblClick();
+            QTRY_COMPARE_WITH_TIMEOUT(
+                window.findChild<MprisService*>()->metadata().value("xesam:title").toString(),
+                "<b>Noon</b> News", kWait);
+
+            // At 12:30 the next programme begins: the panel and the desktop
+            // follow without anything done.
+            viewer.clock.at = Utc("2024-03-15T12:29:59Z");
+            Select(window, "Zwei (1080p)");
+            Select(window, "One HD");
+            viewer.clock.at = Utc("2024-03-15T12:30:01Z");
+            QTRY_VERIFY_WITH_TIMEOUT(window.lblGuide->text().startsWith("Now 18:00"), kWait);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                window.findChild<MprisService*>()->metadata().value("xesam:title").toString(),
+                "Afternoon", kWait);
+            QCOMPARE(viewer.dialogs.boxes.size(), boxes);
+            viewer.stop();
+        }
+        const GuideSourceState first = GuideStore(viewer.storePath()).source(address);
+        QCOMPARE(first.loaded, Utc("2024-03-15T12:10:00Z"));
+        QVERIFY(!first.etag.isEmpty());
+
+        // The next day: asked again, not sent again, not read again.
+        viewer.clock.at = Utc("2024-03-16T12:20:00Z");
+        TfrmMain& window = viewer.start();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/guide.xml.gz"), 2, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(GuideStore(viewer.storePath()).source(address).checked,
+                                  Utc("2024-03-16T12:20:00Z"), kWait);
+        QCOMPARE(GuideStore(viewer.storePath()).source(address).loaded, first.loaded);
+        // What the store holds still answers.
+        viewer.clock.at = Utc("2024-03-15T12:40:00Z");
+        Select(window, "One HD");
+        QVERIFY(window.lblGuide->text().contains("Afternoon"));
+        viewer.stop();
+    }
+
+    // A source that fails keeps the guide before it and says so once on the
+    // status line, never in a box; the sources window lists the playlist's
+    // source and the user's, refuses what is no guide address, adds a local
+    // file and removes a source with its programmes.
+    void sourcesFailQuietlyAndAreChosenInTheirWindow() {
+        const QString address = m_server.url("/guide.xml.gz");
+        GuideViewer viewer(address);
+        TfrmMain& window = viewer.startWithGuide();
+        const qsizetype boxes = viewer.dialogs.boxes.size(); // the import's summary
+        Select(window, "One HD");
+        QTRY_VERIFY_WITH_TIMEOUT(window.lblGuide->text().contains("Noon"), kWait);
+
+        MenuItem(window, "TVGuideSources1")->trigger();
+        auto* sources = window.findChild<GuideSourcesWindow*>();
+        QVERIFY(sources && sources->isVisible());
+        QCOMPARE(sources->sources->topLevelItemCount(), 1);
+        QCOMPARE(sources->sources->topLevelItem(0)->text(0), address);
+        QCOMPARE(sources->sources->topLevelItem(0)->text(1), "Playlist");
+        QVERIFY(sources->sources->topLevelItem(0)->text(2).startsWith("Read "));
+
+        const QList<std::pair<QString, QString>> refused{
+            {"ftp://127.0.0.1/guide.xml",
+             "A guide is read from an http or https address or a file, not from "
+             "\"ftp://127.0.0.1/guide.xml\"."},
+            {viewer.folder() + "/none.xml",
+             QStringLiteral("There is no file \"%1/none.xml\".").arg(viewer.folder())}};
+        for (const auto& [typed, fault] : refused) {
+            // Typed and entered, as a user does.
+            sources->address->setText(typed);
+            QTest::keyClick(sources->address, Qt::Key_Return);
+            QVERIFY(sources->isVisible());
+            QCOMPARE(sources->fault->text(), fault);
+        }
+        QCOMPARE(sources->sources->topLevelItemCount(), 1);
+
+        // A server that fails: the guide stored stays, the status line says so.
+        const QString missing = m_server.url("/missing.xml");
+        sources->address->setText(missing);
+        sources->add->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.lblStatus->text().contains(missing), kWait);
+        QVERIFY(window.lblStatus->text().contains("the guide before it is kept"));
+        QCOMPARE(sources->sources->topLevelItemCount(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(sources->sources->topLevelItem(1)->text(2).startsWith("Not read"),
+                                 kWait);
+        Select(window, "One HD");
+        QVERIFY(window.lblGuide->text().contains("Noon"));
+
+        // A local file, packed or not, read at once; then removed again.
+        const QString local = viewer.folder() + "/local.xml";
+        WriteWholeFile(local, "<tv><channel id=\"Three.tv\"><display-name>Three</display-name>"
+                              "</channel><programme start=\"20240315120000 +0000\" "
+                              "stop=\"20240315130000 +0000\" channel=\"Three.tv\"><title>Local "
+                              "show</title></programme></tv>");
+        sources->address->setText(local);
+        sources->add->click();
+        QTRY_VERIFY_WITH_TIMEOUT(sources->sources->topLevelItem(2)->text(2).startsWith("Read "),
+                                 kWait);
+        Select(window, "Three");
+        QVERIFY(window.lblGuide->text().contains("Local show"));
+        sources->sources->setCurrentItem(sources->sources->topLevelItem(2));
+        sources->remove->click();
+        QCOMPARE(sources->sources->topLevelItemCount(), 2);
+        Select(window, "Three");
+        QVERIFY(window.lblGuide->isHidden());
+        QCOMPARE(viewer.dialogs.boxes.size(), boxes);
+        viewer.stop();
+    }
+
+    // The editor shows the channel a station matched, and the user's
+    // choice (another channel, or none) is kept with the station and used.
+    void theEditorChoosesTheGuideChannel() {
+        GuideViewer viewer(m_server.url("/guide.xml.gz"));
+        TfrmMain& window = viewer.startWithGuide();
+        Select(window, "One HD");
+        QTRY_VERIFY_WITH_TIMEOUT(window.lblGuide->text().contains("Noon"), kWait);
+
+        QString automatic;
+        viewer.dialogs.modals << [&](QDialog& dialog) {
+            auto& editor = static_cast<TfrmEditStation&>(dialog);
+            automatic = editor.cbGuideChannel->currentText();
+            editor.cbGuideChannel->setCurrentIndex(editor.cbGuideChannel->findData("Zwei.de"));
+            editor.cmdOK->click();
+            return editor.result();
+        };
+        window.editing().actEditStationExecute();
+        QCOMPARE(automatic, "Automatic: One (One.uk)");
+        Select(window, "One HD");
+        QVERIFY(window.lblGuide->text().contains("Krimi"));
+
+        viewer.dialogs.modals << [&](QDialog& dialog) {
+            auto& editor = static_cast<TfrmEditStation&>(dialog);
+            automatic = editor.cbGuideChannel->currentText();
+            editor.cbGuideChannel->setCurrentIndex(editor.cbGuideChannel->findText("None"));
+            editor.cmdOK->click();
+            return editor.result();
+        };
+        window.editing().actEditStationExecute();
+        QCOMPARE(automatic, "Zwei (Zwei.de)");
+        QCOMPARE(QueryRows(window, "select x_guide_channel from station_extras x join stations s "
+                                   "on s.s_id = x.s_id where s.s_name = 'One HD'"),
+                 QStringList{"-"});
+        Select(window, "One HD");
+        QVERIFY(window.lblGuide->isHidden());
+        viewer.stop();
+    }
+
+    // The View menu's "TV Guide" opens on the selected channel; a double
+    // click on a row of the grid plays that channel.
+    void theGuideWindowPlaysAChannelOfTheGrid() {
+        GuideViewer viewer(m_server.url("/guide.xml.gz"));
+        TfrmMain& window = viewer.startWithGuide();
+        Select(window, "One HD");
+        QTRY_VERIFY_WITH_TIMEOUT(window.lblGuide->text().contains("Noon"), kWait);
+
+        MenuItem(window, "TVGuide1")->trigger();
+        auto* guide = window.findChild<GuideWindow*>();
+        QVERIFY(guide && guide->isVisible());
+        auto* grid = guide->findChild<GuideGrid*>();
+        QCOMPARE(grid->listings().size(), 2);
+        QCOMPARE(grid->listings()[1].name, "Zwei (1080p)");
+        // Its page chosen, as a click on its tab does; the second row, where
+        // the mouse finds it.
+        auto* pages = guide->findChild<QTabWidget*>();
+        for (int page = 0; page < pages->count(); ++page)
+            if (pages->widget(page)->isAncestorOf(grid))
+                pages->setCurrentIndex(page);
+        QVERIFY(grid->isVisible());
+        QPoint second(grid->timeArea().left() + 5, grid->timeArea().top());
+        while (grid->rowAt(second) != 1 && second.y() < grid->viewport()->height())
+            second.ry() += 1;
+        QCOMPARE(grid->rowAt(second), 1);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, second);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().nowPlaying()->station(), "Zwei (1080p)", kWait);
+        viewer.stop();
+    }
+};
+
+ORVANTA_TEST_MAIN(TestViewerGuide)
+#include "test_viewer_guide.moc"

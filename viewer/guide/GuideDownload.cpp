@@ -1,0 +1,96 @@
+#include "GuideDownload.h"
+
+#include "UserAgent.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+GuideDownload::GuideDownload(QNetworkAccessManager& network, const GuideSourceState& known,
+                             const QString& file, QObject* parent)
+    : QObject(parent), m_file(file) {
+    QNetworkRequest request{QUrl(known.address)};
+    request.setHeader(QNetworkRequest::UserAgentHeader, OrvantaUserAgent());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    request.setTransferTimeout(kGuideSilenceMs);
+    // Asked as it is: a server's gzip is then the guide's own, read as such.
+    request.setRawHeader("Accept-Encoding", "identity");
+    if (!known.etag.isEmpty())
+        request.setRawHeader("If-None-Match", known.etag.toUtf8());
+    if (!known.lastModified.isEmpty())
+        request.setRawHeader("If-Modified-Since", known.lastModified.toUtf8());
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // Told once the caller listens.
+        QMetaObject::invokeMethod(
+            this,
+            [this] { fail(QStringLiteral("it cannot be saved: %1").arg(m_file.errorString())); },
+            Qt::QueuedConnection);
+        return;
+    }
+    m_reply = network.get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, &GuideDownload::take);
+    connect(m_reply, &QNetworkReply::finished, this, &GuideDownload::end);
+}
+
+GuideDownload::~GuideDownload() {
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
+void GuideDownload::take() {
+    if (m_done || m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        return;
+    const QByteArray part = m_reply->readAll();
+    m_written += part.size();
+    if (m_written > kGuideDownloadLimit) {
+        fail(QStringLiteral("the guide is larger than %1 MB").arg(kGuideDownloadLimit >> 20));
+        return;
+    }
+    if (m_file.write(part) != part.size())
+        fail(QStringLiteral("it cannot be saved: %1").arg(m_file.errorString()));
+}
+
+void GuideDownload::end() {
+    if (m_done)
+        return;
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_reply->error() != QNetworkReply::NoError && status != 304) {
+        fail(m_reply->error() == QNetworkReply::OperationCanceledError
+                 ? QStringLiteral("the server stopped answering")
+                 : m_reply->errorString());
+        return;
+    }
+    GuideDownloadResult result;
+    if (status == 304) {
+        result.notModified = true;
+    } else if (status != 200) {
+        fail(QStringLiteral("the server answered %1").arg(status));
+        return;
+    } else {
+        take();
+        if (m_done)
+            return;
+        m_file.close();
+        result.lastModified = QString::fromLatin1(m_reply->rawHeader("Last-Modified"));
+        result.etag = QString::fromLatin1(m_reply->rawHeader("ETag"));
+    }
+    m_done = true;
+    emit finished(result);
+}
+
+void GuideDownload::fail(const QString& problem) {
+    if (m_done)
+        return;
+    m_done = true;
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+    m_file.close();
+    m_file.remove();
+    emit finished({false, {}, {}, problem});
+}

@@ -1,0 +1,271 @@
+#include "TvGuide.h"
+
+#include "ChannelDatabase.h"
+#include "Clock.h"
+#include "DatabaseError.h"
+#include "Dialogs.h"
+#include "GuideRefresh.h"
+#include "GuideSources.h"
+#include "GuideSourcesWindow.h"
+#include "GuideStore.h"
+#include "GuideText.h"
+#include "GuideWindow.h"
+#include "StationExtras.h"
+#include "TItem.h"
+
+#include <QLocale>
+#include <QSet>
+#include <QWidget>
+
+namespace {
+
+// The change timer never waits longer: the clock may be put forward.
+constexpr qint64 kLongestWaitMs = 60 * 60 * 1000;
+
+StationGuideKeys KeysOf(const TItem& station) {
+    return {station.GuideId, station.GuideName, station.Name};
+}
+
+} // namespace
+
+TvGuide::TvGuide(QWidget* window, ChannelDatabase& database, const Clock& clock, Dialogs& dialogs,
+                 Stations stations, Selected selected, const QString& storePath)
+    : QObject(window), m_window(window), m_database(database), m_clock(clock), m_dialogs(dialogs),
+      m_stations(std::move(stations)), m_selected(std::move(selected)) {
+    try {
+        m_store = std::make_unique<GuideStore>(storePath);
+    } catch (const DatabaseError& error) {
+        // The viewer works on without a guide; the cause is said once.
+        QMetaObject::invokeMethod(
+            this,
+            [this, problem = QString::fromStdString(error.what())] {
+                emit statusChanged(QStringLiteral("The TV guide cannot be kept: %1").arg(problem));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    m_refresh = new GuideRefresh(*m_store, clock, this);
+    connect(m_refresh, &GuideRefresh::loaded, this, &TvGuide::reload);
+    connect(m_refresh, &GuideRefresh::problem, this, &TvGuide::statusChanged);
+    connect(m_refresh, &GuideRefresh::sourceChanged, this, &TvGuide::showSourceRows);
+    m_change.setSingleShot(true);
+    connect(&m_change, &QTimer::timeout, this, [this] {
+        emit programmeChanged();
+        armChangeTimer();
+    });
+    m_daily.setInterval(kLongestWaitMs);
+    connect(&m_daily, &QTimer::timeout, this, [this] { m_refresh->refresh(sources(), false); });
+    reload();
+}
+
+TvGuide::~TvGuide() = default;
+
+void TvGuide::start() {
+    if (!m_refresh)
+        return;
+    m_refresh->refresh(sources(), false);
+    m_daily.start();
+}
+
+QStringList TvGuide::sources() const {
+    QStringList fromPlaylists;
+    try {
+        fromPlaylists = PlaylistGuideAddresses(m_database.sql());
+    } catch (const DatabaseError&) {
+        // A database that cannot be read has no playlists' guides.
+    }
+    return GuideSources(fromPlaylists, ReadGuideSourceChoices());
+}
+
+void TvGuide::reload() {
+    if (!m_store)
+        return;
+    try {
+        m_channels = m_store->channels();
+    } catch (const DatabaseError& error) {
+        m_channels.clear();
+        emit statusChanged(QStringLiteral("The TV guide cannot be read: %1")
+                               .arg(QString::fromStdString(error.what())));
+    }
+    m_matcher = std::make_unique<GuideMatcher>(m_channels);
+    if (m_guideWindow)
+        m_guideWindow->refresh();
+    armChangeTimer();
+    emit programmeChanged();
+}
+
+QString TvGuide::matchedChannel(const TItem& station) const {
+    return m_matcher ? m_matcher->match(KeysOf(station)) : QString();
+}
+
+QString TvGuide::channelOf(const TItem& station) const {
+    if (station.GuideChannel == QLatin1String(kNoGuideChannel))
+        return {};
+    if (!station.GuideChannel.isEmpty())
+        return station.GuideChannel;
+    return matchedChannel(station);
+}
+
+QString TvGuide::nowNextText(const TItem& station) const {
+    const QString channel = channelOf(station);
+    if (channel.isEmpty())
+        return {};
+    const QDateTime now = m_clock.now().toUTC();
+    try {
+        return NowNextText(m_store->nowNext(channel, now), now);
+    } catch (const DatabaseError&) {
+        return {}; // said when the guide was read
+    }
+}
+
+QString TvGuide::nowTitle(const TItem& station) const {
+    const QString channel = channelOf(station);
+    if (channel.isEmpty())
+        return {};
+    try {
+        const NowNext programmes = m_store->nowNext(channel, m_clock.now().toUTC());
+        return programmes.now ? programmes.now->title : QString();
+    } catch (const DatabaseError&) {
+        return {};
+    }
+}
+
+void TvGuide::watch(const QList<const TItem*>& stations) {
+    QStringList channels;
+    for (const TItem* station : stations)
+        if (station)
+            if (const QString channel = channelOf(*station); !channel.isEmpty())
+                channels << channel;
+    if (channels == m_watched)
+        return;
+    m_watched = channels;
+    armChangeTimer();
+}
+
+void TvGuide::armChangeTimer() {
+    m_change.stop();
+    if (!m_store || m_watched.isEmpty())
+        return;
+    const QDateTime now = m_clock.now().toUTC();
+    QDateTime change;
+    try {
+        change = m_store->nextChange(m_watched, now);
+    } catch (const DatabaseError&) {
+        return;
+    }
+    if (!change.isValid())
+        return;
+    // A moment after the change, so the programme read then is the new one.
+    m_change.start(int(std::clamp(now.msecsTo(change) + 100, qint64(100), kLongestWaitMs)));
+}
+
+void TvGuide::showSources() {
+    if (!m_store)
+        return;
+    if (!m_sourcesWindow) {
+        m_sourcesWindow = new GuideSourcesWindow(m_window);
+        m_sourcesWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_sourcesWindow, &GuideSourcesWindow::addRequested, this, &TvGuide::addSource);
+        connect(m_sourcesWindow, &GuideSourcesWindow::addFileRequested, this, [this] {
+            const QString file = m_dialogs.chooseFile(
+                m_sourcesWindow, QStringLiteral("Add a TV Guide"),
+                QStringLiteral("TV guides (*.xml *.xml.gz *.gz);;All files (*)"), false);
+            if (!file.isEmpty())
+                addSource(file);
+        });
+        connect(m_sourcesWindow, &GuideSourcesWindow::removeRequested, this,
+                &TvGuide::removeSource);
+        connect(m_sourcesWindow, &GuideSourcesWindow::refreshRequested, this,
+                [this] { m_refresh->refresh(sources(), true); });
+    }
+    showSourceRows();
+    m_sourcesWindow->show();
+    m_sourcesWindow->raise();
+    m_sourcesWindow->activateWindow();
+}
+
+void TvGuide::showSourceRows() {
+    if (!m_sourcesWindow)
+        return;
+    QStringList fromPlaylists;
+    try {
+        fromPlaylists = PlaylistGuideAddresses(m_database.sql());
+    } catch (const DatabaseError&) {
+    }
+    QList<GuideSourceRow> rows;
+    const QLocale locale;
+    for (const QString& address : sources()) {
+        const GuideSourceState state = m_store->source(address);
+        QString text;
+        if (!state.problem.isEmpty())
+            text = QStringLiteral("Not read: %1").arg(state.problem);
+        else if (state.loaded.isValid())
+            text = QStringLiteral("Read %1, checked %2")
+                       .arg(locale.toString(state.loaded.toLocalTime(), QLocale::ShortFormat),
+                            locale.toString(state.checked.toLocalTime(), QLocale::ShortFormat));
+        else
+            text = QStringLiteral("Not read yet");
+        rows.append({address, fromPlaylists.contains(address), text});
+    }
+    m_sourcesWindow->showSources(rows);
+}
+
+void TvGuide::addSource(const QString& address) {
+    if (const QString fault = GuideSourceFault(address); !fault.isEmpty()) {
+        m_sourcesWindow->showFault(fault);
+        return;
+    }
+    GuideSourceChoices choices = ReadGuideSourceChoices();
+    choices.removed.removeAll(address);
+    if (!choices.added.contains(address))
+        choices.added << address;
+    SaveGuideSourceChoices(choices);
+    m_sourcesWindow->showFault({});
+    showSourceRows();
+    m_refresh->refresh({address}, true);
+}
+
+void TvGuide::removeSource(const QString& address) {
+    GuideSourceChoices choices = ReadGuideSourceChoices();
+    choices.added.removeAll(address);
+    if (!choices.removed.contains(address))
+        choices.removed << address;
+    SaveGuideSourceChoices(choices);
+    try {
+        m_store->forget(address);
+    } catch (const DatabaseError& error) {
+        emit statusChanged(QString::fromStdString(error.what()));
+    }
+    showSourceRows();
+    reload();
+}
+
+void TvGuide::showGuide() {
+    if (!m_store)
+        return;
+    const TItem* station = m_selected();
+    if (!m_guideWindow) {
+        m_guideWindow = new GuideWindow(*m_store, m_clock, m_window);
+        m_guideWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_guideWindow, &GuideWindow::playRequested, this, &TvGuide::playRequested);
+    }
+    // One row a guide channel: a station filed under a genre and a country
+    // is one channel.
+    QList<GuideListing> listings;
+    QSet<QString> listed;
+    for (const TItem* each : m_stations()) {
+        const QString channel = channelOf(*each);
+        if (!channel.isEmpty() && !listed.contains(channel)) {
+            listed.insert(channel);
+            listings.append({each->StationID, each->Name, channel});
+        }
+    }
+    m_guideWindow->setListings(listings);
+    m_guideWindow->showChannel(
+        station && !channelOf(*station).isEmpty()
+            ? GuideListing{station->StationID, station->Name, channelOf(*station)}
+            : GuideListing{});
+    m_guideWindow->show();
+    m_guideWindow->raise();
+    m_guideWindow->activateWindow();
+}
