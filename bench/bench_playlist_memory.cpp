@@ -10,6 +10,7 @@
 #include "Connection.h"
 #include "ImportFloor.h"
 #include "Measure.h"
+#include "PeakMemory.h"
 #include "PlaylistEntries.h"
 #include "PlaylistFile.h"
 #include "PlaylistImport.h"
@@ -36,23 +37,6 @@ qint64 writePlaylist(const QString& path) {
     playlistbench::Generate(kEntries, playlistbench::Headers::None,
                             [&](const QByteArray& text) { file.write(text); });
     return file.size();
-}
-
-// A line of /proc/self/status in megabytes: "VmHWM", "VmRSS".
-double statusMb(const char* name) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(name))
-            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toDouble() / 1024;
-    return -1;
-}
-
-// Starts the peak anew at what the process holds now.
-bool resetPeak() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 int run() {

@@ -127,6 +127,7 @@ private:
             db, QStringLiteral("insert or replace into programmes (channel, start, source, stop, "
                                "title, description) values (?, ?, ?, ?, ?, ?)"));
         const QVariant noStop(QMetaType(QMetaType::LongLong));
+        bool stopless = false;
         while (std::optional<Batch> batch = queue.take()) {
             for (const GuideProgramme& programme : *batch) {
                 const qint64 stop =
@@ -135,6 +136,7 @@ private:
                     ++old;
                     continue;
                 }
+                stopless = stopless || !programme.stop.isValid();
                 ExecSql(insert, {programme.channel, programme.start.toSecsSinceEpoch(), source,
                                  programme.stop.isValid() ? QVariant(stop) : noStop,
                                  programme.title, programme.description});
@@ -145,12 +147,14 @@ private:
         if (!whole(channels))
             return QStringLiteral("not read to its end");
 
-        // Without a stop, a programme runs until its channel's next one.
-        RunSql(db,
-               QStringLiteral("update programmes set stop = (select min(p.start) from "
-                              "programmes p where p.channel = programmes.channel and p.start > "
-                              "programmes.start) where source = ? and stop is null"),
-               {source});
+        // Without a stop, a programme runs until its channel's next one. The
+        // search for them reads the whole table: only when there are some.
+        if (stopless)
+            RunSql(db,
+                   QStringLiteral("update programmes set stop = (select min(p.start) from "
+                                  "programmes p where p.channel = programmes.channel and p.start > "
+                                  "programmes.start) where source = ? and stop is null"),
+                   {source});
         QSqlQuery gone =
             RunSql(db, QStringLiteral("delete from programmes where stop < ?"), {m_cutoff});
         old += gone.numRowsAffected();
