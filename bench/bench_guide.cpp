@@ -10,6 +10,7 @@
 #include "BenchRandom.h"
 #include "GuideLoad.h"
 #include "GuideMatching.h"
+#include "GuideSchema.h"
 #include "GuideStore.h"
 #include "Measure.h"
 #include "PeakMemory.h"
@@ -217,6 +218,9 @@ GuideLoadOutcome load(const QString& storePath, const QString& guidePath, const 
 struct TimedLoad {
     double ms = 0;
     double processorMs = 0; // of all the process's threads
+    // The log copied into the store's file after the commit, as the viewer
+    // does in the same worker; the guide shows from the commit on.
+    double checkpointMs = 0;
     GuideLoadOutcome outcome;
 };
 
@@ -229,6 +233,9 @@ TimedLoad loadIntoFreshStore(const QString& storePath, const QString& guidePath,
     timed.outcome = load(storePath, guidePath, now);
     timed.ms = millisecondsSince(start);
     timed.processorMs = processorMilliseconds(RUSAGE_SELF) - processorStart;
+    const auto checkpoint = SteadyClock::now();
+    CheckpointGuide(storePath);
+    timed.checkpointMs = millisecondsSince(checkpoint);
     return timed;
 }
 
@@ -387,7 +394,7 @@ int run() {
 
     // In turns, so a drift in the machine's load favours neither.
     std::vector<double> bare, plain, packed;
-    std::vector<double> bareProcessor, plainProcessor, packedProcessor;
+    std::vector<double> bareProcessor, plainProcessor, packedProcessor, checkpoints;
     for (int round = 0; round < kRounds; ++round) {
         for (int turn = 0; turn < 3; ++turn) {
             switch ((round + turn) % 3) {
@@ -410,6 +417,7 @@ int run() {
                     return 1;
                 plain.push_back(timed.ms);
                 plainProcessor.push_back(timed.processorMs);
+                checkpoints.push_back(timed.checkpointMs);
                 break;
             }
             default: {
@@ -436,6 +444,9 @@ int run() {
     std::printf("(c) LoadGuide of the gzip file into a fresh store:  %8.1f ms: (c)/(a) = %.2fx "
                 "(goal at most %.1fx, against the plain file's bare pass) %s\n",
                 median(packed), packedRatio, kLoadGoal, verdict(packedRatio <= kLoadGoal));
+    std::printf("after (b), the write-ahead log copied into the store's file, in the same worker "
+                "once the guide shows: %.1f ms (not in (b))\n",
+                median(checkpoints));
 
     const Memory memory = measureMemory(plainPath, work.filePath(QStringLiteral("memory.sqlite")));
     if (memory.programmes != guide.programmes) {

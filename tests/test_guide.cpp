@@ -2,6 +2,7 @@
 // channel a station is.
 #include "GuideLoad.h"
 #include "GuideMatching.h"
+#include "GuideSchema.h"
 #include "GuideStore.h"
 #include "TestMain.h"
 #include "XmltvReader.h"
@@ -446,6 +447,22 @@ private slots:
         GuideStore store(path);
         QCOMPARE(store.nowNext("One.uk", Utc("2024-03-15T12:20:00Z")).now->title, "Noon");
         QCOMPARE(store.nowNext("B.uk", Utc("2024-03-15T12:20:00Z")).now->title, "From b");
+    }
+
+    // A store left damaged (by a crash, a full disk) is made again, empty.
+    void aDamagedStoreIsMadeAgain() {
+        const QString path = QDir::temp().filePath("guide-damaged.sqlite");
+        QFile::remove(path);
+        QCOMPARE(LoadBytes(path, "a", kDay).problem, QString());
+        CheckpointGuide(path); // as the viewer does after a load
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        GuideStore store(path);
+        QVERIFY(store.channels().isEmpty());
+        QCOMPARE(LoadBytes(path, "a", kDay).problem, QString());
+        QCOMPARE(store.channels().size(), 2);
     }
 
     // A guide of a gigabyte is read through as it comes: the memory it

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <sqlite3.h>
 #include <thread>
 #include <vector>
 
@@ -68,6 +69,52 @@ private:
     bool m_closed = false;
 };
 
+// Stores programmes through SQLite's own statement: binding through
+// QSqlQuery costs more than the insert itself, and a guide has hundreds of
+// thousands of rows.
+class ProgrammeInsert {
+public:
+    ProgrammeInsert(const QSqlDatabase& db, qint64 source) : m_source(source) {
+        m_connection = SqliteHandle(db);
+        if (!m_connection ||
+            sqlite3_prepare_v2(m_connection,
+                               "insert or ignore into programmes (channel, start, source, stop, "
+                               "title, description) values (?, ?, ?, ?, ?, ?)",
+                               -1, &m_statement, nullptr) != SQLITE_OK)
+            throw DatabaseError(QStringLiteral("the guide store cannot take programmes"));
+    }
+    ~ProgrammeInsert() { sqlite3_finalize(m_statement); }
+    ProgrammeInsert(const ProgrammeInsert&) = delete;
+    ProgrammeInsert& operator=(const ProgrammeInsert&) = delete;
+
+    // 1 when stored; 0 when the same programme was stored already.
+    int insert(const GuideProgramme& programme) {
+        const auto text = [this](int column, const QString& value) {
+            sqlite3_bind_text16(m_statement, column, value.utf16(), int(value.size() * 2),
+                                SQLITE_STATIC);
+        };
+        text(1, programme.channel);
+        sqlite3_bind_int64(m_statement, 2, programme.start.toSecsSinceEpoch());
+        sqlite3_bind_int64(m_statement, 3, m_source);
+        if (programme.stop.isValid())
+            sqlite3_bind_int64(m_statement, 4, programme.stop.toSecsSinceEpoch());
+        else
+            sqlite3_bind_null(m_statement, 4);
+        text(5, programme.title);
+        text(6, programme.description);
+        const int step = sqlite3_step(m_statement);
+        sqlite3_reset(m_statement);
+        if (step != SQLITE_DONE)
+            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_connection)));
+        return sqlite3_changes(m_connection);
+    }
+
+private:
+    sqlite3* m_connection = nullptr;
+    sqlite3_stmt* m_statement = nullptr;
+    qint64 m_source;
+};
+
 QString NewConnectionName() {
     static QAtomicInt counter;
     return QStringLiteral("guide-load-%1").arg(counter.fetchAndAddRelaxed(1));
@@ -112,6 +159,13 @@ private:
         OpenGuideDatabase(m_connection, m_storePath);
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         RunSql(db, QStringLiteral("pragma cache_size = -32768"));
+        // The store is a cache: after a crash it is made again from its
+        // sources, so this connection does not wait for the disk.
+        RunSql(db, QStringLiteral("pragma synchronous = off"));
+        // The guide is whole once committed: copying the log into the file
+        // is left to CheckpointGuide, after the load.
+        RunSql(db, QStringLiteral("pragma wal_autocheckpoint = 0"));
+        LeaveLogOnClose(db);
         if (!db.transaction())
             throw DatabaseError(QStringLiteral("the guide store is busy"));
         RunSql(db, QStringLiteral("insert or ignore into sources (address) values (?)"),
@@ -123,52 +177,55 @@ private:
         RunSql(db, QStringLiteral("delete from programmes where source = ?"), {source});
         RunSql(db, QStringLiteral("delete from channels where source = ?"), {source});
 
-        QSqlQuery insert = PrepareSql(
-            db, QStringLiteral("insert or replace into programmes (channel, start, source, stop, "
-                               "title, description) values (?, ?, ?, ?, ?, ?)"));
-        const QVariant noStop(QMetaType(QMetaType::LongLong));
         bool stopless = false;
-        while (std::optional<Batch> batch = queue.take()) {
-            for (const GuideProgramme& programme : *batch) {
-                const qint64 stop =
-                    programme.stop.isValid() ? programme.stop.toSecsSinceEpoch() : 0;
-                if (programme.stop.isValid() && stop < m_cutoff) {
-                    ++old;
-                    continue;
+        {
+            // The first of the same programme given twice is kept.
+            ProgrammeInsert insert(db, source);
+            while (std::optional<Batch> batch = queue.take()) {
+                for (const GuideProgramme& programme : *batch) {
+                    if (programme.stop.isValid() && programme.stop.toSecsSinceEpoch() < m_cutoff) {
+                        ++old;
+                        continue;
+                    }
+                    stopless = stopless || !programme.stop.isValid();
+                    stored += insert.insert(programme);
                 }
-                stopless = stopless || !programme.stop.isValid();
-                ExecSql(insert, {programme.channel, programme.start.toSecsSinceEpoch(), source,
-                                 programme.stop.isValid() ? QVariant(stop) : noStop,
-                                 programme.title, programme.description});
             }
         }
-        insert.finish();
         QList<GuideChannel> channels;
         if (!whole(channels))
             return QStringLiteral("not read to its end");
 
         // Without a stop, a programme runs until its channel's next one. The
         // search for them reads the whole table: only when there are some.
-        if (stopless)
+        if (stopless) {
             RunSql(db,
                    QStringLiteral("update programmes set stop = (select min(p.start) from "
                                   "programmes p where p.channel = programmes.channel and p.start > "
                                   "programmes.start) where source = ? and stop is null"),
                    {source});
-        QSqlQuery gone =
-            RunSql(db, QStringLiteral("delete from programmes where stop < ?"), {m_cutoff});
-        old += gone.numRowsAffected();
+            const qint64 ended =
+                RunSql(db, QStringLiteral("delete from programmes where source = ? and stop < ?"),
+                       {source, m_cutoff})
+                    .numRowsAffected();
+            stored -= ended;
+            old += ended;
+        }
+        // Other sources' programmes that ended go too; a whole-table search,
+        // so only when there are other sources.
+        QSqlQuery others =
+            RunSql(db, QStringLiteral("select 1 from sources where id <> ? and loaded is not null"),
+                   {source});
+        if (others.next())
+            RunSql(db, QStringLiteral("delete from programmes where source <> ? and stop < ?"),
+                   {source, m_cutoff});
+        others.finish();
         QSqlQuery channel = PrepareSql(
             db,
             QStringLiteral("insert or ignore into channels (source, id, names) values (?, ?, ?)"));
         for (const GuideChannel& each : channels)
             ExecSql(channel, {source, each.id, each.names.join(u'\n')});
         channel.finish();
-        QSqlQuery count = RunSql(
-            db, QStringLiteral("select count(*) from programmes where source = ?"), {source});
-        count.next();
-        stored = count.value(0).toLongLong();
-        count.finish();
         if (!db.commit())
             throw DatabaseError(db.lastError());
         return {};

@@ -1,6 +1,8 @@
 #include "GuideRefresh.h"
 
 #include "Clock.h"
+#include "DatabaseError.h"
+#include "GuideSchema.h"
 #include "GuideSources.h"
 #include "GuideStore.h"
 

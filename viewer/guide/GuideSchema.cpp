@@ -3,8 +3,11 @@
 #include "DatabaseError.h"
 #include "Sql.h"
 
+#include <QAtomicInt>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <sqlite3.h>
 
 void OpenGuideDatabase(const QString& connection, const QString& path) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -13,6 +16,9 @@ void OpenGuideDatabase(const QString& connection, const QString& path) {
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
     if (!db.open())
         throw DatabaseError(db.lastError());
+    // Programmes with their descriptions are long rows: larger pages hold
+    // more of them (a new file only; one made takes its size with it).
+    RunSql(db, QStringLiteral("pragma page_size = 16384"));
     RunSql(db, QStringLiteral("pragma journal_mode = wal"));
     // A cache: after a crash it is read again from its sources.
     RunSql(db, QStringLiteral("pragma synchronous = normal"));
@@ -28,4 +34,28 @@ void OpenGuideDatabase(const QString& connection, const QString& path) {
                               " start INTEGER NOT NULL, source INTEGER NOT NULL, stop INTEGER,"
                               " title TEXT, description TEXT,"
                               " PRIMARY KEY (channel, start, source)) without rowid"));
+}
+
+sqlite3* SqliteHandle(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+void LeaveLogOnClose(const QSqlDatabase& db) {
+    if (sqlite3* connection = SqliteHandle(db))
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+void CheckpointGuide(const QString& path) {
+    static QAtomicInt counter;
+    const QString name = QStringLiteral("guide-checkpoint-%1").arg(counter.fetchAndAddRelaxed(1));
+    {
+        OpenGuideDatabase(name, path);
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        RunSql(db, QStringLiteral("pragma wal_checkpoint(truncate)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
 }

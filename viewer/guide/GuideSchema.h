@@ -7,3 +7,16 @@
 // viewer reads the last whole guide while a loader writes the next one.
 // Throws DatabaseError.
 void OpenGuideDatabase(const QString& connection, const QString& path);
+
+class QSqlDatabase;
+struct sqlite3;
+// The SQLite connection under `db`, for what Qt's driver does not offer;
+// none for another driver.
+sqlite3* SqliteHandle(const QSqlDatabase& db);
+// Closing `db` leaves the write-ahead log for CheckpointGuide, also when it
+// is the last connection.
+void LeaveLogOnClose(const QSqlDatabase& db);
+// Copies the store's write-ahead log into its file and empties it; for a
+// worker thread after a load, so no reader or writer of the viewer's thread
+// does it. Throws DatabaseError.
+void CheckpointGuide(const QString& path);

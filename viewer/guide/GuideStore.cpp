@@ -6,6 +6,7 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
@@ -40,10 +41,24 @@ GuideProgramme ProgrammeOf(const QString& channel, const QSqlQuery& row) {
 
 GuideStore::GuideStore(const QString& path) : m_path(path), m_connection(NewConnectionName()) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    OpenGuideDatabase(m_connection, path);
+    try {
+        OpenGuideDatabase(m_connection, path);
+    } catch (const DatabaseError& error) {
+        const QString why = QString::fromStdString(error.what());
+        if (!why.contains(QLatin1String("malformed")) &&
+            !why.contains(QLatin1String("not a database")))
+            throw;
+        // A cache left damaged by a crash: read again from the sources.
+        QSqlDatabase::removeDatabase(m_connection);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(suffix));
+        OpenGuideDatabase(m_connection, path);
+    }
 }
 
 GuideStore::~GuideStore() {
+    m_now.reset();
+    m_next.reset();
     QSqlDatabase::database(m_connection, false).close();
     QSqlDatabase::removeDatabase(m_connection);
 }
@@ -73,22 +88,26 @@ QList<GuideChannel> GuideStore::channels() const {
 }
 
 NowNext GuideStore::nowNext(const QString& channel, const QDateTime& at) const {
-    NowNext found;
-    const qint64 when = at.toSecsSinceEpoch();
-    QSqlQuery now = RunSql(connection(),
+    if (!m_now) {
+        m_now = PrepareSql(connection(),
                            QStringLiteral("select start, stop, title, description from programmes "
                                           "where channel = ? and start <= ? and (stop > ? or stop "
-                                          "is null) order by start desc limit 1"),
-                           {channel, when, when});
-    if (now.next())
-        found.now = ProgrammeOf(channel, now);
-    QSqlQuery next =
-        RunSql(connection(),
-               QStringLiteral("select start, stop, title, description from programmes "
-                              "where channel = ? and start > ? order by start limit 1"),
-               {channel, when});
-    if (next.next())
-        found.next = ProgrammeOf(channel, next);
+                                          "is null) order by start desc limit 1"));
+        m_next = PrepareSql(connection(),
+                            QStringLiteral("select start, stop, title, description from "
+                                           "programmes where channel = ? and start > ? order by "
+                                           "start limit 1"));
+    }
+    NowNext found;
+    const qint64 when = at.toSecsSinceEpoch();
+    ExecSql(*m_now, {channel, when, when});
+    if (m_now->next())
+        found.now = ProgrammeOf(channel, *m_now);
+    m_now->finish();
+    ExecSql(*m_next, {channel, when});
+    if (m_next->next())
+        found.next = ProgrammeOf(channel, *m_next);
+    m_next->finish();
     return found;
 }
 

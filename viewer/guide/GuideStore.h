@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <optional>
 
@@ -33,8 +34,8 @@ struct NowNext {
 // thread has one of its own; readers see the last whole load.
 class GuideStore {
 public:
-    // Opens the store at `path`, making it and its folder when missing.
-    // Throws DatabaseError.
+    // Opens the store at `path`, making it and its folder when missing; a
+    // damaged one is made again, empty. Throws DatabaseError.
     explicit GuideStore(const QString& path);
     ~GuideStore();
     GuideStore(const GuideStore&) = delete;
@@ -66,4 +67,7 @@ public:
 private:
     QString m_path;
     QString m_connection;
+    // Now and next are asked for every station in view: prepared once.
+    mutable std::optional<QSqlQuery> m_now;
+    mutable std::optional<QSqlQuery> m_next;
 };

@@ -1,7 +1,5 @@
 #include "XmltvTime.h"
 
-#include <QTimeZone>
-
 namespace {
 
 // The number of `length` digits at `from`, or -1.
@@ -46,5 +44,6 @@ std::optional<QDateTime> ReadXmltvTime(QStringView text) {
             return std::nullopt;
         offsetSeconds = (sign == u'-' ? -1 : 1) * (hours * 3600 + minutes * 60);
     }
-    return QDateTime(date, time, QTimeZone(offsetSeconds)).toUTC();
+    // As UTC less the offset: a zone object a programme costs ten times more.
+    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
 }
