@@ -4,6 +4,7 @@
 #include "GuideMatching.h"
 #include "GuideSchema.h"
 #include "GuideStore.h"
+#include "GzipBytes.h"
 #include "TestMain.h"
 #include "XmltvReader.h"
 #include "XmltvTime.h"
@@ -12,24 +13,8 @@
 #include <QDir>
 #include <QTcpServer>
 #include <QTimeZone>
-#include <zlib.h>
 
 namespace {
-
-// Packed as gzip, as guides are served (".xml.gz").
-QByteArray Gzip(const QByteArray& plain) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray packed(int(deflateBound(&stream, uLong(plain.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData()));
-    stream.avail_in = uInt(plain.size());
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = uInt(packed.size());
-    deflate(&stream, Z_FINISH);
-    packed.resize(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return packed;
-}
 
 // The shape of the public guides (a channel with display names and an
 // icon, programmes with titles and descriptions in several languages).
@@ -317,7 +302,7 @@ private slots:
     }
     void guidesAreReadPlainOrPacked() {
         QFETCH(bool, packed);
-        const Read read = ReadBytes(packed ? Gzip(kGuide) : kGuide);
+        const Read read = ReadBytes(packed ? GzipBytes(kGuide) : kGuide);
         QCOMPARE(read.outcome.problem, QString());
         QCOMPARE(read.outcome.channels.size(), 2);
         QCOMPARE(read.outcome.channels[0].id, "DasErste.de");
@@ -341,15 +326,15 @@ private slots:
         QTest::newRow("cut short")
             << kGuide.left(kGuide.indexOf("<programme start=\"20240315211500"))
             << "the guide is cut short" << 1;
-        QTest::newRow("packed, cut short")
-            << Gzip(kGuide).left(Gzip(kGuide).size() / 2) << "the packed guide is cut short" << 0;
+        QTest::newRow("packed, cut short") << GzipBytes(kGuide).left(GzipBytes(kGuide).size() / 2)
+                                           << "the packed guide is cut short" << 0;
         QTest::newRow("a page") << QByteArray("<html><body>Not found</body></html>")
                                 << "it is no XMLTV guide" << 0;
         QTest::newRow("not XML") << QByteArray("{\"tv\": []}")
                                  << "the guide is not well-formed XML (line 1: Start tag expected.)"
                                  << 0;
         // 64 MB of blanks packed into some 64 KB.
-        QTest::newRow("gzip bomb") << Gzip("<tv>" + QByteArray(64 << 20, ' '))
+        QTest::newRow("gzip bomb") << GzipBytes("<tv>" + QByteArray(64 << 20, ' '))
                                    << "the guide unpacks to more than 1 MB" << 0;
     }
     void badGuidesSayWhy() {
@@ -420,7 +405,7 @@ private slots:
         QTest::newRow("stopped") << kDay << "reading was stopped" << true;
         QTest::newRow("cut short") << kDay.left(kDay.indexOf("<programme start=\"20240315123000"))
                                    << "the guide is cut short" << false;
-        QTest::newRow("gzip bomb") << Gzip("<tv>" + QByteArray(64 << 20, ' '))
+        QTest::newRow("gzip bomb") << GzipBytes("<tv>" + QByteArray(64 << 20, ' '))
                                    << "the guide unpacks to more than 1 MB" << false;
         QTest::newRow("malformed") << QByteArray("<tv><programme start=\"20240315120000\" "
                                                  "channel=\"One.uk\"><title>X</tv>")

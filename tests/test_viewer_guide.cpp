@@ -8,6 +8,7 @@
 #include "GuideSourcesWindow.h"
 #include "GuideStore.h"
 #include "GuideWindow.h"
+#include "GzipBytes.h"
 #include "MprisService.h"
 #include "NowPlaying.h"
 #include "PicturePanel.h"
@@ -28,7 +29,6 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <ctime>
-#include <zlib.h>
 
 using testsupport::PrivateSessionBus;
 using testsupport::StreamServer;
@@ -36,20 +36,6 @@ using testsupport::StreamServer;
 namespace {
 
 constexpr int kWait = 20000;
-
-QByteArray Gzip(const QByteArray& plain) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray packed(int(deflateBound(&stream, uLong(plain.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData()));
-    stream.avail_in = uInt(plain.size());
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = uInt(packed.size());
-    deflate(&stream, Z_FINISH);
-    packed.resize(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return packed;
-}
 
 // Channels as the public guides give them, around 12:00 UTC on 15 March
 // 2024: a name with markup, and a channel that no station is.
@@ -151,7 +137,7 @@ private slots:
         qputenv("TZ", "Asia/Kolkata");
         tzset();
         QVERIFY(m_server.start());
-        m_server.setFile("/guide.xml.gz", "application/octet-stream", Gzip(kGuide));
+        m_server.setFile("/guide.xml.gz", "application/octet-stream", GzipBytes(kGuide));
         QVERIFY(!m_bus.address().isEmpty());
         m_bus.useAsSessionBus();
     }
