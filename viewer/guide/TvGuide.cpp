@@ -19,8 +19,9 @@
 
 namespace {
 
-// The change timer never waits longer: the clock may be put forward.
-constexpr qint64 kLongestWaitMs = 60 * 60 * 1000;
+// The change timer never waits longer (the clock may be put forward), and
+// sources are looked at as often.
+constexpr qint64 kHourMs = 60 * 60 * 1000;
 
 StationGuideKeys KeysOf(const TItem& station) {
     return {station.GuideId, station.GuideName, station.Name};
@@ -53,7 +54,7 @@ TvGuide::TvGuide(QWidget* window, ChannelDatabase& database, const Clock& clock,
         emit programmeChanged();
         armChangeTimer();
     });
-    m_daily.setInterval(kLongestWaitMs);
+    m_daily.setInterval(kHourMs);
     connect(&m_daily, &QTimer::timeout, this, [this] { m_refresh->refresh(sources(), false); });
     reload();
 }
@@ -156,7 +157,7 @@ void TvGuide::armChangeTimer() {
     if (!change.isValid())
         return;
     // A moment after the change, so the programme read then is the new one.
-    m_change.start(int(std::clamp(now.msecsTo(change) + 100, qint64(100), kLongestWaitMs)));
+    m_change.start(int(std::clamp(now.msecsTo(change) + 100, qint64(100), kHourMs)));
 }
 
 void TvGuide::showSources() {
@@ -194,7 +195,7 @@ void TvGuide::showSourceRows() {
     }
     QList<GuideSourceRow> rows;
     const QLocale locale;
-    for (const QString& address : sources()) {
+    for (const QString& address : GuideSources(fromPlaylists, ReadGuideSourceChoices())) {
         const GuideSourceState state = m_store->source(address);
         QString text;
         if (!state.problem.isEmpty())
