@@ -1,5 +1,6 @@
 // The desktop's media keys and player controls, called over a session bus of
 // the test's own as a desktop calls them, on the real viewer and players.
+#include "MprisMetadata.h"
 #include "MprisService.h"
 #include "PrivateSessionBus.h"
 #include "StreamServer.h"
@@ -26,11 +27,6 @@ namespace {
 constexpr int kWait = 20000;
 const QString kRoot = QStringLiteral("org.mpris.MediaPlayer2");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
-
-QVariantMap AsMap(const QVariant& value) {
-    return value.canConvert<QDBusArgument>() ? qdbus_cast<QVariantMap>(value.value<QDBusArgument>())
-                                             : value.toMap();
-}
 
 } // namespace
 

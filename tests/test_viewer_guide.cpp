@@ -9,7 +9,7 @@
 #include "GuideStore.h"
 #include "GuideWindow.h"
 #include "GzipBytes.h"
-#include "MprisService.h"
+#include "MprisMetadata.h"
 #include "NowPlaying.h"
 #include "PicturePanel.h"
 #include "PrivateSessionBus.h"
@@ -152,6 +152,8 @@ private slots:
         GuideViewer viewer(address);
         {
             TfrmMain& window = viewer.startWithGuide();
+            // The desktop's panel, on a connection of its own.
+            const QDBusConnection desktop = m_bus.connect("panel");
             const qsizetype boxes = viewer.dialogs.boxes.size(); // the import's summary
             QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/guide.xml.gz"), 1, kWait);
             Select(window, "One HD");
@@ -173,9 +175,8 @@ private slots:
             // Playing: the desktop hears the programme as the title.
             Select(window, "One HD");
             window.lists().tvStationsDblClick();
-            QTRY_COMPARE_WITH_TIMEOUT(
-                window.findChild<MprisService*>()->metadata().value("xesam:title").toString(),
-                "<b>Noon</b> News", kWait);
+            QTRY_COMPARE_WITH_TIMEOUT(MprisMetadata(desktop, kWait).value("xesam:title").toString(),
+                                      "<b>Noon</b> News", kWait);
 
             // At 12:30 the next programme begins: the panel and the desktop
             // follow without anything done.
@@ -184,9 +185,8 @@ private slots:
             Select(window, "One HD");
             viewer.clock.at = Utc("2024-03-15T12:30:01Z");
             QTRY_VERIFY_WITH_TIMEOUT(window.lblGuide->text().startsWith("Now 18:00"), kWait);
-            QTRY_COMPARE_WITH_TIMEOUT(
-                window.findChild<MprisService*>()->metadata().value("xesam:title").toString(),
-                "Afternoon", kWait);
+            QTRY_COMPARE_WITH_TIMEOUT(MprisMetadata(desktop, kWait).value("xesam:title").toString(),
+                                      "Afternoon", kWait);
             QCOMPARE(viewer.dialogs.boxes.size(), boxes);
             viewer.stop();
         }

@@ -5,7 +5,6 @@
 #include "Sql.h"
 #include "XmltvReader.h"
 
-#include <QAtomicInt>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <condition_variable>
@@ -115,17 +114,12 @@ private:
     qint64 m_source;
 };
 
-QString NewConnectionName() {
-    static QAtomicInt counter;
-    return QStringLiteral("guide-load-%1").arg(counter.fetchAndAddRelaxed(1));
-}
-
 // The storing side: one transaction on a connection of its own, committed
 // only when the reading says the whole guide was read.
 class GuideWriter {
 public:
     GuideWriter(const QString& storePath, const QString& source, const QDateTime& now)
-        : m_connection(NewConnectionName()), m_source(source),
+        : m_connection(NewGuideConnectionName("load")), m_source(source),
           m_cutoff(now.addDays(-1).toSecsSinceEpoch()), m_storePath(storePath) {}
 
     ~GuideWriter() { QSqlDatabase::removeDatabase(m_connection); }

@@ -50,10 +50,8 @@ void GuideRefresh::refresh(const QStringList& sources, bool force) {
 
 void GuideRefresh::next() {
     m_current.clear();
-    if (m_queue.isEmpty()) {
-        emit idle();
+    if (m_queue.isEmpty())
         return;
-    }
     m_current = m_queue.takeFirst();
     const GuideSourceState known = m_store.source(m_current);
     if (!IsLocalGuide(m_current)) {

@@ -36,8 +36,6 @@ signals:
     void sourceChanged(const QString& address);
     // A source failed: the guide before it stays.
     void problem(const QString& text);
-    // The queue ran empty.
-    void idle();
 
 private:
     void next();

@@ -9,6 +9,13 @@
 #include <QSqlError>
 #include <sqlite3.h>
 
+QString NewGuideConnectionName(const char* purpose) {
+    static QAtomicInt counter;
+    return QStringLiteral("guide-%1-%2")
+        .arg(QLatin1String(purpose))
+        .arg(counter.fetchAndAddRelaxed(1));
+}
+
 void OpenGuideDatabase(const QString& connection, const QString& path) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(path);
@@ -49,8 +56,7 @@ void LeaveLogOnClose(const QSqlDatabase& db) {
 }
 
 void CheckpointGuide(const QString& path) {
-    static QAtomicInt counter;
-    const QString name = QStringLiteral("guide-checkpoint-%1").arg(counter.fetchAndAddRelaxed(1));
+    const QString name = NewGuideConnectionName("checkpoint");
     {
         OpenGuideDatabase(name, path);
         QSqlDatabase db = QSqlDatabase::database(name, false);

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+// A connection name of its own for each connection to the guide's store,
+// whatever thread makes it: "guide-<purpose>-<n>".
+QString NewGuideConnectionName(const char* purpose);
+
 // Opens the guide's SQLite file under the connection name `connection`,
 // making its tables when missing. The file is written ahead (WAL), so the
 // viewer reads the last whole guide while a loader writes the next one.

@@ -4,7 +4,6 @@
 #include "GuideSchema.h"
 #include "Sql.h"
 
-#include <QAtomicInt>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,11 +14,6 @@
 #include <QTimeZone>
 
 namespace {
-
-QString NewConnectionName() {
-    static QAtomicInt counter;
-    return QStringLiteral("guide-store-%1").arg(counter.fetchAndAddRelaxed(1));
-}
 
 QDateTime TimeOf(const QVariant& seconds) {
     return seconds.isNull() ? QDateTime()
@@ -39,7 +33,8 @@ GuideProgramme ProgrammeOf(const QString& channel, const QSqlQuery& row) {
 
 } // namespace
 
-GuideStore::GuideStore(const QString& path) : m_path(path), m_connection(NewConnectionName()) {
+GuideStore::GuideStore(const QString& path)
+    : m_path(path), m_connection(NewGuideConnectionName("store")) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     try {
         OpenGuideDatabase(m_connection, path);
