@@ -158,11 +158,18 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/guide.xml.gz"), 1, kWait);
             Select(window, "One HD");
             // In the user's zone, UTC+05:30.
-            const QString one = QStringLiteral("Now 17:30–18:00 <b>Noon</b> News (10/30 min)\n"
+            const QString one = QStringLiteral("Now 17:30–18:00 <b>Noon</b> News (10/30\u00A0min)\n"
                                                "Next 18:00–19:30 Afternoon");
             QTRY_COMPARE_WITH_TIMEOUT(window.lblGuide->text(), one, kWait);
             QVERIFY(window.lblGuide->isVisibleTo(window.pnlStationInfo));
             QCOMPARE(window.lblGuide->textFormat(), Qt::PlainText);
+            // A line longer than the panel wraps, whole, above the picture.
+            const QRect needed = window.lblGuide->fontMetrics().boundingRect(
+                QRect(0, 0, window.lblGuide->width(), 1000), Qt::TextWordWrap, one);
+            QVERIFY(window.lblGuide->wordWrap());
+            QVERIFY2(needed.height() <= window.lblGuide->height(),
+                     qPrintable(QString::number(needed.height())));
+            QVERIFY(window.GIF->y() > window.lblGuide->geometry().bottom());
             // Matched by its name, quality mark left out.
             Select(window, "Zwei (1080p)");
             QVERIFY(window.lblGuide->text().contains("Krimi"));

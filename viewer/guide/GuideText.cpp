@@ -14,8 +14,9 @@ QString NowNextText(const NowNext& programmes, const QDateTime& now) {
     QStringList lines;
     if (const auto& on = programmes.now) {
         QString line = QStringLiteral("Now %1 %2").arg(GuideSpan(*on), on->title);
+        // A space that never breaks: the progress wraps as one piece.
         if (on->stop.isValid())
-            line += QStringLiteral(" (%1/%2 min)")
+            line += QStringLiteral(" (%1/%2\u00A0min)")
                         .arg(on->start.secsTo(now) / 60)
                         .arg(on->start.secsTo(on->stop) / 60);
         lines << line;

@@ -209,6 +209,7 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     lblGuide->setAccessibleName(QStringLiteral("On this channel"));
     lblGuide->setGeometry(9, top + 2, 208, 30);
     lblGuide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblGuide->setWordWrap(true); // a long title wraps rather than being cut
     lblGuide->hide();
     // Below a smaller picture while a stream names its song.
     lblSong = label(QStringLiteral("lblSong"), {}, pnlStationInfo);

@@ -24,6 +24,7 @@
 #include <QMovie>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 // The pictures live in a static library: they are registered by hand, once,
@@ -186,6 +187,11 @@ void TfrmMain::showGuide(const QString& nowAndNext) {
     lblGuide->setText(nowAndNext);
     lblGuide->setToolTip(nowAndNext.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
     lblGuide->setVisible(!nowAndNext.isEmpty());
+    // As tall as its lines need, up to three, so the picture below keeps
+    // some room; the tool tip has the whole text.
+    const int width = lblGuide->width();
+    lblGuide->resize(width, std::min(lblGuide->heightForWidth(width),
+                                     3 * lblGuide->fontMetrics().lineSpacing()));
     placeStationPicture();
 }
 
