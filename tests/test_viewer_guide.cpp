@@ -29,6 +29,7 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <ctime>
+#include <functional>
 
 using testsupport::PrivateSessionBus;
 using testsupport::StreamServer;
@@ -65,11 +66,13 @@ QTreeWidgetItem* StationNode(QTreeWidget* tree, const QString& name) {
     return tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0);
 }
 
-// Selects a station as a click in the genre list does.
+// Selects a station with a click in the genre list.
 void Select(TfrmMain& window, const QString& name) {
     window.btnCategory->click();
-    window.tvStations->setCurrentItem(StationNode(window.tvStations, name));
-    window.lists().tvStationsClick();
+    QTreeWidgetItem* node = StationNode(window.tvStations, name);
+    window.tvStations->scrollToItem(node);
+    QTest::mouseClick(window.tvStations->viewport(), Qt::LeftButton, {},
+                      window.tvStations->visualItemRect(node).center());
 }
 
 // The tool tip the list shows over a station, as the mouse asks for it.
@@ -82,8 +85,26 @@ QString ToolTipOver(TfrmMain& window, const QString& name) {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-QAction* MenuItem(TfrmMain& window, const char* name) {
-    return window.ViewMenu->findChild<QAction*>(QLatin1String(name));
+// An item of one of the window's menus, as a click on it triggers it.
+QAction* MenuItem(QMenu* menu, const char* name) {
+    return menu->findChild<QAction*>(QLatin1String(name));
+}
+
+// Opens Stations > "Edit Station..." on the selected station, picks the
+// guide channel `choose` names and saves; returns the choice the editor
+// showed on opening.
+QString ChooseGuideChannel(ViewerFixture& viewer, TfrmMain& window,
+                           const std::function<int(const QComboBox&)>& choose) {
+    QString shown;
+    viewer.dialogs.modals << [&](QDialog& dialog) {
+        auto& editor = static_cast<TfrmEditStation&>(dialog);
+        shown = editor.cbGuideChannel->currentText();
+        editor.cbGuideChannel->setCurrentIndex(choose(*editor.cbGuideChannel));
+        editor.cmdOK->click();
+        return editor.result();
+    };
+    MenuItem(window.StationsMenu, "Edit1")->trigger();
+    return shown;
 }
 
 // A viewer on the channels of a playlist whose header names a guide, with
@@ -227,7 +248,7 @@ private slots:
         Select(window, "One HD");
         QTRY_VERIFY_WITH_TIMEOUT(window.lblGuide->text().contains("Noon"), kWait);
 
-        MenuItem(window, "TVGuideSources1")->trigger();
+        MenuItem(window.ViewMenu, "TVGuideSources1")->trigger();
         auto* sources = window.findChild<GuideSourcesWindow*>();
         QVERIFY(sources && sources->isVisible());
         QCOMPARE(sources->sources->topLevelItemCount(), 1);
@@ -291,28 +312,15 @@ private slots:
         Select(window, "One HD");
         QTRY_VERIFY_WITH_TIMEOUT(window.lblGuide->text().contains("Noon"), kWait);
 
-        QString automatic;
-        viewer.dialogs.modals << [&](QDialog& dialog) {
-            auto& editor = static_cast<TfrmEditStation&>(dialog);
-            automatic = editor.cbGuideChannel->currentText();
-            editor.cbGuideChannel->setCurrentIndex(editor.cbGuideChannel->findData("Zwei.de"));
-            editor.cmdOK->click();
-            return editor.result();
-        };
-        window.editing().actEditStationExecute();
-        QCOMPARE(automatic, "Automatic: One (One.uk)");
+        QCOMPARE(ChooseGuideChannel(viewer, window,
+                                    [](const QComboBox& box) { return box.findData("Zwei.de"); }),
+                 "Automatic: One (One.uk)");
         Select(window, "One HD");
         QVERIFY(window.lblGuide->text().contains("Krimi"));
 
-        viewer.dialogs.modals << [&](QDialog& dialog) {
-            auto& editor = static_cast<TfrmEditStation&>(dialog);
-            automatic = editor.cbGuideChannel->currentText();
-            editor.cbGuideChannel->setCurrentIndex(editor.cbGuideChannel->findText("None"));
-            editor.cmdOK->click();
-            return editor.result();
-        };
-        window.editing().actEditStationExecute();
-        QCOMPARE(automatic, "Zwei (Zwei.de)");
+        QCOMPARE(ChooseGuideChannel(viewer, window,
+                                    [](const QComboBox& box) { return box.findText("None"); }),
+                 "Zwei (Zwei.de)");
         QCOMPARE(QueryRows(window, "select x_guide_channel from station_extras x join stations s "
                                    "on s.s_id = x.s_id where s.s_name = 'One HD'"),
                  QStringList{"-"});
@@ -329,7 +337,7 @@ private slots:
         Select(window, "One HD");
         QTRY_VERIFY_WITH_TIMEOUT(window.lblGuide->text().contains("Noon"), kWait);
 
-        MenuItem(window, "TVGuide1")->trigger();
+        MenuItem(window.ViewMenu, "TVGuide1")->trigger();
         auto* guide = window.findChild<GuideWindow*>();
         QVERIFY(guide && guide->isVisible());
         auto* grid = guide->findChild<GuideGrid*>();
