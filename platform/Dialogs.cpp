@@ -24,10 +24,16 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Texts of boxes name stations and songs from outside: never markup.
+void prepareBox(QMessageBox& box) {
+    box.setStyleSheet(DialogStyleSheet());
+    box.setTextFormat(Qt::PlainText);
+}
+
 int showBox(const QString& title, const QString& text, Dialogs::Icon icon,
             QMessageBox::StandardButtons buttons) {
     QMessageBox box(boxIcon(icon), title, text, buttons, QApplication::activeWindow());
-    box.setStyleSheet(DialogStyleSheet());
+    prepareBox(box);
     return box.exec();
 }
 
@@ -69,7 +75,7 @@ bool WidgetDialogs::choose(const QString& title, const QString& text, const QStr
                            const QString& second, bool unanswered) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    box.setStyleSheet(DialogStyleSheet());
+    prepareBox(box);
     QPushButton* firstButton = box.addButton(first, QMessageBox::AcceptRole);
     // No reject role: closing the box is no answer, not the second one.
     QPushButton* secondButton = box.addButton(second, QMessageBox::DestructiveRole);
@@ -84,7 +90,7 @@ std::optional<bool> WidgetDialogs::chooseOrCancel(const QString& title, const QS
                                                   const QString& first, const QString& second) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    box.setStyleSheet(DialogStyleSheet());
+    prepareBox(box);
     QPushButton* firstButton = box.addButton(first, QMessageBox::AcceptRole);
     QPushButton* secondButton = box.addButton(second, QMessageBox::ActionRole);
     // Escape and the window's close press Cancel.
@@ -127,7 +133,7 @@ QString WidgetDialogs::chooseFile(QWidget* parent, const QString& caption, const
 void WidgetDialogs::report(const QString& title, const QString& text, const QString& details,
                            Icon icon) {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.setStyleSheet(DialogStyleSheet());
+    prepareBox(box);
     box.setDetailedText(details); // no "Details" button when empty
     box.exec();
 }

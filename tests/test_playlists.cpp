@@ -376,7 +376,7 @@ private slots:
                                                   << ""
                                                   << ""
                                                   << "FR"
-                                                  << "T||France";
+                                                  << "T|radio|France";
         QTest::newRow("empty group alone") << "T"
                                            << ""
                                            << ""
@@ -432,7 +432,7 @@ private slots:
                       "http://127.0.0.1:9/tagesschau\n"
                       "#EXTINF:-1 group-title=\"jazz\" tvg-country=\"fr\",Jazz Again\n"
                       "http://127.0.0.1:9/jazz\n"
-                      "#EXTINF:-1 tvg-country=\"FR\",Paris\n"
+                      "#EXTINF:-1 tvg-country=\"FR\" group-title=\"\",Paris\n"
                       "http://127.0.0.1:9/paris\n"
                       "#EXTINF:-1 tvg-country=\"de\" group-title=\"news\",Tagesschau again\n"
                       "http://127.0.0.1:9/tagesschau\n"

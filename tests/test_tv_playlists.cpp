@@ -31,6 +31,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QUrl>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::StreamServer;
 
@@ -238,6 +242,14 @@ private slots:
         QTest::newRow("suffix in a PLS")
             << QStringList{"[playlist]", "File1=" + u + "|User-Agent=\"UA 5\"", "NumberOfEntries=1"}
             << u + "||UA 5|" << QStringList{} << 0;
+        // As media centres' add-ons write it: values percent-encoded, joined by "&".
+        QTest::newRow("suffix joined by &")
+            << QStringList{u + "|Referer=http%3A%2F%2Ftv.example%2F&User-Agent=OrvTestAgent%2F1.0"}
+            << u + "|http://tv.example/|OrvTestAgent/1.0|" << QStringList{} << 0;
+        QTest::newRow("encoded line break")
+            << QStringList{u + "|User-Agent=UA&Referer=https%3A%2F%2Fr.test%2F%0D%0AX-Injected%3A1"}
+            << u + "||UA|"
+            << QStringList{"Line 1: the referrer was left out: it holds a line break"} << 0;
         QTest::newRow("unknown key")
             << QStringList{u + "|Referer=\"https://r.test/\"|X-Forwarded-For=\"10.0.0.1\""}
             << u + "|https://r.test/||"
@@ -517,19 +529,30 @@ private slots:
     // address without them is marked dead, as before.
     void theScannerKeepsChannelsThatNeedHeaders_data() {
         QTest::addColumn<int>("parallel");
-        QTest::newRow("one at a time") << 1;
-        QTest::newRow("several at once") << 4;
+        QTest::addColumn<QString>("suffix"); // the headers after the address's bar
+        const auto encoded = [](const QByteArray& value) {
+            return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(value)));
+        };
+        QTest::newRow("one at a time, quoted")
+            << 1
+            << QStringLiteral("Referer=\"%1\"|User-Agent=\"%2\"")
+                   .arg(QString::fromUtf8(kReferrer), QString::fromUtf8(kUserAgent));
+        QTest::newRow("several at once, encoded and joined by &")
+            << 4
+            << QStringLiteral("Referer=%1&User-Agent=%2")
+                   .arg(encoded(kReferrer), encoded(kUserAgent));
     }
     void theScannerKeepsChannelsThatNeedHeaders() {
         QFETCH(int, parallel);
+        QFETCH(QString, suffix);
         TvViewer viewer;
-        const QString list = viewer.write(
-            "tv.m3u", QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"TV\",Guarded\n"
-                                     "%1|Referer=\"%2\"|User-Agent=\"%3\"\n"
-                                     "#EXTINF:-1 group-title=\"TV\",Bare\n%4\n")
-                          .arg(m_server.guardedUrl("/good.mp3"), QString::fromUtf8(kReferrer),
-                               QString::fromUtf8(kUserAgent), m_server.guardedUrl("/good.mp3?bare"))
-                          .toUtf8());
+        const QString list =
+            viewer.write("tv.m3u", QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"TV\",Guarded\n"
+                                                  "%1|%2\n"
+                                                  "#EXTINF:-1 group-title=\"TV\",Bare\n%3\n")
+                                       .arg(m_server.guardedUrl("/good.mp3"), suffix,
+                                            m_server.guardedUrl("/good.mp3?bare"))
+                                       .toUtf8());
         viewer.start().playlists().importFrom(list);
         viewer.stop();
 
@@ -572,6 +595,19 @@ private slots:
                          pngOf(Qt::green) + QByteArray(50 << 20, 'x'));
         m_server.setFile("/logos/bomb.png", "image/png", decompressionBomb());
         m_server.setRedirect("/logos/loop.png", logoUrl("loop.png"));
+        // Vector pictures are no logos: one may name a file of this computer,
+        // and a pipe nobody writes would hold its reader for good.
+        QTemporaryDir local;
+        const QString pipe = local.filePath("pipe");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        m_server.setFile("/logos/plain.svg", "image/svg+xml",
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"48\">"
+                         "<rect width=\"64\" height=\"48\" fill=\"red\"/></svg>");
+        m_server.setFile("/logos/pipe.svg", "image/svg+xml",
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                         "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"64\" "
+                         "height=\"48\"><image width=\"64\" height=\"48\" xlink:href=\"" +
+                             pipe.toUtf8() + "\"/></svg>");
         QByteArray list = "#EXTM3U\n";
         const QList<std::pair<QString, QString>> channels{
             {"Red", logoUrl("a.png")},
@@ -581,6 +617,8 @@ private slots:
             {"Huge", logoUrl("huge.png")},
             {"Bomb", logoUrl("bomb.png")},
             {"Loop", logoUrl("loop.png")},
+            {"Vector", logoUrl("plain.svg")},
+            {"Pipe", logoUrl("pipe.svg")},
             {"Local", "file:///etc/hostname"},
             {"Inline", "data:image/png;base64," + pngOf(Qt::red).toBase64()}};
         for (const auto& [name, logo] : channels)
@@ -609,11 +647,19 @@ private slots:
                                      kWait);
             // Each bad one was tried once and is marked, so no start tries it again.
             QTRY_COMPARE_WITH_TIMEOUT(
-                QDir(cache.filePath("Orvanta/logos")).entryList(QDir::Files).size(), 7, 30000);
+                QDir(cache.filePath("Orvanta/logos")).entryList(QDir::Files).size(), 9, 30000);
             QCOMPARE(QDir(cache.filePath("Orvanta/logos")).entryList({"*.png"}, QDir::Files).size(),
                      2);
-            for (const char* name : {"Missing", "Page", "Huge", "Bomb", "Loop", "Local", "Inline"})
+            for (const char* name :
+                 {"Missing", "Page", "Huge", "Bomb", "Loop", "Local", "Inline", "Vector", "Pipe"})
                 QVERIFY2(!showsLogo(stationNode(window.tvStations, name), window), name);
+            // Nothing opened the pipe: a writer finds no reader.
+            const int writer = open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            const int error = errno;
+            if (writer >= 0)
+                close(writer); // lets a reader go, so the test can end
+            QCOMPARE(writer, -1);
+            QCOMPARE(error, ENXIO);
 
             window.tvStations->setCurrentItem(stationNode(window.tvStations, "Red"));
             window.lists().tvStationsClick();
@@ -630,8 +676,8 @@ private slots:
             viewer.stop();
         }
         QMap<QString, int> asked;
-        for (const char* name :
-             {"a.png", "b.png", "missing.png", "page.png", "huge.png", "bomb.png"})
+        for (const char* name : {"a.png", "b.png", "missing.png", "page.png", "huge.png",
+                                 "bomb.png", "plain.svg", "pipe.svg"})
             asked.insert(name, m_server.requestCount("/logos/" + QString(name)));
         QCOMPARE(asked.value("a.png"), 1);
         QVERIFY(m_server.requestCount("/logos/loop.png") <= 6);

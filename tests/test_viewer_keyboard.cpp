@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -38,6 +39,20 @@ const QStringList kTabOrder{
 
 const QString kLongName =
     QStringLiteral("The Very Long Name Of A Station That Never Fits In The Column");
+
+const QString kDeviceMarkupName =
+    QStringLiteral("<img src=\"/dev/zero\">Zero FM, a name long enough to be cut in the list");
+const QString kPictureMarkupName = QStringLiteral(
+    "<img src=\"file:///usr/share/pixmaps/debian-logo.png\">Picture FM, also far too long to fit");
+
+// The text a tool tip shows: Qt renders a tool tip that looks like markup.
+QString shownText(const QString& tip) {
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument shown;
+    shown.setHtml(tip);
+    return shown.toPlainText();
+}
 
 QAccessibleInterface* readerView(QObject* object) {
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(object);
@@ -556,13 +571,20 @@ private slots:
         QTest::newRow("fits in a tree") << "Good" << false << false;
         QTest::newRow("cut off in the favourites") << kLongName << true << true;
         QTest::newRow("fits in the favourites") << "Good" << true << false;
+        // Names are text: markup in them is shown as typed, never rendered
+        // (which would read the device, or show a picture from this computer).
+        QTest::newRow("markup naming a device") << kDeviceMarkupName << false << true;
+        QTest::newRow("markup naming a local picture") << kPictureMarkupName << true << true;
     }
     void cutOffNamesShowTheWholeNameAsTip() {
         QFETCH(QString, name);
         QFETCH(bool, favourites);
         QFETCH(bool, tip);
         ViewerFixture viewer;
-        MakeEncipheredDatabase(viewer.datPath(), channels());
+        MakeEncipheredDatabase(
+            viewer.datPath(),
+            channels() << kDeviceMarkupName + ";;Music;;" + m_server.goodMp3Url() + ";;Norway"
+                       << kPictureMarkupName + ";;Music;;" + m_server.goodMp3Url() + ";;Norway");
         TfrmMain& window = viewer.start();
         window.tvStations->expandAll();
         QAbstractItemView* view = window.tvStations;
@@ -579,7 +601,7 @@ private slots:
         QHelpEvent ask(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view->viewport(), &ask);
         if (tip)
-            QTRY_COMPARE(QToolTip::text(), name);
+            QTRY_COMPARE(shownText(QToolTip::text()), name);
         else
             QVERIFY(!QToolTip::isVisible());
         QToolTip::hideText();

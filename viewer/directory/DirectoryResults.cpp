@@ -1,6 +1,7 @@
 #include "DirectoryResults.h"
 
 #include "DirectorySearch.h"
+#include "PlainToolTip.h"
 
 #include <QIcon>
 
@@ -51,7 +52,9 @@ QVariant DirectoryResults::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::TextAlignmentRole && index.column() == Votes)
         return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::AccessibleTextRole)
+    if (role == Qt::ToolTipRole)
+        return PlainToolTip(data(index, Qt::AccessibleTextRole).toString());
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     switch (index.column()) {
     case Logo:

@@ -1,5 +1,7 @@
 #include "GuideSourcesWindow.h"
 
+#include "PlainToolTip.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -85,7 +87,7 @@ void GuideSourcesWindow::showSources(const QList<GuideSourceRow>& rows) {
             sources,
             {row.address, row.fromPlaylist ? QStringLiteral("Playlist") : QStringLiteral("Added"),
              row.state});
-        item->setToolTip(2, row.state.toHtmlEscaped());
+        item->setToolTip(2, PlainToolTip(row.state));
         if (row.address == current)
             sources->setCurrentItem(item);
     }

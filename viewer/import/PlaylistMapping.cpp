@@ -82,10 +82,11 @@ QList<PlaylistChannel> MapPlaylistEntries(const PlaylistEntry& entry,
     for (const QString& code : valuesOf(entry.country, u";,"))
         countries << CountryName(code);
     QStringList genres = entry.groupTitle ? valuesOf(*entry.groupTitle, u";") : QStringList{};
+    // An empty group is no group (most published lists write one): the
+    // channel still goes under a genre, or it would show on no genre page.
     if (genres.value(0).isEmpty()) {
-        const bool saysNoGenre = entry.groupTitle && entry.groupTitle->trimmed().isEmpty();
         QString genre = entry.extGroup.trimmed();
-        if (genre.isEmpty() && !(saysNoGenre && !countries.value(0).isEmpty()))
+        if (genre.isEmpty())
             genre = playlistGenre;
         if (genres.isEmpty())
             genres << genre;

@@ -261,28 +261,56 @@ std::optional<QString> readVlcOption(const QString& line, int number, StreamHead
     return std::nullopt;
 }
 
-// "address|Referer="..."|User-Agent="..."|Origin="..."": the address
-// before the first "|"; the headers after it, quoted or not. An unknown key
-// or an unbalanced quote is noted and leaves that part out.
+// The header an address option names.
+std::optional<Header> addressOptionHeader(const QString& name) {
+    const QString key = name.trimmed().toLower();
+    if (key == QLatin1String("referer") || key == QLatin1String("referrer"))
+        return Header::Referrer;
+    if (key == QLatin1String("user-agent"))
+        return Header::UserAgent;
+    if (key == QLatin1String("origin"))
+        return Header::Origin;
+    return std::nullopt;
+}
+
+// The options of an address suffix, each "Name=value". Two forms are
+// written: quoted values between bars (`|Referer="..."|User-Agent="..."`),
+// taken as they stand, and values percent-encoded and joined by "&"
+// (`|Referer=http%3A%2F%2F...&User-Agent=...`), decoded here.
+QStringList addressOptions(const QString& suffix) {
+    QStringList options;
+    for (const QString& written : suffix.split(u'|')) {
+        const QString part = written.trimmed();
+        if (part.contains(u'"')) {
+            options << part;
+            continue;
+        }
+        for (const QString& pair : part.split(u'&', Qt::SkipEmptyParts)) {
+            const qsizetype equals = pair.indexOf(u'=');
+            options << (equals < 0 ? pair
+                                   : pair.left(equals + 1) +
+                                         QUrl::fromPercentEncoding(pair.mid(equals + 1).toUtf8()));
+        }
+    }
+    return options;
+}
+
+// "address|Referer="..."|User-Agent="..."|Origin="..."" or
+// "address|Referer=...&User-Agent=...": the address before the first "|";
+// the headers after it. An unknown key or an unbalanced quote is noted and
+// leaves that part out.
 void readAddressOptions(PlaylistEntry& entry) {
     const qsizetype bar = entry.address.indexOf(u'|');
     if (bar < 0)
         return;
-    const QStringList parts = entry.address.mid(bar + 1).split(u'|');
+    const QStringList parts = addressOptions(entry.address.mid(bar + 1));
     entry.address = entry.address.left(bar).trimmed();
     for (const QString& written : parts) {
         const QString part = written.trimmed();
         if (part.isEmpty())
             continue;
         const qsizetype equals = part.indexOf(u'=');
-        const QString key = part.left(equals).trimmed().toLower();
-        std::optional<Header> header;
-        if (key == QLatin1String("referer") || key == QLatin1String("referrer"))
-            header = Header::Referrer;
-        else if (key == QLatin1String("user-agent"))
-            header = Header::UserAgent;
-        else if (key == QLatin1String("origin"))
-            header = Header::Origin;
+        const std::optional<Header> header = addressOptionHeader(part.left(equals));
         if (equals < 0 || !header) {
             entry.notes << QStringLiteral("Line %1: address option ignored: %2")
                                .arg(entry.line)

@@ -1,5 +1,7 @@
 #include "FullNameTips.h"
 
+#include "PlainToolTip.h"
+
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -35,8 +37,8 @@ bool FullNameTips::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                     note.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"))),
                            view, option.rect);
     else if (nameIsCut(*view, option, index))
-        QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view,
-                           option.rect);
+        QToolTip::showText(event->globalPos(), PlainToolTip(index.data(Qt::DisplayRole).toString()),
+                           view, option.rect);
     else
         QToolTip::hideText();
     return true;

@@ -23,8 +23,16 @@ QImage DecodeLogo(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    // Raster formats only, told by their bytes: a vector picture may refer to
+    // files of this computer, and a device among them would hold the decoder
+    // (and every thread that waits on the image readers) for good.
+    static const QList<QByteArray> kRasterFormats{"png",  "jpeg", "jpg", "gif",
+                                                  "webp", "ico",  "bmp"};
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (!kRasterFormats.contains(format))
+        return {};
+    buffer.seek(0);
+    QImageReader reader(&buffer, format);
     // The size comes from the header, before any pixel is decoded.
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty() ||

@@ -20,9 +20,10 @@ inline constexpr int kLogoSide = 128;
 // "data:" would reach this computer's files or carry its own bytes.
 bool IsLogoAddress(const QString& address);
 
-// The picture in `bytes`, at most kLogoSide on a side; a null image when
-// they are no picture, or one whose size would take more memory to decode
-// than any logo needs (a decompression bomb).
+// The picture in `bytes` (PNG, JPEG, GIF, WebP, ICO or BMP), at most
+// kLogoSide on a side; a null image when they are no such picture, or one
+// whose size would take more memory to decode than any logo needs (a
+// decompression bomb).
 QImage DecodeLogo(const QByteArray& bytes);
 
 // The file name of a logo's cached picture (or of its failure mark) in the

@@ -7,6 +7,7 @@
 #include "Editing.h"
 #include "NowPlaying.h"
 #include "PicturePanel.h"
+#include "PlainToolTip.h"
 #include "Playback.h"
 #include "PlaylistMenu.h"
 #include "Recordings.h"
@@ -185,7 +186,7 @@ void TfrmMain::showNowPlaying() {
 
 void TfrmMain::showGuide(const QString& nowAndNext) {
     lblGuide->setText(nowAndNext);
-    lblGuide->setToolTip(nowAndNext.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+    lblGuide->setToolTip(PlainToolTip(nowAndNext));
     lblGuide->setVisible(!nowAndNext.isEmpty());
     // As tall as its lines need, up to three, so the picture below keeps
     // some room; the tool tip has the whole text.
