@@ -194,8 +194,19 @@ private slots:
                                      << "";
         QTest::newRow("no hour 25") << "20240315251500"
                                     << "";
-        QTest::newRow("zone unreadable") << "20240315201500 CET"
-                                         << "";
+        // Named zones, as the format's own example writes them.
+        QTest::newRow("named zone") << "20000728173300 BST"
+                                    << "2000-07-28T16:33:00Z";
+        QTest::newRow("named zones, any case") << "20240315201500 cet"
+                                               << "2024-03-15T19:15:00Z";
+        QTest::newRow("GMT") << "20240315201500 GMT"
+                             << "2024-03-15T20:15:00Z";
+        QTest::newRow("EDT") << "20240715201500 EDT"
+                             << "2024-07-16T00:15:00Z";
+        QTest::newRow("PST") << "20240115201500 PST"
+                             << "2024-01-16T04:15:00Z";
+        QTest::newRow("zone not known") << "20240315201500 XYZ"
+                                        << "";
         QTest::newRow("zone too far") << "20240315201500 +2500"
                                       << "";
         QTest::newRow("other digits") << "２０２４０３１５２０１５００"
@@ -204,8 +215,12 @@ private slots:
     void xmltvTimes() {
         QFETCH(QString, text);
         QFETCH(QString, utc);
-        const std::optional<QDateTime> time = ReadXmltvTime(text);
+        QString unknownZone;
+        const std::optional<QDateTime> time = ReadXmltvTime(text, &unknownZone);
         QCOMPARE(time.has_value(), !utc.isEmpty());
+        QCOMPARE(unknownZone, QTest::currentDataTag() == QLatin1String("zone not known")
+                                  ? QStringLiteral("XYZ")
+                                  : QString());
         if (time) {
             QCOMPARE(time->timeSpec(), Qt::UTC);
             QCOMPARE(time->toString(Qt::ISODate), utc);
@@ -317,6 +332,24 @@ private slots:
         QVERIFY(!read.programmes[1].stop.isValid());
     }
 
+    // Guides that give programmes of channels they describe nowhere: those
+    // channels are the guide's too, after the ones described, each once.
+    void programmesNameTheirChannels() {
+        const Read read = ReadBytes(
+            "<tv><channel id=\"One.uk\"><display-name>One</display-name></channel>"
+            "<programme start=\"20240315120000\" channel=\"Bare.uk\"><title>A</title></programme>"
+            "<programme start=\"20240315130000\" channel=\"Bare.uk\"><title>B</title></programme>"
+            "<programme start=\"20240315120000\" channel=\"One.uk\"><title>C</title></programme>"
+            "<programme start=\"never\" channel=\"Unread.uk\"><title>D</title></programme>"
+            "</tv>");
+        QCOMPARE(read.outcome.problem, QString());
+        QCOMPARE(read.outcome.channels.size(), 2);
+        QCOMPARE(read.outcome.channels[0].id, "One.uk");
+        QCOMPARE(read.outcome.channels[1].id, "Bare.uk");
+        QVERIFY(read.outcome.channels[1].names.isEmpty());
+        QCOMPARE(read.programmes.size(), 3);
+    }
+
     // A guide that is cut short, damaged, a bomb, or no guide: what was read
     // is handed on and the reason said.
     void badGuidesSayWhy_data() {
@@ -412,6 +445,10 @@ private slots:
                                    << "the guide is not well-formed XML (line 1: Opening and "
                                       "ending tag mismatch.)"
                                    << false;
+        QTest::newRow("every zone unknown")
+            << QByteArray("<tv><programme start=\"20240315120000 XYZ\" channel=\"One.uk\">"
+                          "<title>X</title></programme></tv>")
+            << "its times are in a zone that is not known (\"XYZ\")" << false;
     }
     void aFailedLoadKeepsThePreviousGuide() {
         QFETCH(QByteArray, bytes);

@@ -269,6 +269,11 @@ GuideLoadOutcome LoadGuide(const QString& storePath, const QString& source, QIOD
             }
         },
         unpackLimit, stop);
+    // A guide whose every time names an unknown zone would leave its
+    // channels empty for no reason the user could see.
+    if (read.problem.isEmpty() && read.programmes == 0 && !read.unknownZone.isEmpty())
+        read.problem = QStringLiteral("its times are in a zone that is not known (\"%1\")")
+                           .arg(read.unknownZone);
     if (!batch.empty() && taken)
         queue.put(std::move(batch));
     queue.end();

@@ -3,8 +3,10 @@
 #include "GzipDevice.h"
 #include "XmltvTime.h"
 
+#include <QSet>
 #include <QXmlStreamReader>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -14,7 +16,40 @@ QString TextOf(QXmlStreamReader& xml) {
     return xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
 }
 
-void ReadChannel(QXmlStreamReader& xml, XmltvOutcome& outcome) {
+// The channels met so far: described by a <channel>, or only named by
+// programmes, which are channels too.
+class ChannelsMet {
+public:
+    void described(GuideChannel&& channel) {
+        if (m_described.contains(channel.id) || full())
+            return;
+        m_described.insert(channel.id);
+        m_channels << std::move(channel);
+    }
+    void named(const QString& id) {
+        if (!m_described.contains(id) && !m_named.contains(id) && !full()) {
+            m_named.insert(id);
+            m_namedOrder << id;
+        }
+    }
+    // Those described, then those only named.
+    QList<GuideChannel> all() && {
+        for (const QString& id : std::as_const(m_namedOrder))
+            if (!m_described.contains(id))
+                m_channels << GuideChannel{id, {}};
+        return std::move(m_channels);
+    }
+
+private:
+    bool full() const { return m_described.size() + m_named.size() >= kMostGuideChannels; }
+
+    QList<GuideChannel> m_channels;
+    QSet<QString> m_described;
+    QSet<QString> m_named;
+    QStringList m_namedOrder;
+};
+
+void ReadChannel(QXmlStreamReader& xml, ChannelsMet& channels) {
     GuideChannel channel{xml.attributes().value(QLatin1String("id")).toString().trimmed(), {}};
     while (xml.readNextStartElement()) {
         if (xml.name() == u"display-name")
@@ -23,17 +58,26 @@ void ReadChannel(QXmlStreamReader& xml, XmltvOutcome& outcome) {
             xml.skipCurrentElement();
     }
     if (!channel.id.isEmpty())
-        outcome.channels << channel;
+        channels.described(std::move(channel));
 }
 
-void ReadProgramme(QXmlStreamReader& xml, XmltvOutcome& outcome,
+// The time of a programme's attribute; an unknown zone is noted once.
+std::optional<QDateTime> TimeOf(const QXmlStreamAttributes& attributes, QLatin1String name,
+                                XmltvOutcome& outcome) {
+    QString unknownZone;
+    const std::optional<QDateTime> time = ReadXmltvTime(attributes.value(name), &unknownZone);
+    if (!unknownZone.isEmpty() && outcome.unknownZone.isEmpty())
+        outcome.unknownZone = unknownZone;
+    return time;
+}
+
+void ReadProgramme(QXmlStreamReader& xml, XmltvOutcome& outcome, ChannelsMet& channels,
                    const std::function<void(GuideProgramme&&)>& sink) {
     const QXmlStreamAttributes attributes = xml.attributes();
     GuideProgramme programme;
     programme.channel = attributes.value(QLatin1String("channel")).toString().trimmed();
-    const std::optional<QDateTime> start = ReadXmltvTime(attributes.value(QLatin1String("start")));
-    if (const std::optional<QDateTime> stop =
-            ReadXmltvTime(attributes.value(QLatin1String("stop"))))
+    const std::optional<QDateTime> start = TimeOf(attributes, QLatin1String("start"), outcome);
+    if (const std::optional<QDateTime> stop = TimeOf(attributes, QLatin1String("stop"), outcome))
         programme.stop = *stop;
     while (xml.readNextStartElement()) {
         // The first of each, as guides give one per language.
@@ -50,6 +94,7 @@ void ReadProgramme(QXmlStreamReader& xml, XmltvOutcome& outcome,
         return;
     }
     programme.start = *start;
+    channels.named(programme.channel);
     ++outcome.programmes;
     sink(std::move(programme));
 }
@@ -65,6 +110,7 @@ XmltvOutcome ReadXmltv(QIODevice& device, const std::function<void(GuideProgramm
         source = unpacked.get();
     }
     XmltvOutcome outcome;
+    ChannelsMet channels;
     QXmlStreamReader xml(source);
     if (xml.readNextStartElement() && xml.name() == u"tv") {
         while (xml.readNextStartElement()) {
@@ -73,12 +119,13 @@ XmltvOutcome ReadXmltv(QIODevice& device, const std::function<void(GuideProgramm
                 return outcome;
             }
             if (xml.name() == u"channel")
-                ReadChannel(xml, outcome);
+                ReadChannel(xml, channels);
             else if (xml.name() == u"programme")
-                ReadProgramme(xml, outcome, programme);
+                ReadProgramme(xml, outcome, channels, programme);
             else
                 xml.skipCurrentElement();
         }
+        outcome.channels = std::move(channels).all();
     } else if (!xml.hasError()) {
         outcome.problem = QStringLiteral("it is no XMLTV guide");
         return outcome;

@@ -18,10 +18,19 @@ struct GuideProgramme {
     QString description;
 };
 
+// The channels one guide may name: far more than any published guide has,
+// few enough that their list is read at once.
+inline constexpr qsizetype kMostGuideChannels = 100000;
+
 struct XmltvOutcome {
+    // Those the guide describes, then those only its programmes name (without
+    // display names), at most kMostGuideChannels in all.
     QList<GuideChannel> channels;
     qint64 programmes = 0; // handed on
     qint64 skipped = 0;    // without a channel, a title or a readable start
+    // The first zone a time named that is not known; its programme was
+    // skipped.
+    QString unknownZone;
     // Why the guide was not read to its end; empty when it was.
     QString problem;
 };

@@ -15,9 +15,30 @@ int Digits(QStringView text, qsizetype from, qsizetype length) {
     return value;
 }
 
+// The zones guides name, by their usual abbreviations, as minutes east of
+// UTC. Where an abbreviation has several meanings, the one guides mean.
+std::optional<int> NamedZoneMinutes(QStringView name) {
+    static const struct {
+        const char* name;
+        int minutes;
+    } kZones[] = {
+        {"UTC", 0},    {"UT", 0},     {"GMT", 0},    {"Z", 0},      {"WET", 0},     {"WEST", 60},
+        {"BST", 60},   {"CET", 60},   {"MET", 60},   {"CEST", 120}, {"MEST", 120},  {"EET", 120},
+        {"EEST", 180}, {"MSK", 180},  {"EST", -300}, {"EDT", -240}, {"CST", -360},  {"CDT", -300},
+        {"MST", -420}, {"MDT", -360}, {"PST", -480}, {"PDT", -420}, {"AKST", -540}, {"AKDT", -480},
+        {"HST", -600}, {"AST", -240}, {"ADT", -180}, {"NST", -210}, {"NDT", -150},  {"JST", 540},
+        {"KST", 540},  {"HKT", 480},  {"SGT", 480},  {"AWST", 480}, {"ACST", 570},  {"ACDT", 630},
+        {"AEST", 600}, {"AEDT", 660}, {"NZST", 720}, {"NZDT", 780},
+    };
+    for (const auto& zone : kZones)
+        if (name.compare(QLatin1String(zone.name), Qt::CaseInsensitive) == 0)
+            return zone.minutes;
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<QDateTime> ReadXmltvTime(QStringView text) {
+std::optional<QDateTime> ReadXmltvTime(QStringView text, QString* unknownZone) {
     text = text.trimmed();
     // The digits run to the first blank or sign; 8 (a day) to 14 of them.
     qsizetype digits = 0;
@@ -35,7 +56,15 @@ std::optional<QDateTime> ReadXmltvTime(QStringView text) {
 
     QStringView zone = text.mid(digits).trimmed();
     int offsetSeconds = 0;
-    if (!zone.isEmpty()) {
+    if (!zone.isEmpty() && zone[0].isLetter()) {
+        const std::optional<int> minutes = NamedZoneMinutes(zone);
+        if (!minutes) {
+            if (unknownZone)
+                *unknownZone = zone.left(16).toString();
+            return std::nullopt;
+        }
+        offsetSeconds = *minutes * 60;
+    } else if (!zone.isEmpty()) {
         const QChar sign = zone[0];
         const int hours = Digits(zone, 1, 2);
         const int minutes = Digits(zone, 3, 2);
