@@ -801,13 +801,15 @@ private slots:
         QCOMPARE(window.DurationMs(), qint64(3'600'000 + 10'000));
     }
 
+    // Without a readable stored date, the date offered is today's.
     void schedulerKeepsDateEditWhenStoredDateIsUnreadable() {
         SettingsFolder folder;
         folder.write("[Settings]\nRecordDate_Text=someday\neditHoursEnd_Text=03\n");
-        TfrmRecordScheduler window(folder.iniPath(), nullptr, kUs);
+        const QDate today(2026, 12, 17);
+        TfrmRecordScheduler window(folder.iniPath(), nullptr, kUs, today);
         ScriptedDialogs dialogs;
         window.Configure(dialogs); // closed by the title bar
-        QCOMPARE(window.RecordDate->date(), kDay);
+        QCOMPARE(window.RecordDate->date(), today);
         QCOMPARE(window.DurationMs(), qint64(3 * 3'600'000));
     }
 };

@@ -100,6 +100,9 @@ private slots:
         QVERIFY(!item(window.FileMenu, "Deleteduplicaterecords1")->isVisible());
         QVERIFY(item(window.HelpMenu, "NowPlaying1")->isChecked());
         QVERIFY(!item(window.HelpMenu, "OnDemand1")->isChecked());
+        // Items that keys run show their keys.
+        QCOMPARE(item(window.ViewMenu, "TVGuide1")->shortcut().toString(), "Ctrl+G");
+        QCOMPARE(item(window.StationsMenu, "StationDirectory1")->shortcut().toString(), "Ctrl+D");
         viewer.stop();
     }
 

@@ -26,6 +26,19 @@ using testsupport::StreamServer;
 namespace {
 
 constexpr int kWait = 20000;
+// Whether the status line shows its whole text, clear of the notice beside
+// it.
+bool statusShowsWhole(const TfrmMain& window) {
+    const QLabel* status = window.lblStatus;
+    const QLabel* notice = window.Label9;
+    const QRect room = status->contentsRect();
+    const QRect needed = status->fontMetrics().boundingRect(
+        room, status->wordWrap() ? int(Qt::TextWordWrap) : 0, status->text());
+    const bool apart =
+        !notice->isVisible() || status->geometry().right() < notice->geometry().left();
+    return apart && needed.width() <= room.width() && needed.height() <= room.height();
+}
+
 const QString kNotAvailable =
     QStringLiteral("This channel is currently not available, please try again later.");
 
@@ -232,10 +245,15 @@ private slots:
 
         playStation(window, "Missing");
         QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), kNotAvailable, kWait);
+        // The whole text shows: the notice beside it yields its place.
+        QTRY_VERIFY(statusShowsWhole(window));
+        QVERIFY(!window.Label9->isVisible());
 
         playStation(window, "Good");
         QCOMPARE(window.lblStatus->text(), loading);
         QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "Good", kWait);
+        QTRY_VERIFY(window.Label9->isVisible());
+        QVERIFY(statusShowsWhole(window));
 
         // The media library's own schemes fail as a stream that does not
         // open, and the channel before stops.

@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -261,9 +262,11 @@ private slots:
         window.tvStations->expandAll();
         window.FileMenu->popup(window.mapToGlobal(QPoint(20, 60)));
         QList<DrawnText> texts;
+        // The find field is empty: its placeholder shows.
         for (QWidget* part :
              {static_cast<QWidget*>(window.tvStations), static_cast<QWidget*>(window.panelStatus),
-              static_cast<QWidget*>(window.FileMenu)})
+              static_cast<QWidget*>(window.FileMenu),
+              static_cast<QWidget*>(window.findChild<QLineEdit*>("editFind"))})
             texts << DrawnTexts(part);
         window.FileMenu->hide();
         QVERIFY(texts.size() > 4);

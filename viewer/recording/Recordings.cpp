@@ -29,7 +29,8 @@ Recordings::Recordings(const Widgets& widgets, Source source, Dialogs& dialogs, 
       m_clock(clock) {
     frmRecordSettings = new TfrmRecordSettings(
         RecordingSettingsPath(), DefaultRecordingFolder(programFolder), m_widgets.window);
-    frmRecordScheduler = new TfrmRecordScheduler(RecordingSettingsPath(), m_widgets.window);
+    frmRecordScheduler = new TfrmRecordScheduler(RecordingSettingsPath(), m_widgets.window,
+                                                 QLocale::system(), m_clock.now().date());
 
     ScheduleTimer = new QTimer(this);
     ScheduleTimer->setObjectName(QStringLiteral("ScheduleTimer"));

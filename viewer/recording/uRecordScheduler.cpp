@@ -35,7 +35,8 @@ QLineEdit* masked(QWidget* parent, const char* name, const QString& caption, con
 
 } // namespace
 
-TfrmRecordScheduler::TfrmRecordScheduler(QString iniPath, QWidget* owner, QLocale locale)
+TfrmRecordScheduler::TfrmRecordScheduler(QString iniPath, QWidget* owner, QLocale locale,
+                                         const QDate& today)
     : QDialog(owner), m_iniPath(std::move(iniPath)), m_locale(std::move(locale)) {
     setObjectName(QStringLiteral("frmRecordScheduler"));
     setWindowTitle(QStringLiteral("Record Scheduler"));
@@ -66,7 +67,7 @@ TfrmRecordScheduler::TfrmRecordScheduler(QString iniPath, QWidget* owner, QLocal
     RecordDate->setDisplayFormat(RecordingDateFormat(m_locale));
     RecordDate->setCalendarPopup(true);
     MakeWeekendsReadable(*RecordDate->calendarWidget());
-    RecordDate->setDate(QDate(2008, 3, 22));
+    RecordDate->setDate(today);
     auto* days = new QButtonGroup(this);
     days->setObjectName(QStringLiteral("dayGroup"));
     days->addButton(radioEachDay);

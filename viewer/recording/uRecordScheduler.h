@@ -19,10 +19,11 @@ class QRadioButton;
 class TfrmRecordScheduler : public QDialog {
     Q_OBJECT
 public:
-    // Starts with the stored values, where there are any. `iniPath` is
-    // normally RecordingSettingsPath().
+    // Starts with the stored values, where there are any, else on `today`.
+    // `iniPath` is normally RecordingSettingsPath().
     explicit TfrmRecordScheduler(QString iniPath, QWidget* owner = nullptr,
-                                 QLocale locale = QLocale::system());
+                                 QLocale locale = QLocale::system(),
+                                 const QDate& today = QDate::currentDate());
 
     // "Record Scheduler...": shows the window; OK corrects the entries and
     // stores the values. Either way the controls then hold the stored values

@@ -10,6 +10,7 @@
 #include "TvGuide.h"
 #include "uMain.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
@@ -23,10 +24,22 @@ void TfrmMain::buildShortcuts() {
 
     keys->add({QKeySequence(Qt::CTRL | Qt::Key_F)}, QStringLiteral("Find a channel"), Where::Window,
               [this] { lists().finder()->focusField(); });
-    keys->add({QKeySequence(Qt::CTRL | Qt::Key_D)}, QStringLiteral("Search the station directory"),
-              Where::Window, [this] { directory().show(); });
-    keys->add({QKeySequence(Qt::CTRL | Qt::Key_G)}, QStringLiteral("Show the TV guide"),
-              Where::Window, [this] { guide().showGuide(); });
+    // The menu items of these keys show them, as menus do; the keys stay
+    // bound here alone (within its menu, the item's key is the menu's).
+    const auto showKeysOn = [this](const char* item, const QKeySequence& keys) {
+        if (auto* action = findChild<QAction*>(QLatin1String(item))) {
+            action->setShortcut(keys);
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
+    };
+    const QKeySequence directoryKeys(Qt::CTRL | Qt::Key_D);
+    keys->add({directoryKeys}, QStringLiteral("Search the station directory"), Where::Window,
+              [this] { directory().show(); });
+    showKeysOn("StationDirectory1", directoryKeys);
+    const QKeySequence guideKeys(Qt::CTRL | Qt::Key_G);
+    keys->add({guideKeys}, QStringLiteral("Show the TV guide"), Where::Window,
+              [this] { guide().showGuide(); });
+    showKeysOn("TVGuide1", guideKeys);
     keys->addListed({QKeySequence(Qt::Key_Escape)}, QStringLiteral("Clear the search"),
                     QStringLiteral("in the search field"));
     keys->add({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},

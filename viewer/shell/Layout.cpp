@@ -12,6 +12,7 @@
 #include "Recordings.h"
 #include "Skin.h"
 #include "StationLists.h"
+#include "StatusStrip.h"
 #include "TCIPYButton.h"
 #include "WebBrowser.h"
 #include "uMain.h"
@@ -263,6 +264,7 @@ void TfrmMain::buildPlayerArea(QWidget* parent) {
     status->addWidget(lblStatus, 1);
     status->addWidget(lLoading);
     status->addWidget(Label9);
+    new StatusStrip(lblStatus, Label9); // owned by the strip
 
     panelOnDemand = plainPanel(QStringLiteral("panelOnDemand"), pnlRight);
     AnchorToParent(panelOnDemand, allEdges);

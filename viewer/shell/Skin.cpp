@@ -11,7 +11,7 @@ const QString& WindowStyleSheet() {
         "#pnlLeft QTreeWidget:focus, #pnlLeft QListWidget:focus, #pnlLeft QListView:focus,"
         "  #trbVolume1:focus { border: 2px solid rgb(255, 200, 40); }"
         "#trbVolume1 { border: 2px solid transparent; }"
-        "#editFind { background: rgb(8, 40, 64); color: white; border: 1px solid rgb(60, 120, "
+        "#editFind { background: rgb(4, 24, 40); color: white; border: 1px solid rgb(60, 120, "
         "160); border-radius: 3px; margin: 3px 3px 1px 3px; padding: 1px 3px; }"
         "#editFind:focus { border: 1px solid rgb(255, 200, 40); }"
         "#pnlLeft, #Panel10 { background: rgb(14, 69, 110); }"
