@@ -396,6 +396,28 @@ private slots:
         viewer.stop();
     }
 
+    // The servers' setting, changed while the viewer runs, holds from the
+    // next search on.
+    void theServersSettingHoldsFromTheNextSearch() {
+        DirectoryServer failing(m_streams.liveUrl(), otherUrl());
+        QVERIFY(failing.start());
+        failing.setMode(Mode::Unavailable);
+        SetServers({failing.baseUrl()});
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        TfrmMain& window = viewer.start();
+        StationDirectoryWindow* directory = OpenDirectory(window);
+        QVERIFY(directory);
+        Search(directory, QStringLiteral("Jazz Radio 005"));
+        QTRY_VERIFY_WITH_TIMEOUT(StatusOf(directory).startsWith(kUnreachable), kWait);
+        SetServers({m_directory->baseUrl()});
+        Search(directory, QStringLiteral("Jazz Radio 005"));
+        QTRY_COMPARE_WITH_TIMEOUT(Column(directory, DirectoryResults::Name),
+                                  QStringList{"Jazz Radio 005"}, kWait);
+        QCOMPARE(failing.requests("/json/stations/search").size(), 1);
+        viewer.stop();
+    }
+
     // No server: the message with the reason, the table kept, and the
     // viewer plays its own channels.
     void noServerSaysSoAndTheViewerPlaysOn() {

@@ -28,19 +28,22 @@ QStringList Shuffled(QStringList servers) {
     return servers;
 }
 
-DirectoryServers::DirectoryServers(QStringList configured, QObject* parent)
-    : QObject(parent), m_servers(ServerBases(configured)) {}
+DirectoryServers::DirectoryServers(std::function<QStringList()> configured, QObject* parent)
+    : QObject(parent), m_configured(std::move(configured)) {}
 
-QStringList DirectoryServers::ordered() const {
-    QStringList servers = m_servers;
+QStringList DirectoryServers::ordered(QStringList servers) const {
     if (const qsizetype good = servers.indexOf(m_lastGood); good > 0)
         servers.move(good, 0);
     return servers;
 }
 
 void DirectoryServers::find(QObject* context, const Found& found) {
-    if (!m_servers.isEmpty()) {
-        found(ordered(), {});
+    if (const QStringList configured = ServerBases(m_configured()); !configured.isEmpty()) {
+        found(ordered(configured), {});
+        return;
+    }
+    if (!m_lookedUp.isEmpty()) {
+        found(ordered(m_lookedUp), {});
         return;
     }
     m_waiting.append({context, found});
@@ -119,10 +122,10 @@ void DirectoryServers::nameAddresses(const QStringList& addresses) {
 
 void DirectoryServers::finish(QStringList servers, const QString& problem) {
     m_looking = false;
-    m_servers = std::move(servers);
+    m_lookedUp = std::move(servers);
     const auto waiting = std::exchange(m_waiting, {});
     for (const auto& [context, found] : waiting) {
         if (context)
-            found(ordered(), problem);
+            found(ordered(m_lookedUp), problem);
     }
 }

@@ -11,15 +11,16 @@ class QDnsLookup;
 // The directory's servers, found as the directory asks its clients to find
 // them: the DNS SRV record `_api._tcp.radio-browser.info`, else the A
 // records of `all.api.radio-browser.info` named by their reverse look-up;
-// shuffled, so the clients share the load. A list given in the settings
-// replaces the look-up and keeps its order. The last server that answered
-// well is tried first for the rest of the run.
+// shuffled, so the clients share the load. A list given in the settings,
+// read at each search, replaces the look-up and keeps its order. The last
+// server that answered well is tried first for the rest of the run.
 class DirectoryServers : public QObject {
     Q_OBJECT
 public:
     using Found = std::function<void(const QStringList& servers, const QString& problem)>;
 
-    explicit DirectoryServers(QStringList configured, QObject* parent = nullptr);
+    // `configured` reads the servers of the settings; none for the look-up.
+    explicit DirectoryServers(std::function<QStringList()> configured, QObject* parent = nullptr);
 
     // Calls `found` once the servers are known, in the order to try them:
     // the last good one first. An empty list comes with the reason.
@@ -31,9 +32,10 @@ private:
     void lookUpAddresses();
     void nameAddresses(const QStringList& addresses);
     void finish(QStringList servers, const QString& problem);
-    QStringList ordered() const;
+    QStringList ordered(QStringList servers) const;
 
-    QStringList m_servers;
+    std::function<QStringList()> m_configured;
+    QStringList m_lookedUp;
     QString m_lastGood;
     bool m_looking = false;
     QList<std::pair<QPointer<QObject>, Found>> m_waiting;

@@ -30,9 +30,9 @@ std::any ParsedList(const QByteArray& answer, QString* problem) {
 
 } // namespace
 
-StationDirectory::StationDirectory(QWidget* owner, const QStringList& servers,
+StationDirectory::StationDirectory(QWidget* owner, std::function<QStringList()> servers,
                                    ChannelDatabase& database, const Clock& clock, Dialogs& dialogs)
-    : QObject(owner), m_owner(owner), m_servers(new DirectoryServers(servers, this)),
+    : QObject(owner), m_owner(owner), m_servers(new DirectoryServers(std::move(servers), this)),
       m_client(new DirectoryClient(*m_servers, this)),
       m_shelf(std::make_unique<DirectoryShelf>(database, clock)), m_dialogs(dialogs) {}
 

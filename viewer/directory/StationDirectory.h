@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,9 +30,10 @@ class QWidget;
 class StationDirectory : public QObject {
     Q_OBJECT
 public:
-    // `servers`: the setting's base addresses; empty: found through DNS.
-    StationDirectory(QWidget* owner, const QStringList& servers, ChannelDatabase& database,
-                     const Clock& clock, Dialogs& dialogs);
+    // `servers` reads the setting's base addresses at each search; empty:
+    // found through DNS.
+    StationDirectory(QWidget* owner, std::function<QStringList()> servers,
+                     ChannelDatabase& database, const Clock& clock, Dialogs& dialogs);
     ~StationDirectory() override;
 
     // The "Station Directory" command: the window, shown and raised.

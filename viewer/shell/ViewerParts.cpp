@@ -75,7 +75,7 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
     playlists = new PlaylistMenu(
         *database, window, [stations] { return stations->page(); }, services.dialogs, clock);
     new PlaylistDrop(*playlists, window);
-    directory = new StationDirectory(&window, Settings::directoryServers(), *database, clock,
+    directory = new StationDirectory(&window, &Settings::directoryServers, *database, clock,
                                      services.dialogs);
     logos = std::make_unique<StationLogos>(StationLogos::defaultFolder());
     StationLogos* const pictures = logos.get();
