@@ -466,6 +466,12 @@ private slots:
         ViewerFixture viewer;
         MakeEncipheredDatabase(viewer.datPath(), localChannels());
         TfrmMain& window = viewer.start();
+        // A station of the lists in the panel first.
+        window.btnCategory->click();
+        window.tvStations->setCurrentItem(
+            window.tvStations->findItems("Local Live", Qt::MatchRecursive).value(0));
+        window.lists().tvStationsClick();
+        QCOMPARE(window.lblName->text(), "Local Live");
         StationDirectoryWindow* directory = OpenDirectory(window);
         QVERIFY(directory);
         Search(directory, name);
@@ -476,7 +482,8 @@ private slots:
         QCOMPARE(window.playback().mediaPlayer()->currentMediaSourceURL(), m_streams.liveUrl());
         QCOMPARE(window.lblStatus->text(), name);
         QCOMPARE(window.playback().nowPlaying()->station(), name);
-        QVERIFY(directory->isVisible()); // beside the main window, not in its way
+        QCOMPARE(window.lblName->text(), name); // the panel shows what plays
+        QVERIFY(directory->isVisible());        // beside the main window, not in its way
         QTRY_COMPARE_WITH_TIMEOUT(m_directory->requests("/json/url/").size(), 1, kWait);
         const DirectoryServer::Logged count = m_directory->requests("/json/url/").first();
         QCOMPARE(count.path, "/json/url/" + uuid);

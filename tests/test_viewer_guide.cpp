@@ -200,6 +200,13 @@ private slots:
             QCOMPARE(ToolTipOver(window, "One HD"),
                      "<b>One HD</b><br>" + one.toHtmlEscaped().replace("\n", "<br>"));
 
+            // The minutes gone move on by themselves, each minute.
+            viewer.clock.at = Utc("2024-03-15T12:10:59Z");
+            Select(window, "Zwei (1080p)");
+            Select(window, "One HD");
+            viewer.clock.at = Utc("2024-03-15T12:11:00Z");
+            QTRY_VERIFY_WITH_TIMEOUT(window.lblGuide->text().contains("(11/30\u00A0min)"), kWait);
+
             // Playing: the desktop hears the programme as the title.
             Select(window, "One HD");
             window.lists().tvStationsDblClick();
@@ -315,8 +322,8 @@ private slots:
         QCOMPARE(ChooseGuideChannel(viewer, window,
                                     [](const QComboBox& box) { return box.findData("Zwei.de"); }),
                  "Automatic: One (One.uk)");
-        Select(window, "One HD");
-        QVERIFY(window.lblGuide->text().contains("Krimi"));
+        // The panel follows the choice at once.
+        QVERIFY2(window.lblGuide->text().contains("Krimi"), qPrintable(window.lblGuide->text()));
 
         QCOMPARE(ChooseGuideChannel(viewer, window,
                                     [](const QComboBox& box) { return box.findText("None"); }),
@@ -324,7 +331,6 @@ private slots:
         QCOMPARE(QueryRows(window, "select x_guide_channel from station_extras x join stations s "
                                    "on s.s_id = x.s_id where s.s_name = 'One HD'"),
                  QStringList{"-"});
-        Select(window, "One HD");
         QVERIFY(window.lblGuide->isHidden());
         viewer.stop();
     }

@@ -149,10 +149,20 @@ void TvGuide::armChangeTimer() {
         return;
     const QDateTime now = m_clock.now().toUTC();
     QDateTime change;
+    bool running = false;
     try {
         change = m_store->nextChange(m_watched, now);
+        for (const QString& channel : std::as_const(m_watched))
+            running = running || m_store->nowNext(channel, now).now.has_value();
     } catch (const DatabaseError&) {
         return;
+    }
+    // While a programme runs, its minutes gone move on at each whole minute.
+    if (running) {
+        const QDateTime minute =
+            QDateTime::fromSecsSinceEpoch((now.toSecsSinceEpoch() / 60 + 1) * 60, Qt::UTC);
+        if (!change.isValid() || minute < change)
+            change = minute;
     }
     if (!change.isValid())
         return;

@@ -57,8 +57,9 @@ public:
     void showGuide();
 
 signals:
-    // A programme of a watched station began or ended, or the guide was
-    // read again: now and next are to be shown again.
+    // A programme of a watched station began or ended, or a minute of it
+    // passed, or the guide was read again: now and next are to be shown
+    // again.
     void programmeChanged();
     void statusChanged(const QString& text);
     void playRequested(int stationId);

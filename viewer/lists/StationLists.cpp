@@ -118,6 +118,14 @@ void StationLists::LoadStations(bool ShowProgress) {
         applyLogos(m_logoIcons);
     if (!logos.isEmpty())
         emit logosWanted(logos);
+    // The panel shows the station as read now (an edit may have changed it).
+    if (m_shown) {
+        const TItem* again = SelectedStation();
+        if (!again || again->StationID != m_shown->StationID)
+            again = record(m_shown->StationID);
+        if (again)
+            showStation(*again);
+    }
     emit filled();
 
     if (!failure.isEmpty())
@@ -283,14 +291,17 @@ void StationLists::setEntryNotes(const std::function<QString(const TItem&)>& not
 }
 
 void StationLists::tvStationsClick() {
-    const TItem* station = SelectedStation();
-    if (!station)
-        return;
-    m_widgets.lblName->setText(station->Name);
-    m_widgets.lblCategory->setText(station->CategoryName);
-    m_widgets.lblComment->setText(station->Comment);
-    m_widgets.lblBitrate->setText(station->Bitrate);
-    emit stationShown(station->Logo);
+    if (const TItem* station = SelectedStation())
+        showStation(*station);
+}
+
+void StationLists::showStation(const TItem& station) {
+    m_shown = station;
+    m_widgets.lblName->setText(station.Name);
+    m_widgets.lblCategory->setText(station.CategoryName);
+    m_widgets.lblComment->setText(station.Comment);
+    m_widgets.lblBitrate->setText(station.Bitrate);
+    emit stationShown(station.Logo);
 }
 
 void StationLists::tvStationsDblClick() {

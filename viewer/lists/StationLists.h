@@ -9,6 +9,7 @@
 #include <QObject>
 #include <deque>
 #include <functional>
+#include <optional>
 
 class ChannelDatabase;
 class ChannelFinder;
@@ -83,6 +84,12 @@ public:
 
     // A click shows the station's details; a double click plays it.
     void tvStationsClick();
+    // Shows `station` in the station panel: one of the lists' or one from
+    // elsewhere (the directory's).
+    void showStation(const TItem& station);
+    // The station the panel shows, as of the last fill; none before one is
+    // shown.
+    const TItem* shownStation() const { return m_shown ? &*m_shown : nullptr; }
     void tvStationsDblClick();
     // Next, previous and a channel by chance in the list shown; what the
     // channel filter leaves out is passed over.
@@ -136,4 +143,5 @@ private:
     QHash<QString, QList<QListWidgetItem*>> m_logoFavourites;
     bool m_logoIndexed = false;
     QHash<QString, QIcon> m_logoIcons; // of the logos ready so far
+    std::optional<TItem> m_shown;      // in the station panel
 };

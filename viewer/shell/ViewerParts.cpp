@@ -96,6 +96,9 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
     QObject::connect(playlists, &PlaylistMenu::channelsChanged, stations,
                      [stations] { stations->LoadStations(false); });
     QObject::connect(directory, &StationDirectory::playRequested, player, &Playback::playStation);
+    // The panel shows what the directory plays, as it shows a station of the lists.
+    QObject::connect(directory, &StationDirectory::playRequested, lists.get(),
+                     &StationLists::showStation);
     // A search of the lists that finds nothing offers the directory.
     StationDirectory* const stationDirectory = directory;
     QObject::connect(
@@ -127,7 +130,7 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
         [&window, pictures](const QString& logo) { window.showStationLogo(pictures->logo(logo)); });
     QObject::connect(pictures, &StationLogos::logosReady, &window,
                      [&window, stations](const QHash<QString, QImage>& ready) {
-                         const TItem* station = stations->SelectedStation();
+                         const TItem* station = stations->shownStation();
                          if (station && ready.contains(station->Logo))
                              window.showStationLogo(ready.value(station->Logo));
                      });
@@ -143,7 +146,7 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
     stations->setEntryNotes(
         [tvGuide](const TItem& station) { return tvGuide->nowNextText(station); });
     const auto showGuide = [&window, stations, player, tvGuide] {
-        const TItem* shown = stations->SelectedStation();
+        const TItem* shown = stations->shownStation();
         tvGuide->watch({shown, stations->record(player->nowPlaying()->stationId())});
         window.showGuide(shown ? tvGuide->nowNextText(*shown) : QString());
     };
