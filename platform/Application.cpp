@@ -2,6 +2,7 @@
 
 #include "AccessibleTree.h"
 #include "Contrast.h"
+#include "ReaderNames.h"
 
 #include <QStyle>
 #include <exception>
@@ -16,6 +17,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     style();
     setPalette(ReadablePalette(palette()));
     InstallAccessibleTree();
+    InstallReaderNames();
 }
 
 Application* Application::instance() {

@@ -4,10 +4,14 @@
 #include "TestMain.h"
 #include "ViewerFixture.h"
 #include "WindowsMediaPlayer.h"
+#include "uEditStation.h"
 #include "uRecordSettings.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -560,6 +564,41 @@ private slots:
         auto* browse = window.recording().settings()->findChild<QPushButton*>("cmdBrowse");
         QCOMPARE(browse->text(), "...");
         QCOMPARE(readerView(browse)->text(QAccessible::Name), "Choose a folder");
+        viewer.stop();
+    }
+
+    // A screen reader reads each value of the station panel with its
+    // caption and hears it change; the editor's drop-down lists go by their
+    // labels, their choices as values.
+    void readersReadThePanelAndTheEditorByTheirCaptions() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        TfrmMain& window = viewer.start();
+        static QList<std::pair<QObject*, QAccessible::Event>> heard;
+        heard.clear();
+        const QAccessible::UpdateHandler reader =
+            QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+                heard.append({event->object(), event->type()});
+            });
+        window.btnCategory->click();
+        window.tvStations->setCurrentItem(node(window.tvStations, "Good"));
+        window.lists().tvStationsClick();
+        QAccessible::installUpdateHandler(reader);
+        QCOMPARE(readerView(window.lblName)->text(QAccessible::Name), "Name: Good");
+        QCOMPARE(readerView(window.lblCategory)->text(QAccessible::Name), "Category: Music");
+        QVERIFY(heard.contains({window.lblName, QAccessible::NameChanged}));
+
+        QStringList names;
+        viewer.dialogs.modals << [&names](QDialog& dialog) {
+            auto& editor = static_cast<TfrmEditStation&>(dialog);
+            for (QComboBox* box : {editor.cbCateg, editor.cbCategory, editor.cbGuideChannel})
+                names << readerView(box)->text(QAccessible::Name) + '|' +
+                             readerView(box)->text(QAccessible::Value);
+            return int(QDialog::Rejected);
+        };
+        window.StationsMenu->findChild<QAction*>("Edit1")->trigger();
+        QCOMPARE(names, (QStringList{"Category:|Music", "Country:|Norway",
+                                     "TV guide channel:|Automatic: none"}));
         viewer.stop();
     }
 

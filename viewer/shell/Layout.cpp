@@ -9,6 +9,7 @@
 #include "FullNameTips.h"
 #include "PicturePanel.h"
 #include "Playback.h"
+#include "ReaderNames.h"
 #include "Recordings.h"
 #include "Skin.h"
 #include "StationLists.h"
@@ -193,7 +194,7 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
         captionLabel->setVisible(shown);
         *target = label(QLatin1String(name), QStringLiteral("N/A"), pnlStationInfo);
         (*target)->setTextFormat(Qt::PlainText); // a station's texts, never markup
-        (*target)->setAccessibleName(QLatin1String(caption));
+        ReadWithCaption(*target, QLatin1String(caption));
         (*target)->setGeometry(70, top, 147, 16);
         (*target)->setVisible(shown);
         if (shown)
@@ -207,7 +208,7 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     // Now and next, above a smaller picture, for a station the guide has.
     lblGuide = label(QStringLiteral("lblGuide"), {}, pnlStationInfo);
     lblGuide->setTextFormat(Qt::PlainText); // the guide's text, never markup
-    lblGuide->setAccessibleName(QStringLiteral("On this channel"));
+    ReadWithCaption(lblGuide, QStringLiteral("On this channel:"));
     lblGuide->setGeometry(9, top + 2, 208, 30);
     lblGuide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblGuide->setWordWrap(true); // a long title wraps rather than being cut
@@ -215,7 +216,7 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     // Below a smaller picture while a stream names its song.
     lblSong = label(QStringLiteral("lblSong"), {}, pnlStationInfo);
     lblSong->setTextFormat(Qt::PlainText); // the stream's text, never markup
-    lblSong->setAccessibleName(QStringLiteral("Now playing"));
+    ReadWithCaption(lblSong, QStringLiteral("Now playing:"));
     lblSong->setGeometry(9, 141, 208, 36);
     lblSong->hide();
     btnCloseSmall = captionButton("btnCloseSmall", "x", {203, 7, 16, 16}, pnlStationInfo);
