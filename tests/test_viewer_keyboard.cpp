@@ -598,7 +598,7 @@ private slots:
         };
         window.StationsMenu->findChild<QAction*>("Edit1")->trigger();
         QCOMPARE(names, (QStringList{"Category:|Music", "Country:|Norway",
-                                     "TV guide channel:|Automatic: none"}));
+                                     "TV guide channel:|Automatic: none matches"}));
         viewer.stop();
     }
 
