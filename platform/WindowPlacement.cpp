@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 void CentreOnScreen(QWidget* window) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -23,6 +24,20 @@ QRect PlaceOnScreens(QRect remembered, QSize minimum, const QList<QRect>& screen
             return remembered;
     }
     return {};
+}
+
+QPoint BesideOwner(QSize size, const QRect& owner, const QRect& screen) {
+    constexpr int kGap = 8;
+    int x = owner.right() + 1 + kGap;
+    if (x + size.width() > screen.right() + 1) {
+        x = owner.left() - kGap - size.width();
+        if (x < screen.left())
+            x = screen.right() + 1 - size.width();
+    }
+    x = std::max(x, screen.left());
+    const int y = std::clamp(owner.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    return {x, y};
 }
 
 QList<QRect> AvailableScreenAreas() {

@@ -16,9 +16,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -745,6 +747,53 @@ private slots:
             QCOMPARE(m_directory->requests("/logos/").size(), run == 0 ? 10 : 0);
             viewer.stop();
         }
+    }
+
+    // The window by keys: one Tab stop for the results, the buttons in the
+    // order they are read, Escape closes; vote counts are never cut; the
+    // window opens again where it was closed.
+    void theWindowByKeysColumnsAndPlace() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        const QRect place(20, 30, 760, 520);
+        {
+            TfrmMain& window = viewer.start();
+            StationDirectoryWindow* directory = OpenDirectory(window);
+            QVERIFY(directory);
+            Search(directory, QStringLiteral("Jazz"));
+            QTRY_VERIFY_WITH_TIMEOUT(Settled(directory) && directory->results().rowCount() > 0,
+                                     kWait);
+            auto* table = Part<QTableView>(directory, "tblDirectoryResults");
+            const int votes = table->horizontalHeader()->sectionSize(DirectoryResults::Votes);
+            QVERIFY2(votes > table->fontMetrics().horizontalAdvance(QLocale().toString(673375)) + 8,
+                     qPrintable(QString::number(votes)));
+
+            QApplication::setActiveWindow(directory);
+            QVERIFY(QTest::qWaitForWindowActive(directory));
+            table->setFocus();
+            table->setCurrentIndex(directory->results().index(0, DirectoryResults::Name));
+            QStringList expected;
+            for (const char* name : {"btnDirectoryMore", "btnDirectoryAdd", "btnDirectoryFavourite",
+                                     "btnDirectoryPlay"})
+                if (Part<QPushButton>(directory, name)->isEnabled())
+                    expected << name;
+            QStringList reached;
+            for (qsizetype step = 0; step < expected.size(); ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                reached << QApplication::focusWidget()->objectName();
+            }
+            QCOMPARE(reached, expected);
+
+            directory->setGeometry(place);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!directory->isVisible());
+            viewer.stop();
+        }
+        TfrmMain& window = viewer.start();
+        StationDirectoryWindow* directory = OpenDirectory(window);
+        QVERIFY(directory);
+        QCOMPARE(directory->geometry(), place);
+        viewer.stop();
     }
 
     // 10,000 stations in one answer are read and shown whole.

@@ -156,6 +156,25 @@ private slots:
             QVERIFY2(PlaceOnScreens(row.remembered, minimum, screens) == row.expected, row.what);
     }
 
+    // A window opened beside the main one: at its right, its left, or the
+    // screen's right edge, level with its top and on the screen.
+    void aWindowOpensBesideItsOwner() {
+        const QRect screen(0, 0, 1920, 1040);
+        const QSize size(820, 560);
+        const struct {
+            const char* what;
+            QRect owner;
+            QPoint expected;
+        } cases[]{
+            {"room at the right", {100, 100, 900, 640}, {1008, 100}},
+            {"room only at the left", {1000, 50, 900, 640}, {172, 50}},
+            {"no room at either side", {300, 50, 1300, 900}, {1100, 50}},
+            {"owner low on the screen", {0, 900, 900, 640}, {908, 480}},
+        };
+        for (const auto& row : cases)
+            QVERIFY2(BesideOwner(size, row.owner, screen) == row.expected, row.what);
+    }
+
     void aSecondStartPicksUpWhereTheFirstLeft() {
         ViewerFixture viewer;
         MakeEncipheredDatabaseFromSql(viewer.datPath(), channels());

@@ -7,7 +7,10 @@
 #include "DirectorySearch.h"
 #include "DirectoryServers.h"
 #include "DirectoryShelf.h"
+#include "IniFile.h"
+#include "Settings.h"
 #include "StationDirectoryWindow.h"
+#include "WindowPlacement.h"
 
 #include <QRegularExpression>
 #include <QWidget>
@@ -22,6 +25,9 @@ std::any ParsedStations(const QByteArray& answer, QString* problem) {
     std::optional<std::vector<DirectoryStation>> stations = ParseStations(answer, problem);
     return stations ? std::any(std::move(*stations)) : std::any();
 }
+
+// Where the window was last closed, in the settings file.
+const QString kPlaceSection = QStringLiteral("DirectoryWindow");
 
 std::any ParsedList(const QByteArray& answer, QString* problem) {
     std::optional<std::vector<DirectoryListEntry>> entries = ParseListEntries(answer, problem);
@@ -50,8 +56,46 @@ StationDirectoryWindow* StationDirectory::ensureWindow() {
         connect(m_window, &StationDirectoryWindow::moreRequested, this, &StationDirectory::more);
         connect(m_window, &StationDirectoryWindow::playRequested, this, &StationDirectory::play);
         connect(m_window, &StationDirectoryWindow::keepRequested, this, &StationDirectory::keep);
+        connect(m_window, &StationDirectoryWindow::hidden, this,
+                &StationDirectory::keepWindowPlace);
+        placeWindow();
     }
     return m_window;
+}
+
+void StationDirectory::placeWindow() {
+    const IniFile settings(Settings::filePath());
+    const auto read = [&settings](const char* key) {
+        return settings.ReadInteger(kPlaceSection, QLatin1String(key), 0);
+    };
+    const QRect place =
+        PlaceOnScreens(QRect(read("Left"), read("Top"), read("Width"), read("Height")),
+                       m_window->minimumSizeHint(), AvailableScreenAreas());
+    if (!place.isNull()) {
+        m_window->setGeometry(place);
+        return;
+    }
+    // Beside the main window, where both can be seen.
+    const QRect owner = m_owner->frameGeometry();
+    for (const QRect& screen : AvailableScreenAreas())
+        if (screen.contains(owner.center())) {
+            m_window->move(BesideOwner(m_window->size(), owner, screen));
+            return;
+        }
+}
+
+void StationDirectory::keepWindowPlace() {
+    const QRect place = m_window->geometry();
+    try {
+        IniFile settings(Settings::filePath());
+        settings.WriteStrings(kPlaceSection,
+                              {{QStringLiteral("Left"), QString::number(place.left())},
+                               {QStringLiteral("Top"), QString::number(place.top())},
+                               {QStringLiteral("Width"), QString::number(place.width())},
+                               {QStringLiteral("Height"), QString::number(place.height())}});
+    } catch (const IniFileError&) {
+        // The place is a comfort: the next opening goes beside the main window.
+    }
 }
 
 void StationDirectory::show() {

@@ -62,6 +62,9 @@ signals:
 private:
     StationDirectoryWindow* ensureWindow();
     void fetchLists();
+    // The window where it was last closed, else beside the main window.
+    void placeWindow();
+    void keepWindowPlace();
     void search();
     void more();
     // The first page of the search (`next` false) or the next one.

@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -59,6 +62,8 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
+    // One Tab stop: the arrow keys move among the results.
+    m_table->setTabKeyNavigation(false);
     m_table->setTextElideMode(Qt::ElideRight);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(28);
@@ -71,17 +76,24 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
     columns->resizeSection(DirectoryResults::Country, 120);
     columns->resizeSection(DirectoryResults::Tags, 200);
     columns->resizeSection(DirectoryResults::Sound, 110);
-    columns->setStretchLastSection(true);
+    // The name takes what room there is; a vote count is never cut.
+    columns->setSectionResizeMode(DirectoryResults::Name, QHeaderView::Stretch);
+    columns->setStretchLastSection(false);
+    columns->resizeSection(
+        DirectoryResults::Votes,
+        std::max(columns->sectionSizeHint(DirectoryResults::Votes),
+                 fontMetrics().horizontalAdvance(QLocale().toString(999999999)) + 24));
 
-    m_play = new QPushButton(QStringLiteral("Play"), this);
-    m_play->setObjectName(QStringLiteral("btnDirectoryPlay"));
+    // Made in the order they are read, which is the order of the Tab key.
+    m_more = new QPushButton(QStringLiteral("More results"), this);
+    m_more->setObjectName(QStringLiteral("btnDirectoryMore"));
+    m_more->setEnabled(false);
     m_add = new QPushButton(QStringLiteral("Add to My Channels"), this);
     m_add->setObjectName(QStringLiteral("btnDirectoryAdd"));
     m_favourite = new QPushButton(QStringLiteral("Add to Favourites"), this);
     m_favourite->setObjectName(QStringLiteral("btnDirectoryFavourite"));
-    m_more = new QPushButton(QStringLiteral("More results"), this);
-    m_more->setObjectName(QStringLiteral("btnDirectoryMore"));
-    m_more->setEnabled(false);
+    m_play = new QPushButton(QStringLiteral("Play"), this);
+    m_play->setObjectName(QStringLiteral("btnDirectoryPlay"));
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblDirectoryStatus"));
     m_status->setTextFormat(Qt::PlainText);
@@ -104,6 +116,15 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
     layout->addLayout(filters);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
+    // The fields, the results, then the buttons, as they are read.
+    QWidget* previous = m_name;
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             m_country, m_language, m_tag, m_order, m_table, m_more, m_add, m_favourite, m_play}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 
     m_typing.setSingleShot(true);
     m_typing.setInterval(kTypingPauseMs);
@@ -133,6 +154,11 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
             [this](const QModelIndex& current) { enableRowCommands(current.isValid()); });
     connect(m_results, &QAbstractItemModel::modelReset, this, [this] { enableRowCommands(false); });
     enableRowCommands(false);
+}
+
+void StationDirectoryWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit hidden();
 }
 
 DirectorySearch StationDirectoryWindow::search() const {

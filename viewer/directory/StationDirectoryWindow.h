@@ -46,6 +46,11 @@ signals:
     void playRequested(int row);
     // "Add to My Channels" (`favourite` false) or "Add to Favourites".
     void keepRequested(int row, bool favourite);
+    // The window was closed (or hidden): its place is worth keeping.
+    void hidden();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void playCurrent();
