@@ -72,8 +72,13 @@ QAccessibleInterface* ReaderNamesFactory(const QString& className, QObject* obje
 } // namespace
 
 void ReadWithCaption(QLabel* value, const QString& caption) {
-    value->setProperty(kCaptionProperty, caption);
     InstallReaderNames();
+    value->setProperty(kCaptionProperty, caption);
+    // Qt makes a widget's interface as the widget is made; that one would
+    // read the label without its caption.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(value);
+        made && !dynamic_cast<CaptionedValueAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void InstallReaderNames() {
