@@ -324,6 +324,7 @@ private slots:
                  "Automatic: One (One.uk)");
         // The panel follows the choice at once.
         QVERIFY2(window.lblGuide->text().contains("Krimi"), qPrintable(window.lblGuide->text()));
+        Select(window, "One HD"); // the lists filled again select nothing
 
         QCOMPARE(ChooseGuideChannel(viewer, window,
                                     [](const QComboBox& box) { return box.findText("None"); }),
