@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMovie>
 #include <QScreen>
 #include <QSlider>
 #include <QStackedWidget>
@@ -205,6 +206,26 @@ private slots:
         QCOMPARE(viewer.dialogs.boxes[0].title, "Orvanta");
         openStationsMenu(window);
         QCOMPARE(viewer.dialogs.boxes.size(), 1);
+        viewer.stop();
+    }
+
+    // The panel's picture plays a few rounds at start and when what plays
+    // changes, then rests on its first frame: nothing moves at rest.
+    void thePanelsPictureRestsWhenNothingChanges() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), channels());
+        QVERIFY(
+            QFile::copy(ORVANTA_SOURCE_DIR "/data/Data.gif", viewer.programFolder() + "Data.gif"));
+        TfrmMain& window = viewer.start();
+        QMovie* picture = window.GIF->movie();
+        QVERIFY(picture);
+        QCOMPARE(picture->state(), QMovie::Running);
+        QTRY_COMPARE_WITH_TIMEOUT(picture->state(), QMovie::NotRunning, kWait);
+        QCOMPARE(picture->currentFrameNumber(), 0);
+        playStation(window, "Good");
+        QTRY_COMPARE_WITH_TIMEOUT(picture->state(), QMovie::Running, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(picture->state(), QMovie::NotRunning, kWait);
         viewer.stop();
     }
 

@@ -1,5 +1,6 @@
 // Start-up of the main window: the creation sequence and what happens each
 // time the window is shown.
+#include "BoundedAnimation.h"
 #include "ChannelDatabase.h"
 #include "FillPanel.h"
 #include "Playback.h"
@@ -40,15 +41,27 @@ void TfrmMain::FormCreate() {
     HideSplash();
 }
 
+namespace {
+
+// How often the panel's picture plays through at start and at each change of
+// what plays.
+constexpr int kStationPictureRounds = 3;
+
+} // namespace
+
 void TfrmMain::loadStationPicture() {
     auto* movie = new QMovie(m_services.programFolder + QStringLiteral("Data.gif"), {}, GIF);
     if (!movie->isValid()) {
         delete movie; // a missing or broken picture leaves the panel empty
         return;
     }
-    connect(movie, &QMovie::finished, movie, &QMovie::start); // loop for ever
     GIF->setMovie(movie);
-    movie->start();
+    m_stationPictureMotion = new BoundedAnimation(movie, kStationPictureRounds);
+}
+
+void TfrmMain::animateStationPicture() {
+    if (m_stationPictureMotion)
+        m_stationPictureMotion->replay();
 }
 
 void TfrmMain::ShowSplash() {

@@ -115,6 +115,7 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
     QObject::connect(imports.get(), &DeveloperImports::statusChanged, status, &QLabel::setText);
     QObject::connect(player->nowPlaying(), &NowPlaying::changed, &window,
                      &TfrmMain::showNowPlaying);
+    QObject::connect(player, &Playback::stateChanged, &window, &TfrmMain::animateStationPicture);
     // Stations kept from the directory show at once; its results' logos
     // come through the same cache as the lists'.
     QObject::connect(directory, &StationDirectory::channelsChanged, stations,

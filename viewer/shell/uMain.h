@@ -10,6 +10,7 @@
 #include <memory>
 
 class Anchor;
+class BoundedAnimation;
 class ChannelDatabase;
 class ChannelFinder;
 class DeveloperImports;
@@ -202,6 +203,9 @@ public:
     // The station panel's picture: a station's logo, or with a null one the
     // panel's own picture.
     void showStationLogo(const QImage& logo);
+    // The panel's own picture moves again for a few rounds (what plays
+    // changed); then it rests.
+    void animateStationPicture();
 
 private:
     // The panel's picture between the guide's lines and the song.
@@ -247,7 +251,8 @@ private:
     std::unique_ptr<IniFile> SettingsIni;
     // The page, station, volume and window of the last run, and the resume item.
     SessionKeeper* Session = nullptr;
-    ChannelFinder* m_finder = nullptr; // handed to the lists, which own the filter
+    BoundedAnimation* m_stationPictureMotion = nullptr; // none without the picture
+    ChannelFinder* m_finder = nullptr;                  // handed to the lists, which own the filter
     Anchor* m_notebookAnchor = nullptr;
     std::unique_ptr<ViewerParts> m_parts;
     friend struct ViewerParts; // takes the finder
