@@ -7,18 +7,26 @@
 #include <QStringView>
 #include <QtConcurrent>
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 
-// A number, also when sent as text; anything else is 0.
-int NumberOf(const QJsonValue& value) {
+// A whole number, also when sent as text; 0 for anything else; none for a
+// number no int holds (1e308, infinity).
+std::optional<int> NumberOf(const QJsonValue& value) {
+    double number = 0;
     if (value.isDouble())
-        return int(value.toDouble());
-    if (value.isString())
-        return int(value.toString().trimmed().toDouble());
-    if (value.isBool())
-        return value.toBool() ? 1 : 0;
-    return 0;
+        number = value.toDouble();
+    else if (value.isString())
+        number = value.toString().trimmed().toDouble();
+    else if (value.isBool())
+        number = value.toBool() ? 1 : 0;
+    if (!std::isfinite(number) || number < double(std::numeric_limits<int>::min()) ||
+        number > double(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(number);
 }
 
 QString TextOf(const QJsonValue& value) {
@@ -32,7 +40,7 @@ QString TextOf(const QJsonValue& value) {
 bool FlagOf(const QJsonValue& value, bool missing) {
     if (value.isUndefined() || value.isNull())
         return missing;
-    return NumberOf(value) != 0 ||
+    return NumberOf(value).value_or(0) != 0 ||
            value.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
@@ -69,10 +77,10 @@ DirectoryStation StationOf(const QJsonObject& record) {
     station.countryCode = PlainLine(TextOf(field("countrycode")));
     station.language = PlainLine(TextOf(field("language")));
     station.codec = PlainLine(TextOf(field("codec")));
-    station.bitrate = NumberOf(field("bitrate"));
-    station.votes = NumberOf(field("votes"));
-    station.clickCount = NumberOf(field("clickcount"));
-    station.clickTrend = NumberOf(field("clicktrend"));
+    station.bitrate = NumberOf(field("bitrate")).value_or(0);
+    station.votes = NumberOf(field("votes")).value_or(kUnknownCount);
+    station.clickCount = NumberOf(field("clickcount")).value_or(0);
+    station.clickTrend = NumberOf(field("clicktrend")).value_or(0);
     station.lastCheckOk = FlagOf(field("lastcheckok"), true);
     station.hls = FlagOf(field("hls"), false);
     return station;
@@ -156,7 +164,7 @@ std::optional<std::vector<DirectoryListEntry>> ParseListEntries(const QByteArray
         const QJsonObject record = value.toObject();
         DirectoryListEntry entry{PlainLine(TextOf(record.value(QLatin1String("name")))),
                                  PlainLine(TextOf(record.value(QLatin1String("iso_3166_1")))),
-                                 NumberOf(record.value(QLatin1String("stationcount")))};
+                                 NumberOf(record.value(QLatin1String("stationcount"))).value_or(0)};
         if (!entry.name.isEmpty())
             entries.push_back(std::move(entry));
     }

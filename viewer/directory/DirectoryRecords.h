@@ -11,6 +11,9 @@
 // rejected for that. Names and tags are plain text with control characters
 // taken out.
 
+// A count the directory sent as no number that fits: shown as nothing.
+inline constexpr int kUnknownCount = -1;
+
 struct DirectoryStation {
     QString uuid; // stationuuid
     QString name;
@@ -24,7 +27,7 @@ struct DirectoryStation {
     QString language;
     QString codec;
     int bitrate = 0;
-    int votes = 0;
+    int votes = 0; // kUnknownCount when the directory sent no number that fits
     int clickCount = 0;
     int clickTrend = 0;
     bool lastCheckOk = true;

@@ -68,7 +68,7 @@ QVariant DirectoryResults::data(const QModelIndex& index, int role) const {
     case Sound:
         return SoundText(station);
     case Votes:
-        return station.votes;
+        return station.votes == kUnknownCount ? QVariant() : QVariant(station.votes);
     default:
         return {};
     }
