@@ -340,6 +340,8 @@ private slots:
              "The United Kingdom Of Great Britain And Northern Ireland", "<script>x</script>, news",
              "MP3 192 kbit/s", QString()},
             {"Control", "Control Bell Radio", "Germany", "a b, c", "AAC 320 kbit/s", QString()},
+            // Direction controls go, the letters stay in their order.
+            {"RTL", "RTL MF olleh FM", "Germany", "", "MP3 128 kbit/s", QString()},
             // Shown as nothing, never as a number the directory did not send.
             {"Huge Votes", "Huge Votes", "Germany", "", "MP3 128 kbit/s", ""},
             {"Sunken Votes", "Sunken Votes", "Germany", "", "MP3 128 kbit/s", ""},

@@ -350,6 +350,19 @@ private slots:
         QCOMPARE(read.programmes.size(), 3);
     }
 
+    // Direction controls in a guide's texts go; their letters stay.
+    void directionControlsLeaveTheTexts() {
+        const Read read =
+            ReadBytes(QStringLiteral("<tv><channel id=\"A\"><display-name>\u2067One\u2069"
+                                     "</display-name></channel><programme start=\"20240315120000\" "
+                                     "channel=\"A\"><title>RTL \u202EMF olleh\u202C FM</title>"
+                                     "<desc>\u202Dx</desc></programme></tv>")
+                          .toUtf8());
+        QCOMPARE(read.outcome.channels.value(0).names, QStringList{"One"});
+        QCOMPARE(read.programmes.value(0).title, "RTL MF olleh FM");
+        QCOMPARE(read.programmes.value(0).description, "x");
+    }
+
     // A guide that is cut short, damaged, a bomb, or no guide: what was read
     // is handed on and the reason said.
     void badGuidesSayWhy_data() {

@@ -163,6 +163,13 @@ private slots:
                                  << "/lists/a.m3u"
                                  << QStringList{"2|http://127.0.0.1:9/e|Radio Été||Café||"}
                                  << QStringList{};
+        // An override would show "RTL hello FM FM"; the names keep their letters.
+        QTest::newRow("direction controls")
+            << QStringLiteral("#EXTINF:-1 tvg-name=\"\u2067Iso\u2069\" group-title=\"\u202BNews\","
+                              "RTL \u202EMF olleh\u202C FM\nhttp://127.0.0.1:9/rtl\n")
+                   .toUtf8()
+            << "/lists/a.m3u" << QStringList{"2|http://127.0.0.1:9/rtl|RTL MF olleh FM|Iso|News||"}
+            << QStringList{};
         QTest::newRow("plain, relative to the file")
             << QByteArray("a.mp3\n/media/music/b.mp3\n../c.mp3\nhttp://127.0.0.1:9/d\n")
             << "/home/u/lists/x.m3u"

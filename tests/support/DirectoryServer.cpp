@@ -177,6 +177,11 @@ QList<QJsonObject> DirectoryServer::stations(const QString& liveUrl, const QStri
     special({{"name", "Local File Radio"}, {"url_resolved", ""}, {"url", "/etc/passwd"}});
     special({{"name", "Page Radio"}, {"url_resolved", "<html><body>page</body></html>"}});
     special({{"name", "Broken Radio"}, {"lastcheckok", 0}});
+    special({{"name", QStringLiteral("RTL \u202EMF olleh\u202C FM")},
+             {"country", "Germany"},
+             {"tags", ""},
+             {"codec", "MP3"},
+             {"bitrate", 128}});
     // Counts no whole number holds.
     for (const auto& [name, votes] : {std::pair{"Huge Votes", QJsonValue(1e308)},
                                       std::pair{"Sunken Votes", QJsonValue("-1e400")}})

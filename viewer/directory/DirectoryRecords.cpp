@@ -1,5 +1,7 @@
 #include "DirectoryRecords.h"
 
+#include "DirectionControls.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -106,13 +108,13 @@ QString PlainLine(const QString& text) {
     for (qsizetype i = 0; plain && i < text.size(); ++i)
         plain = !IsBreaking(text[i]) && !(text[i].isSpace() && i > 0 && text[i - 1].isSpace());
     if (plain)
-        return text;
+        return WithoutDirectionControls(text);
     QString line = text;
     for (QChar& c : line) {
         if (IsBreaking(c))
             c = u' ';
     }
-    return line.simplified();
+    return WithoutDirectionControls(line.simplified());
 }
 
 std::optional<std::vector<DirectoryStation>> ParseStations(const QByteArray& json,

@@ -49,5 +49,5 @@ std::optional<std::vector<DirectoryListEntry>> ParseListEntries(const QByteArray
                                                                 QString* problem);
 
 // Text from outside as one plain line: control characters become spaces,
-// runs of white space one space.
+// runs of white space one space; direction controls go.
 QString PlainLine(const QString& text);

@@ -1,5 +1,6 @@
 #include "XmltvReader.h"
 
+#include "DirectionControls.h"
 #include "GzipDevice.h"
 #include "XmltvTime.h"
 
@@ -13,7 +14,8 @@ namespace {
 // Element text as one plain line or paragraph: markup inside is read as
 // its text, surrounding blanks dropped.
 QString TextOf(QXmlStreamReader& xml) {
-    return xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    return WithoutDirectionControls(
+        xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
 }
 
 // The channels met so far: described by a <channel>, or only named by

@@ -1,5 +1,6 @@
 #include "PlaylistParser.h"
 
+#include "DirectionControls.h"
 #include "StationAddress.h"
 
 #include <QDir>
@@ -83,6 +84,11 @@ public:
         }
         entry.address = *address;
         entry.guideAddresses = guideAddresses;
+        // The names shown go without direction controls.
+        for (QString* text : {&entry.title, &entry.tvgName, &entry.extGroup, &entry.country})
+            *text = WithoutDirectionControls(*text);
+        if (entry.groupTitle)
+            entry.groupTitle = WithoutDirectionControls(*entry.groupTitle);
         for (const QString& text : std::as_const(entry.notes))
             note(text);
         m_sink(std::move(entry));

@@ -1,5 +1,6 @@
 #include "NowPlaying.h"
 
+#include "DirectionControls.h"
 #include "PlayerWidget.h"
 
 void NowPlaying::start(int stationId, const QString& station, PlayerWidget* source) {
@@ -13,7 +14,7 @@ void NowPlaying::start(int stationId, const QString& station, PlayerWidget* sour
 }
 
 QString NowPlaying::song() const {
-    return m_source ? m_source->streamTitle() : QString();
+    return m_source ? WithoutDirectionControls(m_source->streamTitle()) : QString();
 }
 
 QString NowPlaying::statusLine() const {
