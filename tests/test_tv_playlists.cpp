@@ -459,6 +459,30 @@ private slots:
         viewer.stop();
     }
 
+    // A downloaded playlist names guides on the network only; a local one may
+    // name a guide file too.
+    void onlyALocalPlaylistNamesALocalGuide() {
+        const QByteArray list =
+            "#EXTM3U x-tvg-url=\"/etc/passwd,file:///proc/self/environ,"
+            "http://127.0.0.1:9/g.xml\"\n#EXTINF:-1,One\nhttp://127.0.0.1:9/one\n";
+        m_server.setFile("/lists/guides.m3u", "audio/x-mpegurl", list);
+        TvViewer viewer;
+        TfrmMain& window = viewer.start();
+        window.playlists().importFrom(m_server.url("/lists/guides.m3u"));
+        const QString guides = "select x_guide_urls from station_extras";
+        QCOMPARE(QueryRows(window, guides), QStringList{"http://127.0.0.1:9/g.xml"});
+        QVERIFY2(viewer.dialogs.reportDetails.join('\n').contains(
+                     "Line 1: a downloaded playlist may name a guide only on the network: "
+                     "/etc/passwd"),
+                 qPrintable(viewer.dialogs.reportDetails.join('\n')));
+
+        RunSql(window.database().sql(), "delete from stations");
+        window.playlists().importFrom(viewer.write("guides.m3u", list));
+        QCOMPARE(QueryRows(window, guides),
+                 QStringList{"/etc/passwd,file:///proc/self/environ,http://127.0.0.1:9/g.xml"});
+        viewer.stop();
+    }
+
     // The guarded server refuses anyone without the exact headers: the
     // imported channel plays in the viewer, with and without them.
     void aChannelThatNeedsHeadersPlays() {

@@ -44,6 +44,8 @@ bool startsWithNoCase(const QString& line, QLatin1String prefix) {
     return line.startsWith(prefix, Qt::CaseInsensitive);
 }
 
+QString readGuideAddresses(const QString& line);
+
 class Reader {
 public:
     Reader(const QString& source, PlaylistReader::EntrySink sink, qsizetype keptSkips)
@@ -62,6 +64,25 @@ public:
 
     // The playlist's guide addresses, from its "#EXTM3U" line.
     QString guideAddresses;
+
+    // Takes the guide addresses of the "#EXTM3U" line `number`. A downloaded
+    // playlist names guides on the network only: never a file of this
+    // computer (a local guide comes from a local playlist or the user).
+    void takeGuideAddresses(const QString& line, int number) {
+        QStringList kept;
+        for (const QString& address : readGuideAddresses(line).split(u',', Qt::SkipEmptyParts)) {
+            const QString scheme = QUrl(address).scheme().toLower();
+            if (!m_fromAddress || scheme == QLatin1String("http") ||
+                scheme == QLatin1String("https"))
+                kept << address;
+            else
+                note(QStringLiteral("Line %1: a downloaded playlist may name a guide only on the "
+                                    "network: %2")
+                         .arg(number)
+                         .arg(shortened(address)));
+        }
+        guideAddresses = kept.join(u',');
+    }
     // What was left out of the entries handed on; counted beyond the bound
     // the skipped lines have.
     QStringList notes;
@@ -454,7 +475,7 @@ void PlaylistReader::State::m3uLine(const QString& line) {
         return;
     }
     if (startsWithNoCase(line, QLatin1String("#EXTM3U"))) {
-        reader.guideAddresses = readGuideAddresses(line);
+        reader.takeGuideAddresses(line, number);
         return;
     }
     if (line.startsWith(u'#'))
