@@ -582,11 +582,15 @@ private slots:
     // that the server cuts short, imports nothing, and the viewer says so.
     void anUnfinishedDownloadStoresNothing_data() {
         QTest::addColumn<bool>("cut");
-        QTest::newRow("stalled, then quit") << false;
-        QTest::newRow("cut short") << true;
+        QTest::addColumn<bool>("withLength");
+        QTest::newRow("stalled, then quit") << false << true;
+        QTest::newRow("cut short") << true << true;
+        // Only the closing marks the end: a cut cannot be told from the end.
+        QTest::newRow("cut short, no length") << true << false;
     }
     void anUnfinishedDownloadStoresNothing() {
         QFETCH(bool, cut);
+        QFETCH(bool, withLength);
         testsupport::StreamServer server(ORVANTA_TEST_MEDIA_DIR);
         QVERIFY(server.start());
         QByteArray list = "#EXTM3U\n";
@@ -595,7 +599,7 @@ private slots:
                                    "http://127.0.0.1:9/%1.mp3\n")
                         .arg(i)
                         .toUtf8();
-        server.setUnfinished("/half.m3u", list, list.size() / 2, cut);
+        server.setUnfinished("/half.m3u", list, list.size() / 2, cut, withLength);
         PlaylistProgram program;
         MakeEncipheredDatabaseFromSql(program.datPath(), kImportStartRows);
         QProcess process;

@@ -155,6 +155,7 @@ struct StreamServer::Shared {
         QByteArray body;
         qsizetype sent = 0;
         bool cut = false;
+        bool withLength = true;
     };
     QHash<QString, Unfinished> unfinished;
 };
@@ -240,12 +241,13 @@ private:
         if (file) {
             // A file is known by its body, so a client that has it is told so.
             const QByteArray tag =
-                '"' + QCryptographicHash::hash(file->second, QCryptographicHash::Sha1).toHex() + '"';
+                '"' + QCryptographicHash::hash(file->second, QCryptographicHash::Sha1).toHex() +
+                '"';
             const QByteArray validators =
                 "ETag: " + tag + "\r\nLast-Modified: Fri, 15 Mar 2024 10:00:00 GMT\r\n";
             if (request->ifNoneMatch == tag)
-                reply(socket, *request, responseHead("304 Not Modified", file->first, 0, validators),
-                      {});
+                reply(socket, *request,
+                      responseHead("304 Not Modified", file->first, 0, validators), {});
             else
                 reply(socket, *request,
                       responseHead("200 OK", file->first, file->second.size(), validators),
@@ -262,7 +264,8 @@ private:
         } else if (path == u"/icy.mp3") {
             sendLive(socket, *request, request->wantsIcy);
         } else if (unfinished) {
-            socket->write(responseHead("200 OK", "audio/x-mpegurl", unfinished->body.size()));
+            socket->write(responseHead("200 OK", "audio/x-mpegurl",
+                                       unfinished->withLength ? unfinished->body.size() : -1));
             socket->write(unfinished->body.first(unfinished->sent));
             if (unfinished->cut)
                 socket->disconnectFromHost();
@@ -446,9 +449,9 @@ void StreamServer::guard(const QByteArray& referer, const QByteArray& userAgent,
 }
 
 void StreamServer::setUnfinished(const QString& path, const QByteArray& body, qsizetype sent,
-                                 bool cut) {
+                                 bool cut, bool withLength) {
     QMutexLocker lock(&m_shared->mutex);
-    m_shared->unfinished.insert(path, {body, std::min(sent, body.size()), cut});
+    m_shared->unfinished.insert(path, {body, std::min(sent, body.size()), cut, withLength});
 }
 
 int StreamServer::requestCount(const QString& path) const {

@@ -56,9 +56,11 @@ public:
     void guard(const QByteArray& referer, const QByteArray& userAgent,
                const QByteArray& origin = {});
     QString guardedUrl(const QString& path) const { return url(QStringLiteral("/guarded") + path); }
-    // Answers path with `body`'s full Content-Length but sends only its first `sent` bytes,
-    // then holds the connection open (`cut` false) or closes it (`cut` true).
-    void setUnfinished(const QString& path, const QByteArray& body, qsizetype sent, bool cut);
+    // Answers path with `body`'s full Content-Length (or none, with `withLength` false) but
+    // sends only its first `sent` bytes, then holds the connection open (`cut` false) or closes
+    // it (`cut` true).
+    void setUnfinished(const QString& path, const QByteArray& body, qsizetype sent, bool cut,
+                       bool withLength = true);
     // Number of requests received for path (query string excluded); thread-safe.
     int requestCount(const QString& path) const;
 

@@ -73,6 +73,15 @@ QByteArray DownloadPlaylist(const QString& address, const DownloadLimits& limits
                      .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
         fail(address, reply->errorString());
     }
+    // Without a length or chunks, only the closing of the connection ends the
+    // body, and a connection cut half way ends it the same way: half a
+    // playlist would pass for a shorter one.
+    const bool endMarked = reply->header(QNetworkRequest::ContentLengthHeader).isValid() ||
+                           reply->rawHeader("Transfer-Encoding").toLower().contains("chunked") ||
+                           reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
+    if (!endMarked)
+        fail(address, QStringLiteral("the server did not say where the playlist ends, so it "
+                                     "may be cut short"));
     const QByteArray body = reply->readAll();
     if (body.size() > limits.bytes)
         fail(address, QStringLiteral("it is larger than %1").arg(sizeText(limits.bytes)));
