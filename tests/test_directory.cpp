@@ -341,10 +341,10 @@ private slots:
              "MP3 192 kbit/s", QString()},
             {"Control", "Control Bell Radio", "Germany", "a b, c", "AAC 320 kbit/s", QString()},
             // Direction controls go, the letters stay in their order.
-            {"RTL", "RTL MF olleh FM", "Germany", "", "MP3 128 kbit/s", QString()},
+            {"RTL", "RTL MF olleh FM", "", "", "MP3 128 kbit/s", QString()},
             // Shown as nothing, never as a number the directory did not send.
-            {"Huge Votes", "Huge Votes", "Germany", "", "MP3 128 kbit/s", ""},
-            {"Sunken Votes", "Sunken Votes", "Germany", "", "MP3 128 kbit/s", ""},
+            {"Huge Votes", "Huge Votes", "", "", "MP3 128 kbit/s", ""},
+            {"Sunken Votes", "Sunken Votes", "", "", "MP3 128 kbit/s", ""},
         };
         for (const Case& c : cases) {
             Search(directory, c.search);
@@ -798,6 +798,32 @@ private slots:
         StationDirectoryWindow* directory = OpenDirectory(window);
         QVERIFY(directory);
         QCOMPARE(directory->geometry(), place);
+        viewer.stop();
+    }
+
+    // A name of 100,000 letters: the window keeps its size and place, the
+    // status shows the name cut and its tool tip the whole text.
+    void aLongNameNeverWidensTheWindow() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        TfrmMain& window = viewer.start();
+        StationDirectoryWindow* directory = OpenDirectory(window);
+        QVERIFY(directory);
+        const QRect place = directory->frameGeometry();
+        const QString name(100000, u'X');
+        Search(directory, name.left(20));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(directory) && RowOf(directory, name) >= 0, kWait);
+        for (const bool play : {true, false}) {
+            auto* table = Part<QTableView>(directory, "tblDirectoryResults");
+            table->setCurrentIndex(directory->results().index(RowOf(directory, name), 1));
+            Part<QPushButton>(directory, play ? "btnDirectoryPlay" : "btnDirectoryAdd")->click();
+            auto* status = Part<QLabel>(directory, "lblDirectoryStatus");
+            QTRY_VERIFY(status->text().contains(u'…'));
+            QVERIFY(status->text().size() < 200);
+            QVERIFY(status->toolTip().contains(name));
+            QTest::qWait(100); // a layout pass
+            QCOMPARE(directory->frameGeometry(), place);
+        }
         viewer.stop();
     }
 

@@ -177,8 +177,15 @@ QList<QJsonObject> DirectoryServer::stations(const QString& liveUrl, const QStri
     special({{"name", "Local File Radio"}, {"url_resolved", ""}, {"url", "/etc/passwd"}});
     special({{"name", "Page Radio"}, {"url_resolved", "<html><body>page</body></html>"}});
     special({{"name", "Broken Radio"}, {"lastcheckok", 0}});
+    special({{"name", QString(100000, u'X')},
+             {"country", ""},
+             {"countrycode", ""},
+             {"language", ""},
+             {"tags", ""}});
     special({{"name", QStringLiteral("RTL \u202EMF olleh\u202C FM")},
-             {"country", "Germany"},
+             {"country", ""},
+             {"countrycode", ""},
+             {"language", ""},
              {"tags", ""},
              {"codec", "MP3"},
              {"bitrate", 128}});
@@ -187,7 +194,9 @@ QList<QJsonObject> DirectoryServer::stations(const QString& liveUrl, const QStri
                                       std::pair{"Sunken Votes", QJsonValue("-1e400")}})
         special({{"name", name},
                  {"votes", votes},
-                 {"country", "Germany"},
+                 {"country", ""},
+                 {"countrycode", ""},
+                 {"language", ""},
                  {"tags", ""},
                  {"codec", "MP3"},
                  {"bitrate", 128}});

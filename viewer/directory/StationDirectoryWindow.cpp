@@ -1,6 +1,7 @@
 #include "StationDirectoryWindow.h"
 
 #include "DirectoryResults.h"
+#include "PlainToolTip.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -19,6 +21,8 @@
 namespace {
 
 constexpr int kTypingPauseMs = 400;
+// The longest word a status line shows whole.
+constexpr int kLongestShownWord = 60;
 
 QComboBox* FilterBox(const QString& name, const QString& any, QWidget* owner) {
     auto* box = new QComboBox(owner);
@@ -97,6 +101,9 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblDirectoryStatus"));
     m_status->setTextFormat(Qt::PlainText);
+    // However long a station's name, the status never widens the window.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_status->setMinimumWidth(0);
     m_status->setWordWrap(true);
 
     auto* filters = new QHBoxLayout;
@@ -221,7 +228,16 @@ void StationDirectoryWindow::showUnreachable(const QString& reason) {
 }
 
 void StationDirectoryWindow::showStatus(const QString& text) {
-    m_status->setText(text);
+    // A word too long for a line cannot wrap: it is cut, and the tool tip has
+    // the whole text.
+    static const QRegularExpression longWord(QStringLiteral("\\S{%1,}").arg(kLongestShownWord + 1));
+    QString shown = text;
+    for (auto words = longWord.globalMatch(text); words.hasNext();) {
+        const QRegularExpressionMatch word = words.next();
+        shown.replace(word.captured(), word.captured().left(kLongestShownWord - 1) + u'…');
+    }
+    m_status->setText(shown);
+    m_status->setToolTip(shown == text ? QString() : PlainToolTip(text));
 }
 
 void StationDirectoryWindow::playCurrent() {
