@@ -72,6 +72,19 @@ private slots:
         }
     }
 
+    // The same engine error said of another database names that one.
+    void engineErrorsNameTheirDatabase() {
+        const DatabaseError full(
+            QSqlError("database or disk is full", {}, QSqlError::StatementError, "13"));
+        QCOMPARE(QString::fromUtf8(full.what()),
+                 "The channel database could not be changed: the disk is full.\n\nDetails: "
+                 "database or disk is full");
+        QCOMPARE(full.textFor("The TV guide's store"),
+                 "The TV guide's store could not be changed: the disk is full.\n\nDetails: "
+                 "database or disk is full");
+        QCOMPARE(DatabaseError("said in words").textFor("The TV guide's store"), "said in words");
+    }
+
     void appendGeneratesIdsAndBindsText() {
         Table stations(*m_connection, "stations");
         stations.Open();

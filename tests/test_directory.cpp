@@ -645,7 +645,8 @@ private slots:
 
     // "Update from Directory" (Stations menu) asks the directory for the
     // stations kept from it: a new address replaces the old one; a station
-    // it no longer has, or marks broken, is reported and kept.
+    // it no longer has, or marks broken, or whose new address no player may
+    // open, is reported and kept.
     void updateFromDirectoryReadressesAndReports() {
         ViewerFixture viewer;
         MakeEncipheredDatabase(viewer.datPath(), localChannels());
@@ -678,6 +679,7 @@ private slots:
         m_directory->changeStation(DirectoryServer::uuid(7), {{"url_resolved", moved}});
         m_directory->removeStation(DirectoryServer::uuid(8));
         m_directory->changeStation(DirectoryServer::uuid(9), {{"lastcheckok", 0}});
+        m_directory->changeStation(DirectoryServer::uuid(10), {{"url_resolved", "fd://0"}});
         m_directory->clearLog();
         command->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(viewer.dialogs.boxes.size(), 2, kWait);
@@ -686,7 +688,9 @@ private slots:
                  "4 stations from the directory checked.\n"
                  "New address: News Radio 007.\n"
                  "No longer in the directory (kept in your channels): Pop Radio 008.\n"
-                 "Marked broken by the directory (kept in your channels): Classic Radio 009.");
+                 "Marked broken by the directory (kept in your channels): Classic Radio 009.\n"
+                 "New address refused, no player may open it (the old one is kept): Jazz Radio "
+                 "010.");
         const auto asked = m_directory->requests("/json/stations/byuuid");
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().userAgent, QByteArray("Orvanta/" ORVANTA_VERSION_TEXT));

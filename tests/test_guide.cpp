@@ -1,5 +1,6 @@
 // The TV guide's rules without a window: XMLTV times, and which guide
 // channel a station is.
+#include "GuideDownload.h"
 #include "GuideLoad.h"
 #include "GuideMatching.h"
 #include "GuideSchema.h"
@@ -11,8 +12,12 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimeZone>
+#include <QTimer>
 
 namespace {
 
@@ -407,6 +412,46 @@ private slots:
         QVERIFY(!listener.hasPendingConnections());
         for (const GuideProgramme& programme : read.programmes)
             QVERIFY(!programme.title.contains("secret"));
+    }
+
+    // A server that drips its answer, a byte now and then, is never silent;
+    // the download ends all the same, saying why, and leaves no file.
+    void aDrippingServerIsLeft_data() {
+        QTest::addColumn<bool>("head"); // the answer's head comes whole first
+        QTest::newRow("dripped body") << true;
+        QTest::newRow("dripped head") << false;
+    }
+    void aDrippingServerIsLeft() {
+        QFETCH(bool, head);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QTimer drip;
+        QPointer<QTcpSocket> client;
+        const QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n<tv>";
+        qsizetype sent = 0;
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+            client = server.nextPendingConnection();
+            if (head)
+                sent = client->write(answer);
+            drip.start(100);
+        });
+        QObject::connect(&drip, &QTimer::timeout, &server, [&] {
+            if (client)
+                client->write(sent < answer.size() ? answer.mid(sent++, 1) : QByteArray(" "));
+        });
+        QNetworkAccessManager network;
+        const QString file = QDir::temp().filePath("guide-dripped.xml");
+        GuideSourceState known;
+        known.address = QStringLiteral("http://127.0.0.1:%1/guide.xml").arg(server.serverPort());
+        GuideDownload download(network, known, file, nullptr, {500, 1024, 60000});
+        std::optional<GuideDownloadResult> result;
+        QObject::connect(&download, &GuideDownload::finished,
+                         [&result](const GuideDownloadResult& ended) { result = ended; });
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
+        QVERIFY2(result->problem.startsWith(head ? "the server sends too slowly"
+                                                 : "the server did not answer within"),
+                 qPrintable(result->problem));
+        QVERIFY(!QFile::exists(file));
     }
 
     // A guide stored: a programme without a stop ends when the next starts,

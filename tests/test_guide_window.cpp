@@ -2,6 +2,7 @@
 // channel's programmes day by day in local time, and the grid of all
 // channels around a chosen time.
 #include "DrawnTexts.h"
+#include "GuideDetails.h"
 #include "GuideLoad.h"
 #include "GuideStore.h"
 #include "GuideWindow.h"
@@ -14,6 +15,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -266,22 +268,26 @@ private slots:
             QDir::temp().filePath(QStringLiteral("guide_window_grid.png"))));
     }
 
-    // A double click anywhere on a station's row plays it; elsewhere nothing.
+    // A double click on a station's name, or where its row shows no
+    // programme, plays it; on a programme it shows the programme in full,
+    // whose Play plays the station; elsewhere nothing.
     void gridDoubleClick_data() {
         QTest::addColumn<int>("row"); // -1: below the rows
         QTest::addColumn<QString>("where");
-        QTest::addColumn<int>("played"); // 0: none
-        QTest::newRow("name") << 0 << "name" << 1;
-        QTest::newRow("programme") << 0 << "Tatort <Krimi>" << 1;
-        QTest::newRow("other row's programme") << 1 << "News at Ten" << 2;
-        QTest::newRow("row without programmes") << 2 << "time" << 3;
-        QTest::newRow("ruler") << -2 << "time" << 0;
-        QTest::newRow("below the rows") << -1 << "time" << 0;
+        QTest::addColumn<int>("played");      // 0: none
+        QTest::addColumn<QString>("details"); // the title shown in full, if any
+        QTest::newRow("name") << 0 << "name" << 1 << "";
+        QTest::newRow("programme") << 0 << "Tatort <Krimi>" << 1 << "Tatort <Krimi>";
+        QTest::newRow("other row's programme") << 1 << "News at Ten" << 2 << "News at Ten";
+        QTest::newRow("row without programmes") << 2 << "time" << 3 << "";
+        QTest::newRow("ruler") << -2 << "time" << 0 << "";
+        QTest::newRow("below the rows") << -1 << "time" << 0 << "";
     }
     void gridDoubleClick() {
         QFETCH(int, row);
         QFETCH(QString, where);
         QFETCH(int, played);
+        QFETCH(QString, details);
         Shown shown = showGrid();
         GuideGrid& grid = *shown.grid;
         const int rowHeight = grid.blocks(0).first().rect.height() + 4;
@@ -297,6 +303,14 @@ private slots:
 
         QSignalSpy plays(shown.window.get(), &GuideWindow::playRequested);
         DoubleClick(grid.viewport(), at);
+        auto* full = shown.window->findChild<GuideDetails*>();
+        QCOMPARE(full && full->isVisible(), !details.isEmpty());
+        if (full && full->isVisible()) {
+            QCOMPARE(full->title()->text(), details);
+            QCOMPARE(plays.count(), 0);
+            full->play()->click();
+            QVERIFY(!full->isVisible());
+        }
         if (played == 0) {
             QCOMPARE(plays.count(), 0);
         } else {
@@ -305,23 +319,44 @@ private slots:
         }
     }
 
-    // Keys move along the rows, Enter plays; a screen reader hears the
-    // station and what runs on it now.
+    // The arrow keys move by channel and by programme; a screen reader hears
+    // the channel, times and title of the programme the keys are on; Enter
+    // shows it in full (its whole description), or plays a channel that has
+    // no programme there.
     void gridKeys() {
         Shown shown = showGrid();
         GuideGrid& grid = *shown.grid;
         grid.setFocus();
         QSignalSpy plays(shown.window.get(), &GuideWindow::playRequested);
-        QTest::keyClick(&grid, Qt::Key_Down);
-        QTest::keyClick(&grid, Qt::Key_Down);
-        QCOMPARE(grid.accessibleDescription(), QStringLiteral("BBC One: EastEnders"));
+        const QList<std::pair<Qt::Key, QString>> steps{
+            {Qt::Key_Down, "Das Erste: 19:15–19:45 Tagesschau & Wetter"},
+            {Qt::Key_Right, "Das Erste: 19:45–21:15 Tatort <Krimi>"},
+            {Qt::Key_Left, "Das Erste: 19:15–19:45 Tagesschau & Wetter"},
+            // Along the channels, on what runs at the same time.
+            {Qt::Key_Down, "BBC One: 19:00–20:00 EastEnders"},
+            {Qt::Key_Right, "BBC One: 20:00–20:30 News at Ten"},
+            {Qt::Key_Up, "Das Erste: 19:45–21:15 Tatort <Krimi>"},
+            {Qt::Key_Left, "Das Erste: 19:15–19:45 Tagesschau & Wetter"},
+        };
+        for (const auto& [key, heard] : steps) {
+            QTest::keyClick(&grid, key);
+            QCOMPARE(grid.accessibleDescription(), heard);
+        }
         QTest::keyClick(&grid, Qt::Key_Return);
+        auto* full = shown.window->findChild<GuideDetails*>();
+        QVERIFY(full && full->isVisible());
+        QCOMPARE(full->title()->text(), "Tagesschau & Wetter");
+        QVERIFY2(full->when()->text().startsWith("Das Erste, ") &&
+                     full->when()->text().endsWith("19:15–19:45"),
+                 qPrintable(full->when()->text()));
+        QCOMPARE(full->description()->toPlainText(), "Nachrichten <b>aus</b> aller\n  Welt");
+        full->close();
+        QCOMPARE(plays.count(), 0);
         QTest::keyClick(&grid, Qt::Key_End);
         QCOMPARE(grid.accessibleDescription(), QStringLiteral("Radio without a guide"));
         QTest::keyClick(&grid, Qt::Key_Enter);
-        QCOMPARE(plays.count(), 2);
-        QCOMPARE(plays[0].first().toInt(), 2);
-        QCOMPARE(plays[1].first().toInt(), 3);
+        QCOMPARE(plays.count(), 1);
+        QCOMPARE(plays[0].first().toInt(), 3);
     }
 
     // Another time moves the interval shown; "Now" brings it back.
@@ -376,7 +411,8 @@ private slots:
         shown.window->refresh();
         grid.viewport()->repaint();
         QVERIFY2(grid.rowsRead() <= inView, qPrintable(QString::number(grid.rowsRead())));
-        const QPoint lastRow(grid.timeArea().center().x(), grid.timeArea().bottom() - 3);
+        // On its name.
+        const QPoint lastRow(grid.timeArea().left() / 2, grid.timeArea().bottom() - 3);
         QCOMPARE(grid.rowAt(lastRow), 999);
         QSignalSpy plays(shown.window.get(), &GuideWindow::playRequested);
         DoubleClick(grid.viewport(), lastRow);

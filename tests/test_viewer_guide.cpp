@@ -337,7 +337,7 @@ private slots:
     }
 
     // The View menu's "TV Guide" opens on the selected channel; a double
-    // click on a row of the grid plays that channel.
+    // click on a channel's name in the grid plays that channel.
     void theGuideWindowPlaysAChannelOfTheGrid() {
         GuideViewer viewer(m_server.url("/guide.xml.gz"));
         TfrmMain& window = viewer.startWithGuide();
@@ -357,7 +357,8 @@ private slots:
             if (pages->widget(page)->isAncestorOf(grid))
                 pages->setCurrentIndex(page);
         QVERIFY(grid->isVisible());
-        QPoint second(grid->timeArea().left() + 5, grid->timeArea().top());
+        // On the channel's name.
+        QPoint second(grid->timeArea().left() / 2, grid->timeArea().top());
         while (grid->rowAt(second) != 1 && second.y() < grid->viewport()->height())
             second.ry() += 1;
         QCOMPARE(grid->rowAt(second), 1);

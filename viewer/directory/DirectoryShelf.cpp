@@ -64,7 +64,11 @@ QString DirectoryUpdate::text() const {
     if (!broken.isEmpty())
         lines << QStringLiteral("Marked broken by the directory (kept in your channels): %1.")
                      .arg(NameList(broken));
-    if (readdressed.isEmpty() && gone.isEmpty() && broken.isEmpty())
+    if (!refused.isEmpty())
+        lines << QStringLiteral("New address refused, no player may open it (the old one is "
+                                "kept): %1.")
+                     .arg(NameList(refused));
+    if (readdressed.isEmpty() && gone.isEmpty() && broken.isEmpty() && refused.isEmpty())
         lines << QStringLiteral("All are up to date.");
     return lines.join(u'\n');
 }
@@ -180,8 +184,12 @@ DirectoryUpdate DirectoryShelf::update(const QStringList& asked,
             continue;
         }
         const QString now = PlayAddressOf(*station);
-        if (now.isEmpty() || CompareAddresses(now, address) == 0 || !PlayRefusal(now).isEmpty())
+        if (now.isEmpty() || CompareAddresses(now, address) == 0)
             continue;
+        if (!PlayRefusal(now).isEmpty()) {
+            update.refused << name;
+            continue;
+        }
         for (const int stationId : std::as_const(rows))
             RunSql(db, QStringLiteral("update stations set s_url = ? where s_id = ?"),
                    {now, stationId});

@@ -36,6 +36,7 @@ struct DirectoryUpdate {
     QStringList readdressed; // a new address replaced the old one
     QStringList gone;        // the directory no longer has them
     QStringList broken;      // the directory marks them broken
+    QStringList refused;     // the new address is none a player may open
     // One paragraph for the user.
     QString text() const;
 };

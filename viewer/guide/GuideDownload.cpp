@@ -2,12 +2,14 @@
 
 #include "UserAgent.h"
 
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QStorageInfo>
 
 GuideDownload::GuideDownload(QNetworkAccessManager& network, const GuideSourceState& known,
-                             const QString& file, QObject* parent)
-    : QObject(parent), m_file(file) {
+                             const QString& file, QObject* parent, GuideDownloadPace pace)
+    : QObject(parent), m_pace(pace), m_file(file) {
     QNetworkRequest request{QUrl(known.address)};
     request.setHeader(QNetworkRequest::UserAgentHeader, OrvantaUserAgent());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -31,6 +33,33 @@ GuideDownload::GuideDownload(QNetworkAccessManager& network, const GuideSourceSt
     m_reply = network.get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, &GuideDownload::take);
     connect(m_reply, &QNetworkReply::finished, this, &GuideDownload::end);
+    connect(&m_stretch, &QTimer::timeout, this, &GuideDownload::checkPace);
+    m_stretch.start(m_pace.windowMs);
+    m_whole.setSingleShot(true);
+    connect(&m_whole, &QTimer::timeout, this, [this] {
+        fail(QStringLiteral("the download took longer than %1 minutes")
+                 .arg(m_pace.wholeMs / 60000.0));
+    });
+    m_whole.start(m_pace.wholeMs);
+}
+
+void GuideDownload::checkPace() {
+    if (!m_reply)
+        return;
+    // The answer's head may take a stretch to come, not two.
+    if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 0) {
+        if (++m_stretchesWithoutHead >= 2)
+            fail(QStringLiteral("the server did not answer within %1 seconds")
+                     .arg(2 * m_pace.windowMs / 1000.0));
+        return;
+    }
+    if (m_written - m_writtenBefore < m_pace.leastBytes) {
+        fail(QStringLiteral("the server sends too slowly (less than %1 KB in %2 seconds)")
+                 .arg(m_pace.leastBytes / 1024)
+                 .arg(m_pace.windowMs / 1000.0));
+        return;
+    }
+    m_writtenBefore = m_written;
 }
 
 GuideDownload::~GuideDownload() {
@@ -51,7 +80,15 @@ void GuideDownload::take() {
         return;
     }
     if (m_file.write(part) != part.size())
-        fail(QStringLiteral("it cannot be saved: %1").arg(m_file.errorString()));
+        fail(saveProblem());
+}
+
+QString GuideDownload::saveProblem() const {
+    // A full disk fails a write without a word of its own ("Unknown error").
+    const QStorageInfo disk(QFileInfo(m_file.fileName()).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < 1024 * 1024)
+        return QStringLiteral("it cannot be saved: the disk is full (%1)").arg(disk.rootPath());
+    return QStringLiteral("it cannot be saved: %1").arg(m_file.errorString());
 }
 
 void GuideDownload::end() {
@@ -74,11 +111,17 @@ void GuideDownload::end() {
         take();
         if (m_done)
             return;
+        if (!m_file.flush()) {
+            fail(saveProblem());
+            return;
+        }
         m_file.close();
         result.lastModified = QString::fromLatin1(m_reply->rawHeader("Last-Modified"));
         result.etag = QString::fromLatin1(m_reply->rawHeader("ETag"));
     }
     m_done = true;
+    m_stretch.stop();
+    m_whole.stop();
     emit finished(result);
 }
 
@@ -86,6 +129,8 @@ void GuideDownload::fail(const QString& problem) {
     if (m_done)
         return;
     m_done = true;
+    m_stretch.stop();
+    m_whole.stop();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -13,6 +14,14 @@ class QNetworkReply;
 // silent.
 inline constexpr qint64 kGuideDownloadLimit = qint64(2) << 30;
 inline constexpr int kGuideSilenceMs = 30000;
+
+// How slow and how long a download may be: a server that drips a byte now
+// and then is never silent, and would hold the other sources back for good.
+struct GuideDownloadPace {
+    int windowMs = 30000;          // in each such stretch of time,
+    qint64 leastBytes = 32 * 1024; // at least so much comes;
+    int wholeMs = 20 * 60 * 1000;  // and all of it within so long.
+};
 
 struct GuideDownloadResult {
     bool notModified = false; // the server said the stored guide is current
@@ -28,7 +37,7 @@ class GuideDownload : public QObject {
     Q_OBJECT
 public:
     GuideDownload(QNetworkAccessManager& network, const GuideSourceState& known,
-                  const QString& file, QObject* parent = nullptr);
+                  const QString& file, QObject* parent = nullptr, GuideDownloadPace pace = {});
     ~GuideDownload() override;
 
 signals:
@@ -38,9 +47,17 @@ private:
     void take();
     void end();
     void fail(const QString& problem);
+    void checkPace();
+    // Why the guide cannot be written to its file.
+    QString saveProblem() const;
 
+    GuideDownloadPace m_pace;
     QPointer<QNetworkReply> m_reply;
     QFile m_file;
     qint64 m_written = 0;
+    qint64 m_writtenBefore = 0; // at the start of the stretch of time now
+    int m_stretchesWithoutHead = 0;
+    QTimer m_stretch;
+    QTimer m_whole;
     bool m_done = false;
 };

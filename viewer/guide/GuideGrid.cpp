@@ -75,6 +75,7 @@ void GuideGrid::setListings(const QList<GuideListing>& listings) {
     m_listings = listings;
     m_programmes.clear();
     m_current = -1;
+    m_focus = QDateTime();
     setAccessibleDescription(QString());
     updateScrollBar();
     viewport()->update();
@@ -233,7 +234,9 @@ void GuideGrid::paintRow(QPainter& painter, int row) const {
     for (const GuideBlock& block : blocks(row)) {
         const GuideProgramme& programme = block.programme;
         const bool onNow = GuideRunsAt(programme, now);
-        painter.setPen(palette().mid().color());
+        const bool focused = current && programme.start == m_focus;
+        painter.setPen(focused ? QPen(palette().highlight().color(), 2)
+                               : QPen(palette().mid().color()));
         painter.setBrush(onNow ? running : plain);
         painter.drawRect(block.rect.adjusted(0, 0, -1, -1));
         const QRect text = block.rect.adjusted(5, 0, -5, 0);
@@ -268,17 +271,28 @@ bool GuideGrid::viewportEvent(QEvent* event) {
 }
 
 void GuideGrid::mousePressEvent(QMouseEvent* event) {
-    if (const int row = rowAt(event->position().toPoint()); row >= 0)
+    const QPoint at = event->position().toPoint();
+    if (const int row = rowAt(at); row >= 0) {
+        const std::optional<GuideProgramme> programme = programmeAt(at);
+        m_focus = programme ? programme->start : QDateTime();
         setCurrentRow(row);
+    }
     QAbstractScrollArea::mousePressEvent(event);
 }
 
 void GuideGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-    const int row = rowAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && row >= 0)
-        emit playRequested(m_listings.at(row).stationId);
-    else
+    const QPoint at = event->position().toPoint();
+    const int row = rowAt(at);
+    if (event->button() != Qt::LeftButton || row < 0) {
         QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    // On a programme: its details, with Play; on the name or an empty
+    // stretch: the channel plays.
+    if (const std::optional<GuideProgramme> programme = programmeAt(at))
+        emit programmeChosen(m_listings.at(row).stationId, m_listings.at(row).name, *programme);
+    else
+        emit playRequested(m_listings.at(row).stationId);
 }
 
 void GuideGrid::keyPressEvent(QKeyEvent* event) {
@@ -286,6 +300,14 @@ void GuideGrid::keyPressEvent(QKeyEvent* event) {
     const int page = std::max(1, (viewport()->height() - rulerHeight()) / rowHeight());
     int row = m_current;
     switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (m_current >= 0) {
+            stepProgramme(event->key() == Qt::Key_Right ? 1 : -1);
+            return;
+        }
+        row = 0; // the first row, on what runs now
+        break;
     case Qt::Key_Up:
         row = std::max(0, row - 1);
         break;
@@ -306,15 +328,88 @@ void GuideGrid::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (m_current >= 0)
+        if (m_current < 0)
+            return;
+        if (const std::optional<GuideProgramme> programme = currentProgramme())
+            emit programmeChosen(m_listings.at(m_current).stationId, m_listings.at(m_current).name,
+                                 *programme);
+        else
             emit playRequested(m_listings.at(m_current).stationId);
         return;
     default:
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    if (count > 0)
-        setCurrentRow(std::min(row, count - 1));
+    if (count > 0) {
+        // Along the channels, on what runs at the time the keyboard was at.
+        const QDateTime at = m_focus.isValid() ? m_focus : m_clock.now().toUTC();
+        m_current = std::min(row, count - 1);
+        focusProgrammeAt(at);
+        setCurrentRow(m_current);
+    }
+}
+
+std::optional<GuideProgramme> GuideGrid::currentProgramme() const {
+    if (m_current < 0 || !m_focus.isValid())
+        return std::nullopt;
+    for (const GuideProgramme& programme : programmes(m_current))
+        if (programme.start == m_focus)
+            return programme;
+    return std::nullopt;
+}
+
+void GuideGrid::focusProgrammeAt(const QDateTime& at) {
+    m_focus = QDateTime();
+    if (m_current < 0)
+        return;
+    for (const GuideProgramme& programme : programmes(m_current)) {
+        if (GuideRunsAt(programme, at))
+            m_focus = programme.start; // the latest to start, where they overlap
+        else if (!m_focus.isValid() && programme.start > at && programme.start < m_interval.to)
+            m_focus = programme.start;
+    }
+}
+
+void GuideGrid::stepProgramme(int step) {
+    if (m_current < 0)
+        return;
+    const QDateTime from = m_focus.isValid() ? m_focus : m_clock.now().toUTC();
+    const auto next = [this, step, &from]() -> std::optional<GuideProgramme> {
+        std::optional<GuideProgramme> found;
+        for (const GuideProgramme& programme : programmes(m_current)) {
+            const bool beyond = step > 0 ? programme.start > from : programme.start < from;
+            if (beyond && (!found || (step > 0 ? programme.start < found->start
+                                               : programme.start > found->start)))
+                found = programme;
+        }
+        return found;
+    };
+    std::optional<GuideProgramme> found = next();
+    if (!found) {
+        // Beyond the time shown: the time moves on by half of it.
+        setTime(m_interval.from.addSecs(kLeadSeconds + step * kShownSeconds / 2));
+        found = next();
+        if (!found) {
+            setTime(from); // nothing further: back where it was
+            return;
+        }
+    }
+    m_focus = found->start;
+    if (found->start < m_interval.from || found->start >= m_interval.to)
+        setTime(found->start);
+    describeCurrent();
+    viewport()->update();
+}
+
+void GuideGrid::describeCurrent() {
+    if (m_current < 0)
+        return;
+    const QString& station = m_listings.at(m_current).name;
+    const std::optional<GuideProgramme> programme = currentProgramme();
+    setAccessibleDescription(
+        programme
+            ? QStringLiteral("%1: %2 %3").arg(station, GuideSpan(*programme), programme->title)
+            : station);
 }
 
 void GuideGrid::setCurrentRow(int row) {
@@ -327,14 +422,6 @@ void GuideGrid::setCurrentRow(int row) {
         bar->setValue(top);
     else if (top + rowHeight() > bar->value() + shown)
         bar->setValue(top + rowHeight() - shown);
-    // What a screen reader says of the row: the station and what runs now.
-    QString onNow;
-    const QDateTime now = m_clock.now();
-    for (const GuideProgramme& programme : programmes(row))
-        if (GuideRunsAt(programme, now))
-            onNow = programme.title; // the latest to start, where they overlap
-    setAccessibleDescription(onNow.isEmpty()
-                                 ? m_listings.at(row).name
-                                 : m_listings.at(row).name + QStringLiteral(": ") + onNow);
+    describeCurrent();
     viewport()->update();
 }

@@ -74,9 +74,15 @@ public:
     std::optional<GuideProgramme> programmeAt(const QPoint& at) const;
     // How many rows' programmes are held for the interval shown.
     int rowsRead() const { return int(m_programmes.size()); }
+    // The row and the programme of it the keyboard is on; none before a key
+    // or a click, or on a row without programmes.
+    int currentRow() const { return m_current; }
+    std::optional<GuideProgramme> currentProgramme() const;
 
 signals:
     void playRequested(int stationId);
+    // Enter or a double click on a programme: its details are asked for.
+    void programmeChosen(int stationId, const QString& station, const GuideProgramme& programme);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,6 +101,14 @@ private:
     const QList<GuideProgramme>& programmes(int row) const;
     void updateScrollBar();
     void setCurrentRow(int row);
+    // The programme of the current row that runs at `at`, else the first
+    // after it in the time shown.
+    void focusProgrammeAt(const QDateTime& at);
+    // The programme before or after the current one (`step` -1 or 1), the
+    // time shown following along.
+    void stepProgramme(int step);
+    // What a screen reader says of the current cell: channel, times, title.
+    void describeCurrent();
     void paintRuler(QPainter& painter) const;
     void paintRow(QPainter& painter, int row) const;
 
@@ -103,6 +117,7 @@ private:
     QList<GuideListing> m_listings;
     GuideInterval m_interval;
     int m_current = -1; // the row the keyboard is on
+    QDateTime m_focus;  // the start of its programme the keyboard is on
     // The programmes of the rows read for the interval shown, by row.
     mutable QHash<int, QList<GuideProgramme>> m_programmes;
     // Moves the line at now along.

@@ -132,8 +132,8 @@ public:
         try {
             problem = store(queue, whole, stored, old);
         } catch (const DatabaseError& error) {
-            problem = QStringLiteral("the guide could not be stored: %1")
-                          .arg(QString::fromStdString(error.what()));
+            problem =
+                QStringLiteral("the guide could not be stored: %1").arg(GuideStoreProblem(error));
         }
         queue.close();
         // Whatever was read is drained, so the reading never waits on us.

@@ -9,6 +9,10 @@
 #include <QSqlError>
 #include <sqlite3.h>
 
+QString GuideStoreProblem(const DatabaseError& error) {
+    return error.textFor(QStringLiteral("The TV guide's store"));
+}
+
 QString NewGuideConnectionName(const char* purpose) {
     static QAtomicInt counter;
     return QStringLiteral("guide-%1-%2")

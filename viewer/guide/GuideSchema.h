@@ -2,6 +2,12 @@
 
 #include <QString>
 
+class DatabaseError;
+
+// What failed in the guide's store, named as the guide's store (a database
+// error says it of the channel database).
+QString GuideStoreProblem(const DatabaseError& error);
+
 // A connection name of its own for each connection to the guide's store,
 // whatever thread makes it: "guide-<purpose>-<n>".
 QString NewGuideConnectionName(const char* purpose);

@@ -1,6 +1,7 @@
 #include "GuideWindow.h"
 
 #include "Clock.h"
+#include "GuideDetails.h"
 #include "GuideStore.h"
 #include "GuideText.h"
 
@@ -103,6 +104,15 @@ GuideWindow::GuideWindow(const GuideStore& store, const Clock& clock, QWidget* p
             [this](const QDateTime& chosen) { m_grid->setTime(chosen); });
     connect(now, &QPushButton::clicked, this, &GuideWindow::showNow);
     connect(m_grid, &GuideGrid::playRequested, this, &GuideWindow::playRequested);
+    connect(m_grid, &GuideGrid::programmeChosen, this,
+            [this](int stationId, const QString& station, const GuideProgramme& programme) {
+                if (!m_details) {
+                    m_details = new GuideDetails(this);
+                    connect(m_details, &GuideDetails::playRequested, this,
+                            &GuideWindow::playRequested);
+                }
+                m_details->showProgramme(stationId, station, programme);
+            });
     // A programme of the channel shown plays that channel.
     connect(m_days, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (item->parent() && m_listing.stationId != 0)

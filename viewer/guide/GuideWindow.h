@@ -6,6 +6,7 @@
 #include <QList>
 
 class Clock;
+class GuideDetails;
 class GuideStore;
 class QDateTimeEdit;
 class QLabel;
@@ -15,8 +16,9 @@ class QTreeWidget;
 // The "TV Guide" window (not modal): page "Channel" shows one channel's
 // programmes from today on, day by day (time in the user's local time zone, title,
 // description); page "All Channels" shows a grid of all listed channels around a
-// chosen time with a line at "now". A double-click on a channel of the grid (its
-// name or any of its programmes) asks to play it.
+// chosen time with a line at "now". A double-click on a channel's name (or on
+// an empty stretch of its row) asks to play it; on a programme, or Enter on
+// the one the arrow keys are on, shows that programme in full, with Play.
 class GuideWindow : public QDialog {
     Q_OBJECT
 public:
@@ -47,4 +49,5 @@ private:
     QTreeWidget* m_days;
     QDateTimeEdit* m_time;
     GuideGrid* m_grid;
+    GuideDetails* m_details = nullptr; // made at the first programme chosen
 };

@@ -5,6 +5,7 @@
 #include "DatabaseError.h"
 #include "Dialogs.h"
 #include "GuideRefresh.h"
+#include "GuideSchema.h"
 #include "GuideSources.h"
 #include "GuideSourcesWindow.h"
 #include "GuideStore.h"
@@ -39,7 +40,7 @@ TvGuide::TvGuide(QWidget* window, ChannelDatabase& database, const Clock& clock,
         // The viewer works on without a guide; the cause is said once.
         QMetaObject::invokeMethod(
             this,
-            [this, problem = QString::fromStdString(error.what())] {
+            [this, problem = GuideStoreProblem(error)] {
                 emit statusChanged(QStringLiteral("The TV guide cannot be kept: %1").arg(problem));
             },
             Qt::QueuedConnection);
@@ -85,8 +86,8 @@ void TvGuide::reload() {
         m_channels = m_store->channels();
     } catch (const DatabaseError& error) {
         m_channels.clear();
-        emit statusChanged(QStringLiteral("The TV guide cannot be read: %1")
-                               .arg(QString::fromStdString(error.what())));
+        emit statusChanged(
+            QStringLiteral("The TV guide cannot be read: %1").arg(GuideStoreProblem(error)));
     }
     m_matcher = std::make_unique<GuideMatcher>(m_channels);
     if (m_guideWindow)
@@ -245,7 +246,7 @@ void TvGuide::removeSource(const QString& address) {
     try {
         m_store->forget(address);
     } catch (const DatabaseError& error) {
-        emit statusChanged(QString::fromStdString(error.what()));
+        emit statusChanged(GuideStoreProblem(error));
     }
     showSourceRows();
     reload();
