@@ -6,6 +6,7 @@
 // desktop's figure, where every repaint is composed with the video surface.
 #include "ChannelFixture.h"
 #include "Measure.h"
+#include "ProcessTree.h"
 #include "StreamServer.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
@@ -35,29 +36,15 @@ double ProcessorMilliseconds() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &own);
     double total = double(own.tv_sec) * 1000 + double(own.tv_nsec) / 1e6;
     const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
-    QList<qint64> pending{getpid()};
-    while (!pending.isEmpty()) {
-        const qint64 pid = pending.takeLast();
-        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile children(tasks.filePath(task + QStringLiteral("/children")));
-            if (!children.open(QIODevice::ReadOnly))
-                continue;
-            for (const QByteArray& child : children.readAll().simplified().split(' ')) {
-                if (child.isEmpty())
-                    continue;
-                pending << child.toLongLong();
-                QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(child)));
-                if (!stat.open(QIODevice::ReadOnly))
-                    continue;
-                // The fields after the command's closing parenthesis; utime
-                // and stime are the 14th and 15th of the line.
-                const QByteArray line = stat.readAll();
-                const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-                total +=
-                    double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) * tick;
-            }
-        }
+    for (const qint64 child : Descendants(getpid())) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // The fields after the command's closing parenthesis; utime and
+        // stime are the 14th and 15th of the line.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        total += double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) * tick;
     }
     return total;
 }

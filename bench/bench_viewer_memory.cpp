@@ -4,6 +4,7 @@
 // 400 MB.
 #include "LargeChannelDatabase.h"
 #include "Measure.h"
+#include "ProcessTree.h"
 #include "TestMain.h"
 #include "WorkingCopy.h"
 
@@ -42,24 +43,6 @@ qint64 statusKiB(qint64 pid, const char* field) {
             return line.mid(name.size()).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
-}
-
-// The processes the viewer started (the web engine's), and theirs.
-QList<qint64> descendants(qint64 pid) {
-    QList<qint64> found;
-    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks.filePath(task + QStringLiteral("/children")));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& child : children.readAll().simplified().split(' ')) {
-            if (child.isEmpty())
-                continue;
-            found << child.toLongLong();
-            found << descendants(child.toLongLong());
-        }
-    }
-    return found;
 }
 
 double megabytes(qint64 kib) {
@@ -135,7 +118,7 @@ int run() {
     const bool settled = steady >= kSteadyPolls;
     const qint64 resident = statusKiB(pid, "VmRSS:");
     qint64 enginePeaks = 0;
-    const QList<qint64> helpers = descendants(pid);
+    const QList<qint64> helpers = Descendants(pid);
     for (const qint64 helper : helpers)
         enginePeaks += std::max<qint64>(0, statusKiB(helper, "VmHWM:"));
     const bool opened = QFileInfo(workingCopy).size() == shape.plainBytes;

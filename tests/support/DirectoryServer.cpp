@@ -177,29 +177,19 @@ QList<QJsonObject> DirectoryServer::stations(const QString& liveUrl, const QStri
     special({{"name", "Local File Radio"}, {"url_resolved", ""}, {"url", "/etc/passwd"}});
     special({{"name", "Page Radio"}, {"url_resolved", "<html><body>page</body></html>"}});
     special({{"name", "Broken Radio"}, {"lastcheckok", 0}});
-    special({{"name", QString(100000, u'X')},
-             {"country", ""},
-             {"countrycode", ""},
-             {"language", ""},
-             {"tags", ""}});
-    special({{"name", QStringLiteral("RTL \u202EMF olleh\u202C FM")},
-             {"country", ""},
-             {"countrycode", ""},
-             {"language", ""},
-             {"tags", ""},
-             {"codec", "MP3"},
-             {"bitrate", 128}});
+    // Filed under no country, language or tag, so the lists' counts stay.
+    const auto unfiled = [&special](QJsonObject fields) {
+        for (const char* key : {"country", "countrycode", "language", "tags"})
+            fields.insert(QLatin1String(key), "");
+        fields.insert("codec", "MP3");
+        fields.insert("bitrate", 128);
+        special(fields);
+    };
+    unfiled({{"name", QString(100000, u'X')}});
+    unfiled({{"name", QStringLiteral("RTL \u202EMF olleh\u202C FM")}});
     // Counts no whole number holds.
-    for (const auto& [name, votes] : {std::pair{"Huge Votes", QJsonValue(1e308)},
-                                      std::pair{"Sunken Votes", QJsonValue("-1e400")}})
-        special({{"name", name},
-                 {"votes", votes},
-                 {"country", ""},
-                 {"countrycode", ""},
-                 {"language", ""},
-                 {"tags", ""},
-                 {"codec", "MP3"},
-                 {"bitrate", 128}});
+    unfiled({{"name", "Huge Votes"}, {"votes", 1e308}});
+    unfiled({{"name", "Sunken Votes"}, {"votes", "-1e400"}});
     return all;
 }
 
