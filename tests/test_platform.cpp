@@ -110,6 +110,24 @@ private slots:
         QVERIFY(ranAfterTheBox);
     }
 
+    // A box names stations from outside: markup in a name shows as typed.
+    void aBoxShowsMarkupAsText() {
+        WidgetDialogs dialogs;
+        const QString text = QStringLiteral("Delete <img src=\"/dev/zero\">Zero FM?");
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(300, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                format = box->textFormat();
+                box->reject();
+            }
+        });
+        dialogs.confirm("Orvanta", text, Dialogs::Icon::Question);
+        QCOMPARE(shown, text);
+        QCOMPARE(format, Qt::PlainText);
+    }
+
     // A question with Cancel, answered on a real box as a person does.
     void aQuestionCanBeCancelled_data() {
         QTest::addColumn<QString>("how");
