@@ -289,6 +289,14 @@ private slots:
                                  kWait);
         Select(window, "One HD");
         QVERIFY(window.lblGuide->text().contains("Noon"));
+        // The server mended and the source added again: the failure leaves
+        // the status line.
+        m_server.setFile("/missing.xml", "application/xml", "<tv></tv>");
+        sources->address->setText(missing);
+        sources->add->click();
+        QTRY_VERIFY_WITH_TIMEOUT(sources->sources->topLevelItem(1)->text(2).startsWith("Read "),
+                                 kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "No channel currently playing", kWait);
 
         // A local file, packed or not, read at once; then removed again.
         const QString local = viewer.folder() + "/local.xml";

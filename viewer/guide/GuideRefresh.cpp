@@ -137,6 +137,7 @@ void GuideRefresh::fail(const QString& problem) {
     m_failed.insert(m_current);
     emit sourceChanged(m_current);
     emit this->problem(
+        m_current,
         QStringLiteral("The TV guide %1 could not be read (%2); the guide before it is kept.")
             .arg(m_current, problem));
     next();

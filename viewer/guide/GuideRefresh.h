@@ -35,7 +35,7 @@ signals:
     // A source's stored state changed (fetched, read, or failed).
     void sourceChanged(const QString& address);
     // A source failed: the guide before it stays.
-    void problem(const QString& text);
+    void problem(const QString& address, const QString& text);
 
 private:
     void next();

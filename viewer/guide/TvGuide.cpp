@@ -48,8 +48,22 @@ TvGuide::TvGuide(QWidget* window, ChannelDatabase& database, const Clock& clock,
     }
     m_refresh = new GuideRefresh(*m_store, clock, this);
     connect(m_refresh, &GuideRefresh::loaded, this, &TvGuide::reload);
-    connect(m_refresh, &GuideRefresh::problem, this, &TvGuide::statusChanged);
-    connect(m_refresh, &GuideRefresh::sourceChanged, this, &TvGuide::showSourceRows);
+    connect(m_refresh, &GuideRefresh::problem, this,
+            [this](const QString& address, const QString& text) {
+                m_failureSaid = {address, text};
+                emit statusChanged(text);
+            });
+    connect(m_refresh, &GuideRefresh::sourceChanged, this, [this](const QString& address) {
+        bool mended = false;
+        try {
+            mended = address == m_failureSaid.first && m_store->source(address).problem.isEmpty();
+        } catch (const DatabaseError&) {
+            // The failure stays said.
+        }
+        if (mended)
+            emit failureMended(std::exchange(m_failureSaid, {}).second);
+        showSourceRows();
+    });
     m_change.setSingleShot(true);
     connect(&m_change, &QTimer::timeout, this, [this] {
         emit programmeChanged();

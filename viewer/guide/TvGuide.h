@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class ChannelDatabase;
 class Clock;
@@ -62,6 +63,8 @@ signals:
     // again.
     void programmeChanged();
     void statusChanged(const QString& text);
+    // A source that failed with `text` was read since: the failure is over.
+    void failureMended(const QString& text);
     void playRequested(int stationId);
 
 private:
@@ -84,6 +87,8 @@ private:
     QStringList m_watched; // guide channels
     QTimer m_change;       // at the next programme change of a watched channel
     QTimer m_daily;        // asks for sources due
+    // The last failure said, and its source.
+    std::pair<QString, QString> m_failureSaid;
     QPointer<GuideSourcesWindow> m_sourcesWindow;
     QPointer<GuideWindow> m_guideWindow;
 };

@@ -269,6 +269,10 @@ void Playback::showMediaPlayer() {
     fitPlayers();
 }
 
+QString Playback::statusText() const {
+    return channelPlays() ? Playing->statusLine() : NoChannelPlaying;
+}
+
 bool Playback::channelPlays() const {
     switch (PlayerKind) {
     case PlayerWmp:

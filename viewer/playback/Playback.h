@@ -79,6 +79,8 @@ public:
 
     // Whether a channel plays (or is on its way).
     bool channelPlays() const;
+    // What the status line says of the players now.
+    QString statusText() const;
     // The address the media player plays; empty while it plays nothing.
     QString playingAddress() const;
     // The headers it is played with; none while it plays nothing.

@@ -140,6 +140,12 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
     // tool tips, again at each programme change of the station shown or
     // playing; a channel of its grid plays as a selected one does.
     QObject::connect(tvGuide, &TvGuide::statusChanged, status, &QLabel::setText);
+    // A guide's failure still shown gives way once its source was read.
+    QObject::connect(tvGuide, &TvGuide::failureMended, status,
+                     [status, player](const QString& failure) {
+                         if (status->text() == failure)
+                             status->setText(player->statusText());
+                     });
     editing->setGuideChoices([tvGuide](const TItem& station) {
         return GuideChoices{tvGuide->channels(), tvGuide->matchedChannel(station)};
     });
