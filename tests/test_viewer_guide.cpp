@@ -319,6 +319,48 @@ private slots:
         viewer.stop();
     }
 
+    // A source removed while it loads goes at once: its load stops and
+    // stores nothing, and no failure is said of it.
+    void aSourceRemovedWhileItLoadsLeavesNothing() {
+        GuideViewer viewer(m_server.url("/guide.xml.gz"));
+        TfrmMain& window = viewer.startWithGuide();
+        MenuItem(window.ViewMenu, "TVGuideSources1")->trigger();
+        auto* sources = window.findChild<GuideSourcesWindow*>();
+        QVERIFY(sources);
+        // A large guide: 200,000 programmes, from the day shown on.
+        QByteArray big = "<tv><channel id=\"Big.tv\"><display-name>Big</display-name></channel>";
+        const QDateTime first = Utc("2024-03-15T00:00:00Z");
+        for (int n = 0; n < 200000; ++n)
+            big += "<programme start=\"" +
+                   first.addSecs(60 * n).toString("yyyyMMddhhmmss").toLatin1() +
+                   " +0000\" stop=\"" +
+                   first.addSecs(60 * n + 60).toString("yyyyMMddhhmmss").toLatin1() +
+                   " +0000\" channel=\"Big.tv\"><title>Minute</title></programme>\n";
+        big += "</tv>";
+        const QString large = viewer.folder() + "/large.xml";
+        WriteWholeFile(large, big);
+        const qsizetype rows = sources->sources->topLevelItemCount();
+        sources->address->setText(large);
+        sources->add->click();
+        QCOMPARE(sources->sources->topLevelItemCount(), rows + 1);
+        sources->sources->setCurrentItem(sources->sources->topLevelItem(int(rows)));
+        sources->remove->click();
+        QCOMPARE(sources->sources->topLevelItemCount(), rows);
+
+        // A source added after it is read once the store is free again.
+        const QString small = viewer.folder() + "/small.xml";
+        WriteWholeFile(small, "<tv><channel id=\"Small.tv\"/></tv>");
+        sources->address->setText(small);
+        sources->add->click();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sources->sources->topLevelItem(int(rows))->text(2).startsWith("Read "), kWait);
+        GuideStore store(viewer.storePath());
+        QVERIFY(store.programmes("Big.tv", first, first.addDays(200)).isEmpty());
+        QVERIFY(!store.source(large).loaded.isValid());
+        QVERIFY(!window.lblStatus->text().contains(large));
+        viewer.stop();
+    }
+
     // The editor shows the channel a station matched, and the user's
     // choice (another channel, or none) is kept with the station and used.
     void theEditorChoosesTheGuideChannel() {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QtConcurrent>
+#include <utility>
 
 namespace {
 
@@ -48,10 +49,26 @@ void GuideRefresh::refresh(const QStringList& sources, bool force) {
         next();
 }
 
+void GuideRefresh::drop(const QString& address) {
+    m_queue.removeAll(address);
+    if (address != m_current)
+        return;
+    if (m_download) {
+        delete m_download; // stops it
+        m_download = nullptr;
+        next();
+        return;
+    }
+    m_dropped = true;
+    *m_stop = true;
+}
+
 void GuideRefresh::next() {
     m_current.clear();
-    if (m_queue.isEmpty())
+    if (m_queue.isEmpty()) {
+        emit settled();
         return;
+    }
     m_current = m_queue.takeFirst();
     const GuideSourceState known = m_store.source(m_current);
     if (!IsLocalGuide(m_current)) {
@@ -96,6 +113,7 @@ void GuideRefresh::downloaded(const GuideDownloadResult& result) {
 
 void GuideRefresh::read(const QString& file, const QString& lastModified, const QString& etag,
                         bool temporary) {
+    m_stop = std::make_shared<std::atomic_bool>(false);
     auto* watcher = new QFutureWatcher<GuideLoadOutcome>(this);
     connect(watcher, &QFutureWatcher<GuideLoadOutcome>::finished, this,
             [this, watcher, lastModified, etag] {
@@ -119,6 +137,10 @@ void GuideRefresh::read(const QString& file, const QString& lastModified, const 
 
 void GuideRefresh::finish(const GuideLoadOutcome& outcome, const QString& lastModified,
                           const QString& etag) {
+    if (std::exchange(m_dropped, false)) {
+        next(); // nothing of it was stored, nothing is said
+        return;
+    }
     if (!outcome.problem.isEmpty()) {
         fail(outcome.problem);
         return;

@@ -28,6 +28,9 @@ public:
     void refresh(const QStringList& sources, bool force);
     // Whether a source is being fetched or read.
     bool busy() const { return !m_current.isEmpty(); }
+    // Leaves `address` out: not fetched if it waits, stopped if it is being
+    // fetched or read, storing nothing; at once, never waiting on the store.
+    void drop(const QString& address);
 
 signals:
     // A source's programmes changed in the store.
@@ -36,6 +39,8 @@ signals:
     void sourceChanged(const QString& address);
     // A source failed: the guide before it stays.
     void problem(const QString& address, const QString& text);
+    // Nothing is fetched or read any more: the store is free.
+    void settled();
 
 private:
     void next();
@@ -53,6 +58,8 @@ private:
     GuideDownload* m_download = nullptr;
     QSet<QString> m_failed; // in this run: not asked again unless forced
     QString m_downloadFile;
-    // Set when the viewer goes: a guide being read stops.
+    // Set when the viewer goes, or the source being read is dropped: that
+    // read stops. One for each read.
     std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
+    bool m_dropped = false; // the source being read was dropped
 };

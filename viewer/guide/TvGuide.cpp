@@ -48,6 +48,7 @@ TvGuide::TvGuide(QWidget* window, ChannelDatabase& database, const Clock& clock,
     }
     m_refresh = new GuideRefresh(*m_store, clock, this);
     connect(m_refresh, &GuideRefresh::loaded, this, &TvGuide::reload);
+    connect(m_refresh, &GuideRefresh::settled, this, &TvGuide::forgetUnwanted);
     connect(m_refresh, &GuideRefresh::problem, this,
             [this](const QString& address, const QString& text) {
                 m_failureSaid = {address, text};
@@ -257,12 +258,26 @@ void TvGuide::removeSource(const QString& address) {
     if (!choices.removed.contains(address))
         choices.removed << address;
     SaveGuideSourceChoices(choices);
-    try {
-        m_store->forget(address);
-    } catch (const DatabaseError& error) {
-        emit statusChanged(GuideStoreProblem(error));
-    }
+    m_unwanted << address;
+    // A load holds the store until it ends: the source goes once it is free,
+    // and a load of the source itself stops, storing nothing.
+    if (m_refresh)
+        m_refresh->drop(address);
+    if (!m_refresh || !m_refresh->busy())
+        forgetUnwanted();
     showSourceRows();
+}
+
+void TvGuide::forgetUnwanted() {
+    if (m_unwanted.isEmpty())
+        return;
+    for (const QString& address : std::exchange(m_unwanted, {})) {
+        try {
+            m_store->forget(address);
+        } catch (const DatabaseError& error) {
+            emit statusChanged(GuideStoreProblem(error));
+        }
+    }
     reload();
 }
 

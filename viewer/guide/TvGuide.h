@@ -73,6 +73,8 @@ private:
     void showSourceRows();
     void addSource(const QString& address);
     void removeSource(const QString& address);
+    // Takes the sources removed out of the store, once no load holds it.
+    void forgetUnwanted();
 
     QWidget* m_window;
     ChannelDatabase& m_database;
@@ -84,9 +86,10 @@ private:
     GuideRefresh* m_refresh = nullptr;
     QList<GuideChannel> m_channels;
     std::unique_ptr<GuideMatcher> m_matcher;
-    QStringList m_watched; // guide channels
-    QTimer m_change;       // at the next programme change of a watched channel
-    QTimer m_daily;        // asks for sources due
+    QStringList m_watched;  // guide channels
+    QTimer m_change;        // at the next programme change of a watched channel
+    QTimer m_daily;         // asks for sources due
+    QStringList m_unwanted; // removed, still in the store
     // The last failure said, and its source.
     std::pair<QString, QString> m_failureSaid;
     QPointer<GuideSourcesWindow> m_sourcesWindow;
