@@ -29,6 +29,11 @@ public:
         m_channels << std::move(channel);
     }
     void named(const QString& id) {
+        // A guide gives a channel's programmes one after another: the same
+        // channel again costs no look-up.
+        if (id == m_lastNamed)
+            return;
+        m_lastNamed = id;
         if (!m_described.contains(id) && !m_named.contains(id) && !full()) {
             m_named.insert(id);
             m_namedOrder << id;
@@ -49,6 +54,7 @@ private:
     QSet<QString> m_described;
     QSet<QString> m_named;
     QStringList m_namedOrder;
+    QString m_lastNamed;
 };
 
 void ReadChannel(QXmlStreamReader& xml, ChannelsMet& channels) {

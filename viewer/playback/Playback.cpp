@@ -24,6 +24,12 @@ const QString LoadingChannel = QStringLiteral("Please wait, loading channel...")
 const QString NotAvailable =
     QStringLiteral("This channel is currently not available, please try again later");
 
+// The status line while a channel plays.
+QString PlayingStatus(const NowPlaying& playing) {
+    return playing.station().isEmpty() ? QStringLiteral("Channel is playing...")
+                                       : playing.statusLine();
+}
+
 // A player call whose failure ends only its own step, without a message.
 template <typename Step> void Guarded(Step step) {
     try {
@@ -216,8 +222,7 @@ void Playback::WmpPlayStateChange(int NewState) {
         break;
     case TWindowsMediaPlayer::wmppsPlaying: {
         fitPlayers(); // the picture takes the area's size
-        emit statusChanged(Playing->station().isEmpty() ? QStringLiteral("Channel is playing...")
-                                                        : Playing->statusLine());
+        emit statusChanged(PlayingStatus(*Playing));
         break;
     }
     case TWindowsMediaPlayer::wmppsStopped:
@@ -270,7 +275,7 @@ void Playback::showMediaPlayer() {
 }
 
 QString Playback::statusText() const {
-    return channelPlays() ? Playing->statusLine() : NoChannelPlaying;
+    return channelPlays() ? PlayingStatus(*Playing) : NoChannelPlaying;
 }
 
 bool Playback::channelPlays() const {
