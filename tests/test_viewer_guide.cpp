@@ -4,6 +4,7 @@
 // the server answers "not modified", the sources window, the station
 // editor's choice of channel, and the grid's double click.
 #include "ChannelFixture.h"
+#include "GuideDetails.h"
 #include "GuideGrid.h"
 #include "GuideSourcesWindow.h"
 #include "GuideStore.h"
@@ -415,6 +416,16 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, second);
         QTRY_COMPARE_WITH_TIMEOUT(window.playback().nowPlaying()->station(), "Zwei (1080p)", kWait);
+
+        // By keys: the first row's programme in full, and its Play.
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Home);
+        QTest::keyClick(grid, Qt::Key_Return);
+        auto* details = guide->findChild<GuideDetails*>();
+        QVERIFY(details && details->isVisible());
+        QCOMPARE(details->title()->text(), "<b>Noon</b> News"); // as the guide typed it
+        QTest::mouseClick(details->play(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().nowPlaying()->station(), "One HD", kWait);
         viewer.stop();
     }
 };
