@@ -604,7 +604,9 @@ private slots:
         MakeEncipheredDatabaseFromSql(program.datPath(), kImportStartRows);
         QProcess process;
         program.start(process, {server.url("/half.m3u")});
-        QTRY_VERIFY_WITH_TIMEOUT(server.requestCount("/half.m3u") == 1, 60000);
+        // Asked (the network layer may ask again once a connection closes
+        // early; each answer is cut all the same).
+        QTRY_VERIFY_WITH_TIMEOUT(server.requestCount("/half.m3u") >= 1, 60000);
         if (!cut) {
             QTest::qWait(1000); // the first half is in
             ::kill(pid_t(process.processId()), SIGTERM);
