@@ -18,6 +18,7 @@
 #include <QTcpSocket>
 #include <QTimeZone>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -96,11 +97,15 @@ GuideLoadOutcome LoadBytes(const QString& store, const QString& source, const QB
     return LoadGuide(store, source, buffer, Utc("2024-03-15T12:05:00Z"), 1 << 20, stop);
 }
 
-// A guide of `size` bytes made as it is read: the same old programme again
-// and again, then one that runs on the day asked about.
+// A guide made as it is read: a head, then parts made one after another
+// until `size` bytes came, then a tail; never held whole.
 class GeneratedGuide : public QIODevice {
 public:
-    explicit GeneratedGuide(qint64 size) : m_size(size) { open(QIODevice::ReadOnly); }
+    using Part = std::function<QByteArray(qint64 index)>;
+    GeneratedGuide(QByteArray head, Part part, qint64 size, QByteArray tail)
+        : m_part(std::move(head)), m_make(std::move(part)), m_size(size), m_tail(std::move(tail)) {
+        open(QIODevice::ReadOnly);
+    }
     bool isSequential() const override { return true; }
 
 protected:
@@ -108,17 +113,12 @@ protected:
         qint64 given = 0;
         while (given < maxSize) {
             if (m_part.isEmpty()) {
-                if (m_made == 0)
-                    m_part =
-                        "<tv><channel id=\"Big.tv\"><display-name>Big</display-name></channel>";
-                else if (m_made < m_size)
-                    m_part = kOld;
-                else if (!m_ended)
-                    m_part = "<programme start=\"20240315120000 +0000\" stop=\"20240315130000 "
-                             "+0000\" channel=\"Big.tv\"><title>Last</title></programme></tv>";
+                if (m_made < m_size)
+                    m_part = m_make(m_count++);
+                else if (!m_tail.isEmpty())
+                    m_part = std::exchange(m_tail, {});
                 else
                     break;
-                m_ended = m_made >= m_size;
                 m_made += m_part.size();
             }
             const qint64 step = std::min<qint64>(maxSize - given, m_part.size());
@@ -126,20 +126,28 @@ protected:
             m_part.remove(0, step);
             given += step;
         }
-        return given == 0 && m_ended ? -1 : given;
+        return given == 0 ? -1 : given;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    inline static const QByteArray kOld =
-        "<programme start=\"20240301120000 +0000\" stop=\"20240301130000 +0000\" "
-        "channel=\"Big.tv\"><title lang=\"en\">An old programme</title><desc lang=\"en\">" +
-        QByteArray(300, 'x') + "</desc><category>Old</category></programme>\n";
-    qint64 m_size;
-    qint64 m_made = 0;
-    bool m_ended = false;
     QByteArray m_part;
+    Part m_make;
+    qint64 m_size;
+    QByteArray m_tail;
+    qint64 m_made = 0;
+    qint64 m_count = 0;
 };
+
+// What runs on the day the tests ask about.
+const QByteArray kLastProgramme =
+    "<programme start=\"20240315120000 +0000\" stop=\"20240315130000 +0000\" "
+    "channel=\"Big.tv\"><title>Last</title></programme>";
+
+// A megabyte of the same bytes, to repeat.
+GeneratedGuide::Part Repeated(const QByteArray& bytes) {
+    return [block = bytes.repeated((1 << 20) / bytes.size())](qint64) { return block; };
+}
 
 // The peak of the process's resident memory, in bytes, since the last
 // reset; the reset makes the current size the peak.
@@ -165,6 +173,8 @@ QStringList Titles(const QList<GuideProgramme>& programmes) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(GeneratedGuide::Part)
 
 class TestGuide : public QObject {
     Q_OBJECT
@@ -381,9 +391,9 @@ private slots:
                                            << "the packed guide is cut short" << 0;
         QTest::newRow("a page") << QByteArray("<html><body>Not found</body></html>")
                                 << "it is no XMLTV guide" << 0;
-        QTest::newRow("not XML") << QByteArray("{\"tv\": []}")
-                                 << "the guide is not well-formed XML (line 1: Start tag expected.)"
-                                 << 0;
+        QTest::newRow("not XML")
+            << QByteArray("{\"tv\": []}")
+            << "the guide cannot be read as XML (line 1: not well-formed (invalid token))" << 0;
         // 64 MB of blanks packed into some 64 KB.
         QTest::newRow("gzip bomb") << GzipBytes("<tv>" + QByteArray(64 << 20, ' '))
                                    << "the guide unpacks to more than 1 MB" << 0;
@@ -498,11 +508,10 @@ private slots:
                                    << "the guide is cut short" << false;
         QTest::newRow("gzip bomb") << GzipBytes("<tv>" + QByteArray(64 << 20, ' '))
                                    << "the guide unpacks to more than 1 MB" << false;
-        QTest::newRow("malformed") << QByteArray("<tv><programme start=\"20240315120000\" "
-                                                 "channel=\"One.uk\"><title>X</tv>")
-                                   << "the guide is not well-formed XML (line 1: Opening and "
-                                      "ending tag mismatch.)"
-                                   << false;
+        QTest::newRow("malformed")
+            << QByteArray("<tv><programme start=\"20240315120000\" "
+                          "channel=\"One.uk\"><title>X</tv>")
+            << "the guide cannot be read as XML (line 1: mismatched tag)" << false;
         QTest::newRow("every zone unknown")
             << QByteArray("<tv><programme start=\"20240315120000 XYZ\" channel=\"One.uk\">"
                           "<title>X</title></programme></tv>")
@@ -545,12 +554,116 @@ private slots:
         QCOMPARE(store.channels().size(), 2);
     }
 
+    // Guides made to take memory: what one text, tag, nesting, channel id
+    // and guide may hold is bounded, so the load's memory stays within its
+    // goal whatever the guide holds; a text is cut and the cut counted.
+    void hostileGuidesLoadInBoundedMemory_data() {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<GeneratedGuide::Part>("part");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<qint64>("beyondBound");
+        QTest::addColumn<qint64>("textsCut");
+        QTest::addColumn<int>("channels");
+        const QByteArray running =
+            "<programme start=\"20240315120000 +0000\" stop=\"20240315130000 "
+            "+0000\" channel=\"Big.tv\">";
+        const qint64 mb = 1 << 20;
+        const QString tooLong = "the guide holds a tag or comment longer than 1 MB";
+        QTest::newRow("blanks between elements")
+            << QByteArray("<tv>") << Repeated(" \n\t") << 256 * mb << kLastProgramme + "</tv>"
+            << QString() << qint64(1) << qint64(0) << qint64(0) << 1;
+        QTest::newRow("a long title")
+            << "<tv>" + running + "<title>" << Repeated("Long title ") << 256 * mb
+            << QByteArray("</title><desc>Short</desc></programme></tv>") << QString() << qint64(1)
+            << qint64(0) << qint64(1) << 1;
+        QTest::newRow("a long tag")
+            << QByteArray("<tv><programme channel=\"") << Repeated("x") << 16 * mb
+            << QByteArray("\"/></tv>") << tooLong << qint64(0) << qint64(0) << qint64(0) << 0;
+        QTest::newRow("a long comment")
+            << QByteArray("<tv><!--") << Repeated("x ") << 16 * mb << QByteArray("--></tv>")
+            << tooLong << qint64(0) << qint64(0) << qint64(0) << 0;
+        QTest::newRow("deep nesting")
+            << QByteArray("<tv>") << Repeated("<a>") << 16 * mb << QByteArray()
+            << QString("the guide nests its elements more than 64 deep") << qint64(0) << qint64(0)
+            << qint64(0) << 0;
+        const GeneratedGuide::Part channel = [](qint64 index) {
+            return "<channel id=\"c" + QByteArray::number(index) +
+                   "\"><display-name>C</display-name></channel>\n";
+        };
+        QTest::newRow("many channels")
+            << QByteArray("<tv>") << channel << 160 * mb << QByteArray("</tv>") << QString()
+            << qint64(0) << qint64(0) << qint64(0) << int(kMostGuideChannels);
+        const QByteArray longId = "<channel id=\"" + QByteArray(kMostGuideIdLength + 1, 'x') +
+                                  "\"/><programme start=\"20240315120000\" channel=\"" +
+                                  QByteArray(kMostGuideIdLength + 1, 'x') +
+                                  "\"><title>T</title></programme>";
+        QTest::newRow("channel ids too long")
+            << QByteArray("<tv>") << Repeated(longId) << 4 * mb << kLastProgramme + "</tv>"
+            << QString() << qint64(1) << qint64(0) << qint64(0) << 1;
+        // Old programmes, so the store passes over them: the reading counts.
+        const QByteArray old = "<programme start=\"20240301120000\" stop=\"20240301130000\" "
+                               "channel=\"Big.tv\"><title>T</title></programme>";
+        QTest::newRow("more programmes than kept")
+            << QByteArray("<tv>") << GeneratedGuide::Part([old](qint64) { return old; })
+            << (kMostGuideProgrammes + 10) * old.size() << QByteArray("</tv>") << QString()
+            << qint64(0) << qint64(10) << qint64(0) << 1;
+    }
+    void hostileGuidesLoadInBoundedMemory() {
+        QFETCH(QByteArray, head);
+        QFETCH(GeneratedGuide::Part, part);
+        QFETCH(qint64, size);
+        QFETCH(QByteArray, tail);
+        QFETCH(QString, problem);
+        QFETCH(qint64, stored);
+        QFETCH(qint64, beyondBound);
+        QFETCH(qint64, textsCut);
+        QFETCH(int, channels);
+        const QString path = QDir::temp().filePath("guide-hostile.sqlite");
+        QFile::remove(path);
+        GeneratedGuide guide(head, part, size, tail);
+        ResetPeakMemory();
+        const qint64 before = PeakMemory();
+        const GuideLoadOutcome outcome =
+            LoadGuide(path, "hostile", guide, Utc("2024-03-15T12:05:00Z"), qint64(4) << 30);
+        const qint64 grown = PeakMemory() - before;
+        QVERIFY2(grown < (qint64(150) << 20), qPrintable(QString::number(grown >> 20) + " MB"));
+        QCOMPARE(outcome.problem, problem);
+        QCOMPARE(outcome.beyondBound, beyondBound);
+        QCOMPARE(outcome.textsCut, textsCut);
+        if (!problem.isEmpty())
+            return;
+        QCOMPARE(outcome.programmes, stored);
+        GuideStore store(path);
+        QCOMPARE(store.channels().size(), channels);
+        if (stored == 0)
+            return;
+        const std::optional<GuideProgramme> now =
+            store.nowNext("Big.tv", Utc("2024-03-15T12:05:00Z")).now;
+        QVERIFY(now);
+        if (textsCut == 0)
+            return;
+        // Cut on a whole word's letters, and said to go on.
+        QVERIFY(now->title.startsWith("Long title Long title"));
+        QVERIFY(now->title.endsWith(QChar(0x2026)));
+        QVERIFY(now->title.toUtf8().size() <= kMostGuideTextBytes + 3);
+        QCOMPARE(now->description, "Short");
+    }
+
     // A guide of a gigabyte is read through as it comes: the memory it
     // takes does not grow with it, and what runs now is stored.
     void aGigabyteGuideLoadsInBoundedMemory() {
         const QString path = QDir::temp().filePath("guide-large.sqlite");
         QFile::remove(path);
-        GeneratedGuide guide(qint64(1) << 30);
+        GeneratedGuide guide(
+            "<tv><channel id=\"Big.tv\"><display-name>Big</display-name></channel>",
+            Repeated("<programme start=\"20240301120000 +0000\" stop=\"20240301130000 +0000\" "
+                     "channel=\"Big.tv\"><title lang=\"en\">An old programme</title><desc "
+                     "lang=\"en\">" +
+                     QByteArray(300, 'x') + "</desc><category>Old</category></programme>\n"),
+            qint64(1) << 30, kLastProgramme + "</tv>");
         ResetPeakMemory();
         const qint64 before = PeakMemory();
         const GuideLoadOutcome outcome =

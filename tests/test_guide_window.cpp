@@ -51,6 +51,7 @@ const QByteArray kGuide =
     "channel=\"DasErste.de\">\n"
     "    <title lang=\"de\">Tagesschau &amp; Wetter</title>\n"
     "    <desc lang=\"de\">Nachrichten &lt;b&gt;aus&lt;/b&gt; aller\n  Welt</desc>\n"
+    "    <category lang=\"de\">Nachrichten</category><category lang=\"en\">News</category>\n"
     "  </programme>\n"
     "  <programme start=\"20261217151500 +0100\" stop=\"20261217164500 +0100\" "
     "channel=\"DasErste.de\"><title><![CDATA[Tatort <Krimi>]]></title></programme>\n"
@@ -350,6 +351,14 @@ private slots:
                      full->when()->text().endsWith("19:15–19:45"),
                  qPrintable(full->when()->text()));
         QCOMPARE(full->description()->toPlainText(), "Nachrichten <b>aus</b> aller\n  Welt");
+        QCOMPARE(full->category()->text(), "Category: Nachrichten");
+        QVERIFY(!full->category()->isHidden());
+        full->close();
+        // One without a category says nothing of it.
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QCOMPARE(full->title()->text(), "Tatort <Krimi>");
+        QVERIFY(full->category()->isHidden());
         full->close();
         QCOMPARE(plays.count(), 0);
         QTest::keyClick(&grid, Qt::Key_End);

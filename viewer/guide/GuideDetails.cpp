@@ -25,6 +25,10 @@ GuideDetails::GuideDetails(QWidget* parent) : QDialog(parent) {
     m_when->setObjectName(QStringLiteral("lblProgrammeWhen"));
     m_when->setTextFormat(Qt::PlainText);
     m_when->setWordWrap(true);
+    m_category = new QLabel(this);
+    m_category->setObjectName(QStringLiteral("lblProgrammeCategory"));
+    m_category->setTextFormat(Qt::PlainText);
+    m_category->setWordWrap(true);
     m_description = new QPlainTextEdit(this);
     m_description->setObjectName(QStringLiteral("txtProgrammeDescription"));
     m_description->setAccessibleName(QStringLiteral("Description"));
@@ -37,6 +41,7 @@ GuideDetails::GuideDetails(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_title);
     layout->addWidget(m_when);
+    layout->addWidget(m_category);
     layout->addWidget(m_description, 1);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -54,6 +59,8 @@ void GuideDetails::showProgramme(int stationId, const QString& station,
     m_when->setText(
         QStringLiteral("%1, %2, %3")
             .arg(station, QLocale().toString(day, QLocale::LongFormat), GuideSpan(programme)));
+    m_category->setText(QStringLiteral("Category: %1").arg(programme.category));
+    m_category->setVisible(!programme.category.isEmpty());
     m_description->setPlainText(programme.description.isEmpty()
                                     ? QStringLiteral("The guide gives no description.")
                                     : programme.description);

@@ -78,7 +78,7 @@ public:
         if (!m_connection ||
             sqlite3_prepare_v2(m_connection,
                                "insert or ignore into programmes (channel, start, source, stop, "
-                               "title, description) values (?, ?, ?, ?, ?, ?)",
+                               "title, description, category) values (?, ?, ?, ?, ?, ?, ?)",
                                -1, &m_statement, nullptr) != SQLITE_OK)
             throw DatabaseError(QStringLiteral("the guide store cannot take programmes"));
     }
@@ -101,6 +101,7 @@ public:
             sqlite3_bind_null(m_statement, 4);
         text(5, programme.title);
         text(6, programme.description);
+        text(7, programme.category);
         const int step = sqlite3_step(m_statement);
         sqlite3_reset(m_statement);
         if (step != SQLITE_DONE)
@@ -280,6 +281,8 @@ GuideLoadOutcome LoadGuide(const QString& storePath, const QString& source, QIOD
     writer.join();
 
     outcome.skipped = read.skipped + old;
+    outcome.beyondBound = read.beyondBound;
+    outcome.textsCut = read.textsCut;
     outcome.problem = read.problem.isEmpty() ? storeProblem : read.problem;
     if (outcome.problem.isEmpty())
         outcome.programmes = stored;

@@ -9,9 +9,11 @@
 constexpr qint64 kGuideUnpackLimit = qint64(4) << 30;
 
 struct GuideLoadOutcome {
-    qint64 programmes = 0; // stored
-    qint64 skipped = 0;    // unreadable, or ended over a day before
-    QString problem;       // why nothing was stored; empty when all was
+    qint64 programmes = 0;  // stored
+    qint64 skipped = 0;     // unreadable, or ended over a day before
+    qint64 beyondBound = 0; // left out after the most one guide may give
+    qint64 textsCut = 0;    // stored cut to their bound
+    QString problem;        // why nothing was stored; empty when all was
 };
 
 // Reads the guide in `guide` into the store at `storePath` as the programmes

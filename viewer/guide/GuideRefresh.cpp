@@ -22,6 +22,20 @@ QString FileValidator(const QFileInfo& file) {
            QString::number(file.size());
 }
 
+// What a guide that loaded held beyond what is kept; empty when nothing.
+QString BoundsMet(const GuideLoadOutcome& outcome) {
+    QStringList parts;
+    if (outcome.textsCut > 0)
+        parts << QStringLiteral("%1 of its texts were longer than %2 KB and were cut")
+                     .arg(outcome.textsCut)
+                     .arg(kMostGuideTextBytes / 1024);
+    if (outcome.beyondBound > 0)
+        parts << QStringLiteral("%1 programmes beyond the first %2 were left out")
+                     .arg(outcome.beyondBound)
+                     .arg(kMostGuideProgrammes);
+    return parts.join(QStringLiteral(" and "));
+}
+
 } // namespace
 
 GuideRefresh::GuideRefresh(GuideStore& store, const Clock& clock, QObject* parent)
@@ -149,6 +163,9 @@ void GuideRefresh::finish(const GuideLoadOutcome& outcome, const QString& lastMo
     m_store.saveSource({m_current, lastModified, etag, now, now, {}});
     emit sourceChanged(m_current);
     emit loaded();
+    if (const QString bounds = BoundsMet(outcome); !bounds.isEmpty())
+        emit noted(m_current,
+                   QStringLiteral("The TV guide %1 was read, but %2.").arg(m_current, bounds));
     next();
 }
 

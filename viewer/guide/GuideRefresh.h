@@ -37,6 +37,8 @@ signals:
     void loaded();
     // A source's stored state changed (fetched, read, or failed).
     void sourceChanged(const QString& address);
+    // A source was read, but held more than is kept: said once a load.
+    void noted(const QString& address, const QString& text);
     // A source failed: the guide before it stays.
     void problem(const QString& address, const QString& text);
     // Nothing is fetched or read any more: the store is free.

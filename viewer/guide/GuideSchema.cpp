@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <sqlite3.h>
 
 QString GuideStoreProblem(const DatabaseError& error) {
@@ -43,8 +44,15 @@ void OpenGuideDatabase(const QString& connection, const QString& path) {
     // programme twice in one source is one row.
     RunSql(db, QStringLiteral("create table if not exists programmes (channel TEXT NOT NULL,"
                               " start INTEGER NOT NULL, source INTEGER NOT NULL, stop INTEGER,"
-                              " title TEXT, description TEXT,"
+                              " title TEXT, description TEXT, category TEXT,"
                               " PRIMARY KEY (channel, start, source)) without rowid"));
+    // A store made before programmes had a category gains the column.
+    bool hasCategory = false;
+    for (QSqlQuery columns = RunSql(db, QStringLiteral("pragma table_info(programmes)"));
+         columns.next();)
+        hasCategory = hasCategory || columns.value(1).toString() == QLatin1String("category");
+    if (!hasCategory)
+        RunSql(db, QStringLiteral("alter table programmes add column category TEXT"));
 }
 
 sqlite3* SqliteHandle(const QSqlDatabase& db) {

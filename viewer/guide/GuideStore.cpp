@@ -25,10 +25,14 @@ QVariant SecondsOf(const QDateTime& time) {
                           : QVariant(QMetaType(QMetaType::LongLong));
 }
 
-// A row of `select start, stop, title, description`.
+// A row of `select start, stop, title, description, category`.
 GuideProgramme ProgrammeOf(const QString& channel, const QSqlQuery& row) {
-    return {channel, TimeOf(row.value(0)), TimeOf(row.value(1)), row.value(2).toString(),
-            row.value(3).toString()};
+    return {channel,
+            TimeOf(row.value(0)),
+            TimeOf(row.value(1)),
+            row.value(2).toString(),
+            row.value(3).toString(),
+            row.value(4).toString()};
 }
 
 } // namespace
@@ -84,14 +88,15 @@ QList<GuideChannel> GuideStore::channels() const {
 
 NowNext GuideStore::nowNext(const QString& channel, const QDateTime& at) const {
     if (!m_now) {
-        m_now = PrepareSql(connection(),
-                           QStringLiteral("select start, stop, title, description from programmes "
-                                          "where channel = ? and start <= ? and (stop > ? or stop "
-                                          "is null) order by start desc limit 1"));
-        m_next = PrepareSql(connection(),
-                            QStringLiteral("select start, stop, title, description from "
-                                           "programmes where channel = ? and start > ? order by "
-                                           "start limit 1"));
+        m_now = PrepareSql(
+            connection(),
+            QStringLiteral("select start, stop, title, description, category from programmes "
+                           "where channel = ? and start <= ? and (stop > ? or stop "
+                           "is null) order by start desc limit 1"));
+        m_next = PrepareSql(
+            connection(), QStringLiteral("select start, stop, title, description, category "
+                                         "from programmes where channel = ? and start > ? order by "
+                                         "start limit 1"));
     }
     NowNext found;
     const qint64 when = at.toSecsSinceEpoch();
@@ -109,11 +114,12 @@ NowNext GuideStore::nowNext(const QString& channel, const QDateTime& at) const {
 QList<GuideProgramme> GuideStore::programmes(const QString& channel, const QDateTime& from,
                                              const QDateTime& to) const {
     QList<GuideProgramme> programmes;
-    QSqlQuery rows = RunSql(connection(),
-                            QStringLiteral("select start, stop, title, description from programmes "
-                                           "where channel = ? and start < ? and (stop > ? or stop "
-                                           "is null) order by start"),
-                            {channel, to.toSecsSinceEpoch(), from.toSecsSinceEpoch()});
+    QSqlQuery rows =
+        RunSql(connection(),
+               QStringLiteral("select start, stop, title, description, category from programmes "
+                              "where channel = ? and start < ? and (stop > ? or stop "
+                              "is null) order by start"),
+               {channel, to.toSecsSinceEpoch(), from.toSecsSinceEpoch()});
     while (rows.next())
         programmes.append(ProgrammeOf(channel, rows));
     return programmes;

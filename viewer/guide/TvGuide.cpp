@@ -54,6 +54,8 @@ TvGuide::TvGuide(QWidget* window, ChannelDatabase& database, const Clock& clock,
                 m_failureSaid = {address, text};
                 emit statusChanged(text);
             });
+    connect(m_refresh, &GuideRefresh::noted, this,
+            [this](const QString&, const QString& text) { emit statusChanged(text); });
     connect(m_refresh, &GuideRefresh::sourceChanged, this, [this](const QString& address) {
         bool mended = false;
         try {
