@@ -2,11 +2,14 @@
 // the least any program has to do with that database: decipher it, open it
 // and read every listed station once. A warm start should stay within 3x of
 // that floor, and filling the lists with the progress window within 2x of
-// filling them without it.
+// filling them without it. Last, the same start with a guide store of
+// many channels (as many as three guides may keep, and a source of a million
+// stored before there was a bound): it should start as fast.
 #include "Application.h"
 #include "ChannelFixture.h"
 #include "Crypt.h"
 #include "CryptKeySetting.h"
+#include "GuideStore.h"
 #include "LargeChannelDatabase.h"
 #include "Measure.h"
 #include "PlayerFactory.h"
@@ -176,7 +179,46 @@ template <typename Run> double timed(Run run) {
     return millisecondsSince(start);
 }
 
+// A guide store of three sources of the most channels a guide may give,
+// and one of a million; returns the channels written.
+qint64 writeLargeGuideStore(const QString& path) {
+    { GuideStore made(path); }
+    qint64 written = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "guide");
+        db.setDatabaseName(path);
+        if (!db.open())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        db.transaction();
+        QSqlQuery source(db);
+        QSqlQuery channel(db);
+        source.prepare(QStringLiteral("insert into sources (id, address) values (?, ?)"));
+        channel.prepare(
+            QStringLiteral("insert into channels (source, id, names) values (?, ?, ?)"));
+        const QList<qint64> sizes{kMostGuideChannels, kMostGuideChannels, kMostGuideChannels,
+                                  1000000};
+        for (qsizetype n = 0; n < sizes.size(); ++n) {
+            source.addBindValue(n + 1);
+            source.addBindValue(QStringLiteral("http://127.0.0.1:9/guide%1.xml").arg(n));
+            source.exec();
+            for (qint64 i = 0; i < sizes[n]; ++i, ++written) {
+                channel.addBindValue(n + 1);
+                channel.addBindValue(QStringLiteral("Channel%1.%2").arg(i).arg(n));
+                channel.addBindValue(QStringLiteral("Channel %1").arg(i));
+                if (!channel.exec())
+                    throw std::runtime_error(channel.lastError().text().toStdString());
+            }
+        }
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("guide");
+    return written;
+}
+
 int run() {
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     QTemporaryDir program;
     QTemporaryDir work;
     if (!program.isValid() || !work.isValid())
@@ -243,6 +285,19 @@ int run() {
                 median(construction));
     std::printf("  start page complete                              %8.1f ms\n", median(page));
     std::printf("ratio (warm start / floor): %.2fx (goal: at most 3x)\n", warm / floor);
+
+    const qint64 guideChannels = writeLargeGuideStore(GuideStore::defaultPath());
+    std::vector<double> withGuide;
+    for (int round = 0; round < kRounds; ++round) {
+        Viewer viewer(programFolder, players);
+        withGuide.push_back(viewer.start().shown);
+        checkLoaded(viewer, shape);
+        viewer.stop();
+    }
+    std::printf("viewer start, warm, beside a guide store of %lld channels: shown %8.1f ms "
+                "(median of %d): %.2fx the floor (goal: at most 3x)\n",
+                static_cast<long long>(guideChannels), median(withGuide), kRounds,
+                median(withGuide) / floor);
 
     const double withoutProgress = median(quiet);
     const double withProgress = median(progress);

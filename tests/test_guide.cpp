@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimeZone>
@@ -341,6 +343,7 @@ private slots:
         QCOMPARE(read.outcome.skipped, 2);
         QCOMPARE(read.programmes[0].title, "Tagesschau & Wetter");
         QCOMPARE(read.programmes[0].description, "Nachrichten aus aller Welt");
+        QCOMPARE(read.programmes[0].category, "News");
         QCOMPARE(read.programmes[0].start.toString(Qt::ISODate), "2024-03-15T19:15:00Z");
         QCOMPARE(read.programmes[0].stop.toString(Qt::ISODate), "2024-03-15T20:15:00Z");
         QCOMPARE(read.programmes[1].title, "Tatort <Krimi>");
@@ -552,6 +555,40 @@ private slots:
         QVERIFY(store.channels().isEmpty());
         QCOMPARE(LoadBytes(path, "a", kDay).problem, QString());
         QCOMPARE(store.channels().size(), 2);
+    }
+
+    // A store written before a guide's channels were bounded (or by hand)
+    // gives at most the bound from each source, the first source's first;
+    // one made before programmes had a category gains it and loads.
+    void oldStoresAreReadWithinTheBounds() {
+        const QString path = QDir::temp().filePath("guide-old.sqlite");
+        QFile::remove(path);
+        QCOMPARE(LoadBytes(path, "a", kDay).problem, QString());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "old");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QVERIFY(db.transaction());
+            QSqlQuery insert(db);
+            QVERIFY(insert.exec("insert into sources (id, address) values (9, 'big')"));
+            QVERIFY(insert.prepare("insert into channels (source, id, names) values (9, ?, 'N')"));
+            for (qsizetype i = 0; i < kMostGuideChannels + 50; ++i) {
+                insert.addBindValue(QStringLiteral("c%1").arg(i));
+                QVERIFY(insert.exec());
+            }
+            // As an older store had it: no category.
+            QVERIFY(insert.exec("alter table programmes drop column category"));
+            QVERIFY(db.commit());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("old");
+        GuideStore store(path);
+        const QList<GuideChannel> channels = store.channels();
+        QCOMPARE(channels.size(), 2 + kMostGuideChannels);
+        QCOMPARE(channels.first().id, "One.uk");
+        QCOMPARE(channels.last().id, QStringLiteral("c%1").arg(kMostGuideChannels - 1));
+        QCOMPARE(LoadBytes(path, "a", kGuide).problem, QString());
+        QCOMPARE(store.nowNext("DasErste.de", Utc("2024-03-15T19:20:00Z")).now->category, "News");
     }
 
     // Guides made to take memory: what one text, tag, nesting, channel id

@@ -74,14 +74,26 @@ QSqlDatabase GuideStore::connection() const {
 QList<GuideChannel> GuideStore::channels() const {
     QList<GuideChannel> channels;
     QSet<QString> seen;
-    QSqlQuery rows = RunSql(connection(), QStringLiteral("select id, names from channels order by "
-                                                         "source, rowid"));
-    while (rows.next()) {
-        const QString id = rows.value(0).toString();
-        if (!seen.contains(id)) {
-            seen.insert(id);
-            channels.append({id, rows.value(1).toString().split(u'\n', Qt::SkipEmptyParts)});
+    QList<qint64> sources;
+    for (QSqlQuery rows =
+             RunSql(connection(), QStringLiteral("select id from sources order by id"));
+         rows.next();)
+        sources << rows.value(0).toLongLong();
+    // At most a guide's bound from each: a store written before the bound
+    // held, or damaged, must not fill the memory.
+    QSqlQuery rows = PrepareSql(
+        connection(),
+        QStringLiteral("select id, names from channels where source = ? order by rowid limit ?"));
+    for (const qint64 source : std::as_const(sources)) {
+        ExecSql(rows, {source, qint64(kMostGuideChannels)});
+        while (rows.next()) {
+            const QString id = rows.value(0).toString();
+            if (!seen.contains(id)) {
+                seen.insert(id);
+                channels.append({id, rows.value(1).toString().split(u'\n', Qt::SkipEmptyParts)});
+            }
         }
+        rows.finish();
     }
     return channels;
 }

@@ -46,7 +46,8 @@ public:
     const QString& path() const { return m_path; }
     QSqlDatabase connection() const;
 
-    // The channels of all sources, each id once (the first source's names).
+    // The channels of all sources, each id once (the first source's names),
+    // at most kMostGuideChannels of each source.
     QList<GuideChannel> channels() const;
     // The programme running at `at` (the latest to start, as programmes may
     // overlap) and the first to start after it.

@@ -14,9 +14,12 @@
 #include "StationExtras.h"
 #include "TItem.h"
 
+#include <QFutureWatcher>
 #include <QLocale>
 #include <QSet>
+#include <QThread>
 #include <QWidget>
+#include <QtConcurrent>
 
 namespace {
 
@@ -99,14 +102,36 @@ QStringList TvGuide::sources() const {
 void TvGuide::reload() {
     if (!m_store)
         return;
-    try {
-        m_channels = m_store->channels();
-    } catch (const DatabaseError& error) {
-        m_channels.clear();
-        emit statusChanged(
-            QStringLiteral("The TV guide cannot be read: %1").arg(GuideStoreProblem(error)));
-    }
-    m_matcher = std::make_unique<GuideMatcher>(m_channels);
+    // A guide may hold hundreds of thousands of channels: they are read and
+    // indexed in the pool, and only the last reading asked for is taken.
+    const quint64 reading = ++m_readings;
+    auto* watcher = new QFutureWatcher<GuideChannelsRead>(this);
+    connect(watcher, &QFutureWatcher<GuideChannelsRead>::finished, this, [this, watcher, reading] {
+        watcher->deleteLater();
+        if (reading == m_readings)
+            takeChannels(watcher->future().takeResult());
+    });
+    watcher->setFuture(QtConcurrent::run([path = m_store->path()] {
+        // Only while the processor is otherwise idle: a start must not wait
+        // on it.
+        QThread::currentThread()->setPriority(QThread::IdlePriority);
+        GuideChannelsRead read;
+        try {
+            read.channels = GuideStore(path).channels();
+        } catch (const DatabaseError& error) {
+            read.problem = GuideStoreProblem(error);
+        }
+        read.matcher = std::make_shared<const GuideMatcher>(read.channels);
+        QThread::currentThread()->setPriority(QThread::NormalPriority);
+        return read;
+    }));
+}
+
+void TvGuide::takeChannels(GuideChannelsRead&& read) {
+    if (!read.problem.isEmpty())
+        emit statusChanged(QStringLiteral("The TV guide cannot be read: %1").arg(read.problem));
+    m_channels = std::move(read.channels);
+    m_matcher = std::move(read.matcher);
     if (m_guideWindow)
         m_guideWindow->refresh();
     armChangeTimer();

@@ -19,6 +19,13 @@ class GuideWindow;
 class QWidget;
 struct TItem;
 
+// The guide's channels as read in the pool, indexed for matching.
+struct GuideChannelsRead {
+    QList<GuideChannel> channels;
+    std::shared_ptr<const GuideMatcher> matcher;
+    QString problem; // why the store could not be read
+};
+
 // The TV guide: its store (a cache of its own), the sources and their
 // refresh, which guide channel each station is, now and next, and its two
 // windows ("TV Guide Sources", "TV Guide").
@@ -68,7 +75,9 @@ signals:
     void playRequested(int stationId);
 
 private:
+    // Reads the channels in the pool; takeChannels keeps them.
     void reload();
+    void takeChannels(GuideChannelsRead&& read);
     void armChangeTimer();
     void showSourceRows();
     void addSource(const QString& address);
@@ -85,7 +94,8 @@ private:
     std::unique_ptr<GuideStore> m_store;
     GuideRefresh* m_refresh = nullptr;
     QList<GuideChannel> m_channels;
-    std::unique_ptr<GuideMatcher> m_matcher;
+    std::shared_ptr<const GuideMatcher> m_matcher;
+    quint64 m_readings = 0; // readings of the channels asked for
     QStringList m_watched;  // guide channels
     QTimer m_change;        // at the next programme change of a watched channel
     QTimer m_daily;         // asks for sources due
