@@ -71,7 +71,7 @@ QSqlDatabase GuideStore::connection() const {
     return QSqlDatabase::database(m_connection, false);
 }
 
-QList<GuideChannel> GuideStore::channels() const {
+QList<GuideChannel> GuideStore::channels(const std::atomic_bool* stop) const {
     QList<GuideChannel> channels;
     QSet<QString> seen;
     QList<qint64> sources;
@@ -86,7 +86,7 @@ QList<GuideChannel> GuideStore::channels() const {
         QStringLiteral("select id, names from channels where source = ? order by rowid limit ?"));
     for (const qint64 source : std::as_const(sources)) {
         ExecSql(rows, {source, qint64(kMostGuideChannels)});
-        while (rows.next()) {
+        while (rows.next() && !(stop && *stop)) {
             const QString id = rows.value(0).toString();
             if (!seen.contains(id)) {
                 seen.insert(id);

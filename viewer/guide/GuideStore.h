@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <atomic>
 #include <optional>
 
 // What the guide remembers of one source between runs.
@@ -47,8 +48,9 @@ public:
     QSqlDatabase connection() const;
 
     // The channels of all sources, each id once (the first source's names),
-    // at most kMostGuideChannels of each source.
-    QList<GuideChannel> channels() const;
+    // at most kMostGuideChannels of each source; those read so far once
+    // `stop` is set.
+    QList<GuideChannel> channels(const std::atomic_bool* stop = nullptr) const;
     // The programme running at `at` (the latest to start, as programmes may
     // overlap) and the first to start after it.
     NowNext nowNext(const QString& channel, const QDateTime& at) const;

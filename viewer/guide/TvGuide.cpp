@@ -80,7 +80,10 @@ TvGuide::TvGuide(QWidget* window, ChannelDatabase& database, const Clock& clock,
     reload();
 }
 
-TvGuide::~TvGuide() = default;
+TvGuide::~TvGuide() {
+    // A reading of the channels left running would hold the program's end.
+    *m_stopReading = true;
+}
 
 void TvGuide::start() {
     if (!m_refresh)
@@ -111,17 +114,18 @@ void TvGuide::reload() {
         if (reading == m_readings)
             takeChannels(watcher->future().takeResult());
     });
-    watcher->setFuture(QtConcurrent::run([path = m_store->path()] {
+    watcher->setFuture(QtConcurrent::run([path = m_store->path(), stop = m_stopReading] {
         // Only while the processor is otherwise idle: a start must not wait
         // on it.
         QThread::currentThread()->setPriority(QThread::IdlePriority);
         GuideChannelsRead read;
         try {
-            read.channels = GuideStore(path).channels();
+            read.channels = GuideStore(path).channels(stop.get());
         } catch (const DatabaseError& error) {
             read.problem = GuideStoreProblem(error);
         }
-        read.matcher = std::make_shared<const GuideMatcher>(read.channels);
+        if (!*stop)
+            read.matcher = std::make_shared<const GuideMatcher>(read.channels);
         QThread::currentThread()->setPriority(QThread::NormalPriority);
         return read;
     }));

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -96,6 +97,8 @@ private:
     QList<GuideChannel> m_channels;
     std::shared_ptr<const GuideMatcher> m_matcher;
     quint64 m_readings = 0; // readings of the channels asked for
+    // Set when the guide goes: a reading of the channels stops.
+    std::shared_ptr<std::atomic_bool> m_stopReading = std::make_shared<std::atomic_bool>(false);
     QStringList m_watched;  // guide channels
     QTimer m_change;        // at the next programme change of a watched channel
     QTimer m_daily;         // asks for sources due
