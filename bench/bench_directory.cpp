@@ -3,8 +3,9 @@
 // client reads it, then shown and painted), goal at most 50 ms; and a
 // 10,000-station answer read into records beside a bare
 // QJsonDocument::fromJson of the same bytes, goal at most 1.5 times; and,
-// through the viewer, a search whose 100 logos all load: the interface
-// thread's longest stall meanwhile, goal at most 50 ms.
+// through the viewer, a search whose logos in sight all load: the interface
+// thread's longest stall meanwhile, goal at most 50 ms. A page appended to
+// the most results a search shows is drawn within the same 50 ms.
 #include "ChannelFixture.h"
 #include "DirectoryRecords.h"
 #include "DirectoryResults.h"
@@ -43,10 +44,11 @@ QByteArray Answer(int stations) {
     return QJsonDocument(records).toJson(QJsonDocument::Compact);
 }
 
-// The viewer searching a local stand-in of the directory, its results' 100
-// logos fetched into an empty cache, decoded and shown: the longest time
-// between two turns of the interface thread's event loop, from Enter until
-// the last logo is shown. Negative when the search did not finish.
+// The viewer searching a local stand-in of the directory, the logos of its
+// results in sight fetched into an empty cache, decoded and shown: the
+// longest time between two turns of the interface thread's event loop, from
+// Enter until the last of them is shown. Negative when the search did not
+// finish.
 double LongestStall() {
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
@@ -87,10 +89,12 @@ double LongestStall() {
         unlit.data(unlit.index(0, DirectoryResults::Logo), Qt::DecorationRole)
             .value<QPixmap>()
             .toImage();
+    const auto* view = results->findChild<QTableView*>(QStringLiteral("tblDirectoryResults"));
     const auto allShown = [&] {
         if (table.rowCount() != 100)
             return false;
-        for (int row = 0; row < table.rowCount(); ++row)
+        const int last = view->rowAt(view->viewport()->height() - 1);
+        for (int row = std::max(view->rowAt(0), 0); row <= (last < 0 ? 99 : last); ++row)
             if (table.data(table.index(row, DirectoryResults::Logo), Qt::DecorationRole)
                     .value<QPixmap>()
                     .toImage() == placeholder)
@@ -130,6 +134,35 @@ int main(int argc, char** argv) {
     std::printf("100 results, arrival to table drawn: median %.2f ms (goal at most %.0f ms) %s\n",
                 drawnMs, kDrawGoalMs, drawnMs <= kDrawGoalMs ? "met" : "NOT MET");
 
+    // The last page of the most a search shows, appended after 9,900.
+    std::vector<double> appended;
+    for (int round = 0; round < kRounds; ++round) {
+        QString problem;
+        window.showPage(
+            ParseStations(Answer(100), &problem).value_or(std::vector<DirectoryStation>{}), false);
+        for (int pages = 1; pages < kMostDirectoryResults / kDirectoryPageSize - 1; ++pages)
+            window.showPage(ParseStations(page, &problem).value_or(std::vector<DirectoryStation>{}),
+                            true);
+        QCoreApplication::processEvents();
+        table->scrollToBottom();
+        table->viewport()->repaint();
+        const auto start = SteadyClock::now();
+        QFuture<std::vector<DirectoryStation>> parsed = QtConcurrent::run([&page] {
+            QString problem;
+            return ParseStations(page, &problem).value_or(std::vector<DirectoryStation>{});
+        });
+        parsed.waitForFinished();
+        window.showPage(parsed.result(), true);
+        table->scrollToBottom();
+        table->viewport()->repaint();
+        appended.push_back(millisecondsSince(start));
+        QCoreApplication::processEvents();
+    }
+    const double appendedMs = median(appended);
+    std::printf("100 results after 9,900, arrival to table drawn: median %.2f ms (goal at most "
+                "%.0f ms) %s\n",
+                appendedMs, kDrawGoalMs, appendedMs <= kDrawGoalMs ? "met" : "NOT MET");
+
     // 10,000 stations read beside the bare JSON parse.
     const QByteArray large = Answer(10000);
     std::vector<double> bare;
@@ -163,10 +196,10 @@ int main(int argc, char** argv) {
 
     const double stallMs = LongestStall();
     if (stallMs < 0) {
-        std::printf("the search with 100 logos did not finish\n");
+        std::printf("the search with its logos did not finish\n");
         return 1;
     }
-    std::printf("a search with 100 logos loading: longest interface-thread stall %.1f ms "
+    std::printf("a search, its logos in sight loading: longest interface-thread stall %.1f ms "
                 "(goal at most %.0f ms) %s\n",
                 stallMs, kStallGoalMs, stallMs <= kStallGoalMs ? "met" : "NOT MET");
     return 0;

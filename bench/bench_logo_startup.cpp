@@ -1,13 +1,17 @@
 // Start-up of the viewer on 100,000 stations of which 20,000 have logos in
 // the disk cache, beside the same start on the same stations without logos.
 // The logos are read and decoded off the interface thread, so the start
-// should stay within 1.2x; the time until nine in ten show is printed too.
+// should stay within 1.2x; the time until nine in ten show is printed too,
+// and what the viewer holds then beside the start without logos: only
+// row-sized pictures stay in memory, so 10,000 logos should take less than
+// 50 MB.
 #include "ChannelFixture.h"
 #include "Crypt.h"
 #include "CryptKeySetting.h"
 #include "LargeChannelDatabase.h"
 #include "LogoRules.h"
 #include "Measure.h"
+#include "PeakMemory.h"
 #include "PlayerFactory.h"
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
@@ -101,6 +105,7 @@ void addCachedLogos(const QString& datPath, const QString& cacheFolder, int coun
 struct Start {
     double shown = 0;    // from construction to the window exposed
     double allLogos = 0; // to every logo shown in the lists
+    double grownMb = 0;  // resident memory then, beside before the start
 };
 
 Start startViewer(const QString& programFolder, PlayerFactory& players, int logos) {
@@ -109,6 +114,7 @@ Start startViewer(const QString& programFolder, PlayerFactory& players, int logo
     QTemporaryDir temp;
     const ViewerServices services{dialogs, shell, players, programFolder, temp.path() + '/'};
     Start figures;
+    const double before = statusMb("VmRSS:");
     const auto begin = SteadyClock::now();
     auto window = std::make_unique<TfrmMain>(services);
     window->show();
@@ -141,7 +147,13 @@ Start startViewer(const QString& programFolder, PlayerFactory& players, int logo
         loop.exec();
         figures.allLogos = millisecondsSince(begin);
         std::printf("  logos shown: %d of %d listed with one\n", seen, logos);
+    } else {
+        // As long as the start with logos takes to show them, at most.
+        QEventLoop settle;
+        QTimer::singleShot(3000, &settle, &QEventLoop::quit);
+        settle.exec();
     }
+    figures.grownMb = statusMb("VmRSS:") - before;
     window->close();
     window->FormDestroy();
     window.reset();
@@ -168,13 +180,16 @@ int run() {
 
     PlayerFactory players(MpvPlayer::Options{"null", "null"});
     startViewer(plainFolder, players, 0); // the web engine's first start is a one-off
-    std::vector<double> without, with, logos;
+    std::vector<double> without, with, logos, grownWithout, grownWith;
     for (int round = 0; round < kRounds; ++round) {
         // Interleaved, so a drift in the machine's load hits both alike.
-        without.push_back(startViewer(plainFolder, players, 0).shown);
+        const Start plain = startViewer(plainFolder, players, 0);
+        without.push_back(plain.shown);
+        grownWithout.push_back(plain.grownMb);
         const Start figures = startViewer(logoFolder, players, kWithLogos);
         with.push_back(figures.shown);
         logos.push_back(figures.allLogos);
+        grownWith.push_back(figures.grownMb);
     }
     std::printf("viewer start without logos: shown        %8.1f ms (median of %d)\n",
                 median(without), kRounds);
@@ -184,6 +199,11 @@ int run() {
                 median(logos), kRounds);
     std::printf("ratio (with logos / without): %.2fx (goal: at most 1.2x)\n",
                 median(with) / median(without));
+    const double logoMb = median(grownWith) - median(grownWithout);
+    std::printf("memory held once shown: %.1f MB without logos, %.1f MB with (median of %d)\n",
+                median(grownWithout), median(grownWith), kRounds);
+    std::printf("  the logos' share: %.1f MB, %.1f MB for 10,000 (goal: under 50 MB)\n", logoMb,
+                logoMb * 10000 / kWithLogos);
     return 0;
 }
 

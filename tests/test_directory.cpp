@@ -831,8 +831,14 @@ private slots:
         viewer.stop();
     }
 
-    // 10,000 stations in one answer are read and shown whole.
+    // 10,000 stations in one answer are read and shown whole; that is the
+    // most a search shows, so no more are asked for and narrowing is; logos
+    // are fetched for the rows in sight, then for those scrolled to.
     void tenThousandResultsInOnePage() {
+        QTemporaryDir cache;
+        const QByteArray testsCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CACHE_HOME", testsCache); });
         m_directory->setFlood(10000);
         ViewerFixture viewer;
         MakeEncipheredDatabase(viewer.datPath(), localChannels());
@@ -848,6 +854,26 @@ private slots:
         Search(directory, QStringLiteral("Radio"));
         QTRY_COMPARE_WITH_TIMEOUT(directory->results().rowCount(), 10000, kWait);
         QCOMPARE(Column(directory, DirectoryResults::Name).last(), "Jazz Radio 10000");
+        QVERIFY2(StatusOf(directory).startsWith("10,000 stations shown, the most a search shows: "
+                                                "narrow the search"),
+                 qPrintable(StatusOf(directory)));
+        QVERIFY(!Part<QPushButton>(directory, "btnDirectoryMore")->isEnabled());
+
+        const auto logosAsked = [this] {
+            QStringList paths;
+            for (const DirectoryServer::Logged& request : m_directory->requests("/logos/"))
+                paths << request.path;
+            return paths;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(logosAsked().contains("/logos/1.png"), kWait);
+        QTest::qWait(300);
+        const qsizetype inSight = logosAsked().size();
+        QVERIFY2(inSight < 100, qPrintable(QString::number(inSight)));
+        Part<QTableView>(directory, "tblDirectoryResults")->scrollToBottom();
+        QTRY_VERIFY_WITH_TIMEOUT(logosAsked().contains("/logos/10000.png"), kWait);
+        QTest::qWait(300);
+        QVERIFY2(logosAsked().size() < 2 * inSight + 10,
+                 qPrintable(QString::number(logosAsked().size())));
         viewer.stop();
     }
 };

@@ -12,7 +12,10 @@ DirectoryResults::DirectoryResults(QObject* parent)
 void DirectoryResults::replace(std::vector<DirectoryStation> stations) {
     beginResetModel();
     m_stations = std::move(stations);
-    m_logos.assign(m_stations.size(), QPixmap());
+    m_favicons.clear();
+    m_logos.clear();
+    for (const DirectoryStation& station : m_stations)
+        m_favicons.insert(station.favicon);
     endResetModel();
 }
 
@@ -21,17 +24,33 @@ void DirectoryResults::append(std::vector<DirectoryStation> stations) {
         return;
     const int first = int(m_stations.size());
     beginInsertRows({}, first, first + int(stations.size()) - 1);
-    for (DirectoryStation& station : stations)
+    for (DirectoryStation& station : stations) {
+        m_favicons.insert(station.favicon);
         m_stations.push_back(std::move(station));
-    m_logos.resize(m_stations.size());
+    }
     endInsertRows();
 }
 
-void DirectoryResults::setLogo(int row, const QPixmap& logo) {
-    if (row < 0 || row >= int(m_logos.size()))
-        return;
-    m_logos[size_t(row)] = logo;
-    emit dataChanged(index(row, Logo), index(row, Logo), {Qt::DecorationRole});
+QStringList DirectoryResults::logosWanted(int first, int last) const {
+    QStringList wanted;
+    for (int row = std::max(first, 0); row <= last && row < int(m_stations.size()); ++row)
+        if (const QString& logo = m_stations[size_t(row)].favicon;
+            !logo.isEmpty() && !m_logos.contains(logo) && !wanted.contains(logo))
+            wanted << logo;
+    return wanted;
+}
+
+void DirectoryResults::setLogos(const QHash<QString, QImage>& logos) {
+    bool shown = false;
+    for (auto logo = logos.cbegin(); logo != logos.cend(); ++logo)
+        if (m_favicons.contains(logo.key())) {
+            m_logos.insert(logo.key(), QPixmap::fromImage(logo.value()));
+            shown = true;
+        }
+    // One change for the column: the view draws again only the rows in sight.
+    if (shown && !m_stations.empty())
+        emit dataChanged(index(0, Logo), index(int(m_stations.size()) - 1, Logo),
+                         {Qt::DecorationRole});
 }
 
 int DirectoryResults::rowCount(const QModelIndex& parent) const {
@@ -47,8 +66,7 @@ QVariant DirectoryResults::data(const QModelIndex& index, int role) const {
         return {};
     const DirectoryStation& station = m_stations[size_t(index.row())];
     if (role == Qt::DecorationRole && index.column() == Logo) {
-        const QPixmap& logo = m_logos[size_t(index.row())];
-        return logo.isNull() ? m_placeholder : logo;
+        return m_logos.value(station.favicon, m_placeholder);
     }
     if (role == Qt::TextAlignmentRole && index.column() == Votes)
         return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -20,6 +20,8 @@ struct DirectorySearch {
 };
 
 constexpr int kDirectoryPageSize = 100;
+// The results one search shows at most, page after page.
+constexpr int kMostDirectoryResults = 10000;
 
 // The captions of the orders, in the order of `DirectorySearch::Order`.
 QStringList DirectoryOrderCaptions();

@@ -18,8 +18,6 @@
 namespace {
 
 const QString kUpdateTitle = QStringLiteral("Update from Directory");
-// The results' rows are as high as a line of text and its icon.
-constexpr int kLogoSide = 24;
 
 std::any ParsedStations(const QByteArray& answer, QString* problem) {
     std::optional<std::vector<DirectoryStation>> stations = ParseStations(answer, problem);
@@ -58,6 +56,7 @@ StationDirectoryWindow* StationDirectory::ensureWindow() {
         connect(m_window, &StationDirectoryWindow::keepRequested, this, &StationDirectory::keep);
         connect(m_window, &StationDirectoryWindow::hidden, this,
                 &StationDirectory::keepWindowPlace);
+        connect(m_window, &StationDirectoryWindow::rowsShown, this, &StationDirectory::askLogos);
         placeWindow();
     }
     return m_window;
@@ -160,7 +159,6 @@ void StationDirectory::fetchPage(bool next) {
                         auto& stations = std::any_cast<std::vector<DirectoryStation>&>(result);
                         m_offset += int(stations.size());
                         m_window->showPage(std::move(stations), next);
-                        askLogos();
                     });
 }
 
@@ -200,25 +198,14 @@ void StationDirectory::keep(int row, bool favourite) {
     }
 }
 
-void StationDirectory::askLogos() {
-    QStringList addresses;
-    for (const DirectoryStation& station : m_window->results().stations())
-        if (!station.favicon.isEmpty())
-            addresses << station.favicon;
-    if (!addresses.isEmpty())
-        emit logosWanted(addresses);
+void StationDirectory::askLogos(int first, int last) {
+    if (const QStringList wanted = m_window->results().logosWanted(first, last); !wanted.isEmpty())
+        emit logosWanted(wanted);
 }
 
 void StationDirectory::showLogos(const QHash<QString, QImage>& logos) {
-    if (!m_window)
-        return;
-    DirectoryResults& results = m_window->results();
-    const std::vector<DirectoryStation>& stations = results.stations();
-    for (int row = 0; row < int(stations.size()); ++row)
-        if (const auto logo = logos.constFind(stations[size_t(row)].favicon); logo != logos.cend())
-            results.setLogo(
-                row, QPixmap::fromImage(logo->scaled(kLogoSide, kLogoSide, Qt::KeepAspectRatio,
-                                                     Qt::SmoothTransformation)));
+    if (m_window)
+        m_window->results().setLogos(logos);
 }
 
 void StationDirectory::updateKept() {

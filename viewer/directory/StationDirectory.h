@@ -71,7 +71,8 @@ private:
     void fetchPage(bool next);
     void play(int row);
     void keep(int row, bool favourite);
-    void askLogos();
+    // The logos of the result rows in sight, those not shown yet.
+    void askLogos(int first, int last);
     // One "Update from Directory": the ids kept, what the directory
     // answered for those asked so far.
     struct UpdateRun {

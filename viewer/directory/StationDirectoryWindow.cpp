@@ -1,6 +1,7 @@
 #include "StationDirectoryWindow.h"
 
 #include "DirectoryResults.h"
+#include "LogoRules.h"
 #include "PlainToolTip.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -72,7 +74,8 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(28);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->setIconSize({24, 24});
+    // The rows are as high as a line of text and its logo.
+    m_table->setIconSize({kLogoRowSide, kLogoRowSide});
     QHeaderView* columns = m_table->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->resizeSection(DirectoryResults::Logo, 40);
@@ -161,6 +164,27 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
             [this](const QModelIndex& current) { enableRowCommands(current.isValid()); });
     connect(m_results, &QAbstractItemModel::modelReset, this, [this] { enableRowCommands(false); });
     enableRowCommands(false);
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &StationDirectoryWindow::sayRowsShown);
+}
+
+void StationDirectoryWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    sayRowsShown();
+}
+
+void StationDirectoryWindow::sayRowsShown() {
+    // Queued: a page just put in is laid out by then.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_results->rowCount() == 0 || !m_table->isVisible())
+                return;
+            const int first = std::max(m_table->rowAt(0), 0);
+            const int bottom = m_table->rowAt(m_table->viewport()->height() - 1);
+            emit rowsShown(first, bottom < 0 ? m_results->rowCount() - 1 : bottom);
+        },
+        Qt::QueuedConnection);
 }
 
 void StationDirectoryWindow::hideEvent(QHideEvent* event) {
@@ -209,20 +233,29 @@ void StationDirectoryWindow::showPage(std::vector<DirectoryStation> stations, bo
         m_results->replace(std::move(stations));
         m_table->scrollToTop();
     }
-    m_more->setEnabled(full);
     const int count = m_results->rowCount();
+    // A search that finds more than anyone reads is to be narrowed, not
+    // kept in memory page after page.
+    const bool bounded = count >= kMostDirectoryResults;
+    m_more->setEnabled(full && !bounded);
     if (count == 0)
         m_status->setText(QStringLiteral("No station in the directory matches the search."));
+    else if (full && bounded)
+        m_status->setText(QStringLiteral("%1 stations shown, the most a search shows: narrow the "
+                                         "search to find others.")
+                              .arg(QLocale().toString(count)));
     else
         m_status->setText(count == 1
                               ? QStringLiteral("1 station")
                               : QStringLiteral("%1 stations").arg(QLocale().toString(count)) +
                                     (full ? QStringLiteral(", more to come") : QString()));
+    sayRowsShown();
 }
 
 void StationDirectoryWindow::showUnreachable(const QString& reason) {
     m_more->setEnabled(m_results->rowCount() > 0 &&
-                       m_results->rowCount() % kDirectoryPageSize == 0);
+                       m_results->rowCount() % kDirectoryPageSize == 0 &&
+                       m_results->rowCount() < kMostDirectoryResults);
     m_status->setText(QStringLiteral("The station directory cannot be reached.") +
                       (reason.isEmpty() ? QString() : QStringLiteral("\nReason: ") + reason));
 }

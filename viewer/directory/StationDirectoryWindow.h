@@ -48,11 +48,18 @@ signals:
     void keepRequested(int row, bool favourite);
     // The window was closed (or hidden): its place is worth keeping.
     void hidden();
+    // The result rows from `first` to `last` came into sight: their logos
+    // are wanted.
+    void rowsShown(int first, int last);
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Says which rows are in sight, once the table has laid them out.
+    void sayRowsShown();
+
     void playCurrent();
     // Play and the two Add commands act on the current row.
     void enableRowCommands(bool enabled);

@@ -109,8 +109,10 @@ void StationLists::LoadStations(bool ShowProgress) {
     m_logoIndexed = false;
     QStringList logos;
     QSet<QString> seen;
+    // Only those not shown yet: the rest are kept here.
     for (const TItem& record : m_listRecords)
-        if (!record.Logo.isEmpty() && !seen.contains(record.Logo)) {
+        if (!record.Logo.isEmpty() && !m_logoIcons.contains(record.Logo) &&
+            !seen.contains(record.Logo)) {
             seen.insert(record.Logo);
             logos << record.Logo;
         }

@@ -49,6 +49,14 @@ QImage DecodeLogo(const QByteArray& bytes) {
     return image;
 }
 
+QImage RowLogo(const QImage& picture) {
+    const QImage row = picture.width() > kLogoRowSide || picture.height() > kLogoRowSide
+                           ? picture.scaled(kLogoRowSide, kLogoRowSide, Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation)
+                           : picture;
+    return row.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QString LogoFileName(const QString& address) {
     return QString::fromLatin1(
         QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha1).toHex());

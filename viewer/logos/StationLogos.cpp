@@ -22,6 +22,9 @@ namespace {
 // lists are updated in few passes.
 constexpr int kBatchMs = 200;
 
+// The row pictures kept in memory: a few thousand.
+constexpr qsizetype kRowBytesKept = 8 << 20;
+
 constexpr char kPicture[] = ".png";
 constexpr char kFailed[] = ".failed";
 
@@ -36,7 +39,8 @@ void writeCacheFile(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 StationLogos::StationLogos(QString folder, QObject* parent)
-    : QObject(parent), m_folder(std::move(folder)), m_network(new QNetworkAccessManager(this)) {
+    : QObject(parent), m_folder(std::move(folder)), m_network(new QNetworkAccessManager(this)),
+      m_rows(kRowBytesKept) {
     if (!m_folder.endsWith(u'/'))
         m_folder += u'/';
     // Reading and decoding is done by one thread, beside the interface.
@@ -57,13 +61,13 @@ void StationLogos::request(const QStringList& addresses) {
     QHash<QString, QImage> known;
     QStringList cached;
     for (const QString& address : addresses) {
-        if (const auto ready = m_ready.constFind(address); ready != m_ready.cend()) {
-            known.insert(address, *ready);
+        if (const QImage* row = m_rows.object(address)) {
+            known.insert(address, *row);
             continue;
         }
-        if (m_asked.contains(address) || !IsLogoAddress(address))
+        if (m_pending.contains(address) || m_failed.contains(address) || !IsLogoAddress(address))
             continue;
-        m_asked.insert(address);
+        m_pending.insert(address);
         cached << address;
     }
     if (!known.isEmpty())
@@ -75,10 +79,15 @@ void StationLogos::request(const QStringList& addresses) {
     m_decoding.start([this, cached, folder = m_folder] {
         QHash<QString, QImage> batch;
         QStringList missing;
+        QStringList failed;
         QElapsedTimer sinceHanded;
         sinceHanded.start();
         const auto hand = [&] {
-            QMetaObject::invokeMethod(this, [this, batch, missing] {
+            QMetaObject::invokeMethod(this, [this, batch, missing, failed] {
+                for (const QString& address : failed) {
+                    m_pending.remove(address);
+                    m_failed.insert(address);
+                }
                 decoded(batch);
                 for (const QString& address : missing)
                     m_toFetch.enqueue(address);
@@ -86,6 +95,7 @@ void StationLogos::request(const QStringList& addresses) {
             });
             batch.clear();
             missing.clear();
+            failed.clear();
             sinceHanded.restart();
         };
         for (const QString& address : cached) {
@@ -94,8 +104,12 @@ void StationLogos::request(const QStringList& addresses) {
             if (picture.open(QIODevice::ReadOnly)) {
                 const QImage image = DecodeLogo(picture.read(kLargestLogo));
                 if (!image.isNull())
-                    batch.insert(address, image);
-            } else if (!QFile::exists(name + QLatin1String(kFailed))) {
+                    batch.insert(address, RowLogo(image));
+                else
+                    failed << address;
+            } else if (QFile::exists(name + QLatin1String(kFailed))) {
+                failed << address;
+            } else {
                 missing << address;
             }
             if (sinceHanded.elapsed() >= kBatchMs)
@@ -105,10 +119,22 @@ void StationLogos::request(const QStringList& addresses) {
     });
 }
 
+QImage StationLogos::picture(const QString& address) const {
+    if (!IsLogoAddress(address))
+        return {};
+    QFile picture(m_folder + LogoFileName(address) + QLatin1String(kPicture));
+    if (!picture.open(QIODevice::ReadOnly))
+        return {};
+    return DecodeLogo(picture.read(kLargestLogo));
+}
+
 void StationLogos::decoded(const QHash<QString, QImage>& logos) {
     if (logos.isEmpty())
         return;
-    m_ready.insert(logos);
+    for (auto logo = logos.cbegin(); logo != logos.cend(); ++logo) {
+        m_pending.remove(logo.key());
+        m_rows.insert(logo.key(), new QImage(logo.value()), logo.value().sizeInBytes());
+    }
     emit logosReady(logos);
 }
 
@@ -168,9 +194,13 @@ void StationLogos::fetchDone(QNetworkReply* reply, const QString& address, const
             image.save(&buffer, "PNG");
             writeCacheFile(name + QLatin1String(kPicture), png);
         }
-        QMetaObject::invokeMethod(this, [this, address, image] {
-            if (!image.isNull())
-                decoded({{address, image}});
+        QMetaObject::invokeMethod(this, [this, address, row = RowLogo(image)] {
+            if (row.isNull()) {
+                m_pending.remove(address);
+                m_failed.insert(address);
+            } else {
+                decoded({{address, row}});
+            }
         });
     });
     fetchNext();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -14,7 +15,9 @@ class QNetworkReply;
 
 // The channels' logos: a disk cache of small pictures, filled by fetching
 // each logo once (a few at a time, each bounded in size and time), and read
-// and decoded off the interface thread. It knows nothing of the lists: it is
+// and decoded off the interface thread. In memory it keeps only row-sized
+// pictures of the logos asked for last, within a bound: the rest are read
+// from the disk again when asked for. It knows nothing of the lists: it is
 // asked for addresses and says when their pictures are ready.
 class StationLogos : public QObject {
     Q_OBJECT
@@ -27,18 +30,20 @@ public:
     // "$XDG_CACHE_HOME/Orvanta/logos/".
     static QString defaultFolder();
 
-    // The pictures of `addresses`, as they become ready (logosReady): a
+    // The row pictures of `addresses`, as they become ready (logosReady): a
     // cached one is read from the disk, one not cached is fetched and then
     // cached. A logo that could not be had is not asked for again, in this
     // run or a later one; an address that is no logo address is passed over.
     void request(const QStringList& addresses);
-    // The picture of a logo that is ready; a null one otherwise.
-    QImage logo(const QString& address) const { return m_ready.value(address); }
+    // The panel's picture of a logo (kLogoSide at most), read from the disk
+    // cache; a null one when it is not cached.
+    QImage picture(const QString& address) const;
     // The logos fetched from the network in this run.
     int fetched() const { return m_fetched; }
 
 signals:
-    // Pictures ready, by logo address; several at once.
+    // Row pictures ready (kLogoRowSide at most), by logo address; several
+    // at once.
     void logosReady(const QHash<QString, QImage>& logos);
 
 private:
@@ -49,9 +54,10 @@ private:
 
     QString m_folder;
     QNetworkAccessManager* m_network = nullptr;
-    QThreadPool m_decoding; // waited for before anything of this goes
-    QHash<QString, QImage> m_ready;
-    QSet<QString> m_asked; // in this run
+    QThreadPool m_decoding;         // waited for before anything of this goes
+    QCache<QString, QImage> m_rows; // the last ready, their bytes bounded
+    QSet<QString> m_pending;        // being read or fetched
+    QSet<QString> m_failed;         // could not be had, in this run
     QQueue<QString> m_toFetch;
     int m_fetching = 0;
     int m_fetched = 0;

@@ -126,14 +126,15 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
     // the lists and, large, in the station panel.
     QObject::connect(stations, &StationLists::logosWanted, pictures, &StationLogos::request);
     QObject::connect(pictures, &StationLogos::logosReady, stations, &StationLists::showLogos);
-    QObject::connect(
-        stations, &StationLists::stationShown, &window,
-        [&window, pictures](const QString& logo) { window.showStationLogo(pictures->logo(logo)); });
+    QObject::connect(stations, &StationLists::stationShown, &window,
+                     [&window, pictures](const QString& logo) {
+                         window.showStationLogo(pictures->picture(logo));
+                     });
     QObject::connect(pictures, &StationLogos::logosReady, &window,
-                     [&window, stations](const QHash<QString, QImage>& ready) {
+                     [&window, stations, pictures](const QHash<QString, QImage>& ready) {
                          const TItem* station = stations->shownStation();
                          if (station && ready.contains(station->Logo))
-                             window.showStationLogo(ready.value(station->Logo));
+                             window.showStationLogo(pictures->picture(station->Logo));
                      });
     // The guide: its sources are read after each fill (a playlist may have
     // brought new ones); now and next show in the panel and in the lists'
