@@ -3,9 +3,11 @@
 #include "GuideDownload.h"
 #include "GuideLoad.h"
 #include "GuideMatching.h"
+#include "GuideRefresh.h"
 #include "GuideSchema.h"
 #include "GuideStore.h"
 #include "GzipBytes.h"
+#include "SettableClock.h"
 #include "TestMain.h"
 #include "XmltvReader.h"
 #include "XmltvTime.h"
@@ -465,6 +467,48 @@ private slots:
                                                  : "the server did not answer within"),
                  qPrintable(result->problem));
         QVERIFY(!QFile::exists(file));
+    }
+
+    // A source whose server drips its answer holds back no other: the next
+    // source is fetched and read meanwhile.
+    void aSlowSourceHoldsBackNoOther() {
+        QTcpServer slow;
+        QVERIFY(slow.listen(QHostAddress::LocalHost));
+        QList<QPointer<QTcpSocket>> dripped;
+        QObject::connect(&slow, &QTcpServer::newConnection, &slow, [&] {
+            dripped << slow.nextPendingConnection();
+            dripped.last()->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n<tv>");
+        });
+        QTcpServer quick;
+        QVERIFY(quick.listen(QHostAddress::LocalHost));
+        QObject::connect(&quick, &QTcpServer::newConnection, &quick, [&] {
+            QTcpSocket* client = quick.nextPendingConnection();
+            QObject::connect(client, &QTcpSocket::readyRead, client, [client] {
+                if (!client->readAll().contains("\r\n\r\n"))
+                    return;
+                client->write("HTTP/1.1 200 OK\r\nContent-Length: " +
+                              QByteArray::number(kDay.size()) + "\r\n\r\n" + kDay);
+                client->disconnectFromHost();
+            });
+        });
+        const QString path = QDir::temp().filePath("guide-parallel.sqlite");
+        QFile::remove(path);
+        GuideStore store(path);
+        const SettableClock clock(Utc("2024-03-15T12:05:00Z"));
+        GuideRefresh refresh(store, clock);
+        const QString slowSource =
+            QStringLiteral("http://127.0.0.1:%1/slow.xml").arg(slow.serverPort());
+        const QString quickSource =
+            QStringLiteral("http://127.0.0.1:%1/quick.xml").arg(quick.serverPort());
+        refresh.refresh({slowSource, quickSource}, false);
+        QTRY_VERIFY_WITH_TIMEOUT(store.source(quickSource).loaded.isValid(), 10000);
+        QCOMPARE(store.nowNext("One.uk", Utc("2024-03-15T12:20:00Z")).now->title, "Noon");
+        QVERIFY(refresh.busy());
+        QVERIFY(!store.source(slowSource).checked.isValid());
+        // Dropped, it stops and leaves no download behind.
+        refresh.drop(slowSource);
+        QVERIFY(!refresh.busy());
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList({"download-*.part"}).size(), 0);
     }
 
     // A guide stored: a programme without a stop ends when the next starts,

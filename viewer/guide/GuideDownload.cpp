@@ -68,6 +68,11 @@ GuideDownload::~GuideDownload() {
         m_reply->abort();
         m_reply->deleteLater();
     }
+    // Stopped before its end: what came of it is of no use.
+    if (!m_done && m_file.isOpen()) {
+        m_file.close();
+        m_file.remove();
+    }
 }
 
 void GuideDownload::take() {

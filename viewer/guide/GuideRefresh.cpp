@@ -6,9 +6,11 @@
 #include "GuideSources.h"
 #include "GuideStore.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QtConcurrent>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -40,17 +42,32 @@ QString BoundsMet(const GuideLoadOutcome& outcome) {
 
 GuideRefresh::GuideRefresh(GuideStore& store, const Clock& clock, QObject* parent)
     : QObject(parent), m_store(store), m_clock(clock),
-      m_downloadFile(QFileInfo(store.path()).absolutePath() + QStringLiteral("/download.part")) {}
+      m_downloadFolder(QFileInfo(store.path()).absolutePath()) {}
 
 GuideRefresh::~GuideRefresh() {
     *m_stop = true;
-    delete m_download;
+    for (auto download = m_downloads.cbegin(); download != m_downloads.cend(); ++download)
+        delete download.value();
+    for (const Waiting& waiting : std::as_const(m_toRead))
+        if (waiting.temporary)
+            QFile::remove(waiting.file);
+}
+
+bool GuideRefresh::busy() const {
+    return !m_queue.isEmpty() || !m_downloads.isEmpty() || !m_toRead.isEmpty() ||
+           !m_reading.isEmpty();
+}
+
+bool GuideRefresh::holds(const QString& address) const {
+    return m_queue.contains(address) || m_downloads.contains(address) || m_reading == address ||
+           std::any_of(m_toRead.cbegin(), m_toRead.cend(),
+                       [&address](const Waiting& waiting) { return waiting.address == address; });
 }
 
 void GuideRefresh::refresh(const QStringList& sources, bool force) {
     const QDateTime now = m_clock.now().toUTC();
     for (const QString& address : sources) {
-        if (m_queue.contains(address) || address == m_current)
+        if (holds(address))
             continue;
         if (force)
             m_failed.remove(address);
@@ -59,125 +76,142 @@ void GuideRefresh::refresh(const QStringList& sources, bool force) {
         if (force || (due && !m_failed.contains(address)))
             m_queue << address;
     }
-    if (!busy())
-        next();
+    pump();
 }
 
 void GuideRefresh::drop(const QString& address) {
     m_queue.removeAll(address);
-    if (address != m_current)
-        return;
-    if (m_download) {
-        delete m_download; // stops it
-        m_download = nullptr;
-        next();
+    if (GuideDownload* download = m_downloads.take(address)) {
+        delete download; // stops it; it leaves no file
+        pump();
         return;
     }
-    m_dropped = true;
-    *m_stop = true;
+    for (qsizetype i = 0; i < m_toRead.size(); ++i)
+        if (m_toRead[i].address == address) {
+            if (m_toRead[i].temporary)
+                QFile::remove(m_toRead[i].file);
+            m_toRead.removeAt(i);
+            pump();
+            return;
+        }
+    if (address == m_reading) {
+        m_dropped = true;
+        *m_stop = true;
+    }
 }
 
-void GuideRefresh::next() {
-    m_current.clear();
-    if (m_queue.isEmpty()) {
+void GuideRefresh::pump() {
+    // Several fetched at once, so a slow server holds back only its own
+    // guide; the store takes one guide at a time.
+    while (m_downloads.size() < kGuideFetchesAtOnce && !m_queue.isEmpty())
+        fetch(m_queue.takeFirst());
+    if (m_reading.isEmpty() && !m_toRead.isEmpty())
+        read(m_toRead.takeFirst());
+    if (!busy())
         emit settled();
+}
+
+void GuideRefresh::fetch(const QString& address) {
+    const GuideSourceState known = m_store.source(address);
+    if (!IsLocalGuide(address)) {
+        const QString file =
+            QStringLiteral("%1/download-%2.part").arg(m_downloadFolder).arg(++m_downloadsMade);
+        auto* download = new GuideDownload(m_network, known, file);
+        m_downloads.insert(address, download);
+        connect(download, &GuideDownload::finished, this,
+                [this, address, file, download](const GuideDownloadResult& result) {
+                    download->deleteLater();
+                    m_downloads.remove(address);
+                    downloaded(address, file, result);
+                });
         return;
     }
-    m_current = m_queue.takeFirst();
-    const GuideSourceState known = m_store.source(m_current);
-    if (!IsLocalGuide(m_current)) {
-        m_download = new GuideDownload(m_network, known, m_downloadFile);
-        connect(m_download, &GuideDownload::finished, this, &GuideRefresh::downloaded);
-        return;
-    }
-    const QFileInfo file(LocalGuidePath(m_current));
+    const QFileInfo file(LocalGuidePath(address));
     if (!file.isFile()) {
-        fail(QStringLiteral("there is no file \"%1\"").arg(file.filePath()));
+        fail(address, QStringLiteral("there is no file \"%1\"").arg(file.filePath()));
         return;
     }
     const QString validator = FileValidator(file);
     if (validator == known.lastModified && known.loaded.isValid()) {
-        downloaded({true, {}, {}, {}});
+        current(address);
         return;
     }
-    read(file.filePath(), validator, {}, false);
+    m_toRead << Waiting{address, file.filePath(), validator, {}, false};
 }
 
-void GuideRefresh::downloaded(const GuideDownloadResult& result) {
-    if (m_download) {
-        m_download->deleteLater();
-        m_download = nullptr;
-    }
-    if (!result.problem.isEmpty()) {
-        fail(result.problem);
-        return;
-    }
-    if (result.notModified) {
-        // Nothing is read: the stored guide is the server's.
-        GuideSourceState state = m_store.source(m_current);
-        state.checked = m_clock.now().toUTC();
-        state.problem.clear();
-        m_store.saveSource(state);
-        emit sourceChanged(m_current);
-        next();
-        return;
-    }
-    read(m_downloadFile, result.lastModified, result.etag, true);
+void GuideRefresh::downloaded(const QString& address, const QString& file,
+                              const GuideDownloadResult& result) {
+    if (!result.problem.isEmpty())
+        fail(address, result.problem);
+    else if (result.notModified)
+        current(address);
+    else
+        m_toRead << Waiting{address, file, result.lastModified, result.etag, true};
+    pump();
 }
 
-void GuideRefresh::read(const QString& file, const QString& lastModified, const QString& etag,
-                        bool temporary) {
+void GuideRefresh::current(const QString& address) {
+    // Nothing is read: the stored guide is the source's.
+    GuideSourceState state = m_store.source(address);
+    state.checked = m_clock.now().toUTC();
+    state.problem.clear();
+    m_store.saveSource(state);
+    emit sourceChanged(address);
+}
+
+void GuideRefresh::read(const Waiting& waiting) {
+    m_reading = waiting.address;
     m_stop = std::make_shared<std::atomic_bool>(false);
     auto* watcher = new QFutureWatcher<GuideLoadOutcome>(this);
-    connect(watcher, &QFutureWatcher<GuideLoadOutcome>::finished, this,
-            [this, watcher, lastModified, etag] {
-                watcher->deleteLater();
-                finish(watcher->result(), lastModified, etag);
-            });
-    watcher->setFuture(QtConcurrent::run([store = m_store.path(), source = m_current, file,
-                                          now = m_clock.now().toUTC(), temporary, stop = m_stop] {
-        QFile guide(file);
+    connect(watcher, &QFutureWatcher<GuideLoadOutcome>::finished, this, [this, watcher, waiting] {
+        watcher->deleteLater();
+        finish(waiting, watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([store = m_store.path(), waiting,
+                                          now = m_clock.now().toUTC(), stop = m_stop] {
+        QFile guide(waiting.file);
         GuideLoadOutcome outcome;
         if (!guide.open(QIODevice::ReadOnly))
             outcome.problem = QStringLiteral("it cannot be read: %1").arg(guide.errorString());
         else
-            outcome = LoadGuide(store, source, guide, now, kGuideUnpackLimit, stop.get());
+            outcome = LoadGuide(store, waiting.address, guide, now, kGuideUnpackLimit, stop.get());
         guide.close();
-        if (temporary)
+        if (waiting.temporary)
             guide.remove();
         return outcome;
     }));
 }
 
-void GuideRefresh::finish(const GuideLoadOutcome& outcome, const QString& lastModified,
-                          const QString& etag) {
+void GuideRefresh::finish(const Waiting& waiting, const GuideLoadOutcome& outcome) {
+    m_reading.clear();
     if (std::exchange(m_dropped, false)) {
-        next(); // nothing of it was stored, nothing is said
+        pump(); // nothing of it was stored, nothing is said
         return;
     }
     if (!outcome.problem.isEmpty()) {
-        fail(outcome.problem);
+        fail(waiting.address, outcome.problem);
+        pump();
         return;
     }
     const QDateTime now = m_clock.now().toUTC();
-    m_store.saveSource({m_current, lastModified, etag, now, now, {}});
-    emit sourceChanged(m_current);
+    m_store.saveSource({waiting.address, waiting.lastModified, waiting.etag, now, now, {}});
+    emit sourceChanged(waiting.address);
     emit loaded();
     if (const QString bounds = BoundsMet(outcome); !bounds.isEmpty())
-        emit noted(m_current,
-                   QStringLiteral("The TV guide %1 was read, but %2.").arg(m_current, bounds));
-    next();
+        emit noted(
+            waiting.address,
+            QStringLiteral("The TV guide %1 was read, but %2.").arg(waiting.address, bounds));
+    pump();
 }
 
-void GuideRefresh::fail(const QString& problem) {
-    GuideSourceState state = m_store.source(m_current);
+void GuideRefresh::fail(const QString& address, const QString& problem) {
+    GuideSourceState state = m_store.source(address);
     state.problem = problem;
     m_store.saveSource(state);
-    m_failed.insert(m_current);
-    emit sourceChanged(m_current);
+    m_failed.insert(address);
+    emit sourceChanged(address);
     emit this->problem(
-        m_current,
+        address,
         QStringLiteral("The TV guide %1 could not be read (%2); the guide before it is kept.")
-            .arg(m_current, problem));
-    next();
+            .arg(address, problem));
 }

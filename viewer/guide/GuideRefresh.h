@@ -3,6 +3,7 @@
 #include "GuideDownload.h"
 #include "GuideLoad.h"
 
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QSet>
@@ -13,11 +14,15 @@
 class Clock;
 class GuideStore;
 
-// Keeps the guide store current, one source at a time: a source read over a
-// day ago (or never, or when asked) is fetched, a download or a local
-// file's time, and read into the store in a worker thread when it changed.
-// A source that fails keeps the guide stored before it, says so once a run,
-// and is not asked again until the next run or until asked.
+// How many sources are fetched at once.
+inline constexpr int kGuideFetchesAtOnce = 3;
+
+// Keeps the guide store current: a source read over a day ago (or never, or
+// when asked) is fetched, a download or a local file's time, and read into
+// the store in a worker thread when it changed. Several are fetched at once,
+// so a slow server holds back only its own guide; the store takes one at a
+// time. A source that fails keeps the guide stored before it, says so once a
+// run, and is not asked again until the next run or until asked.
 class GuideRefresh : public QObject {
     Q_OBJECT
 public:
@@ -26,8 +31,8 @@ public:
 
     // Fetches the sources that are due; with `force`, every one of them.
     void refresh(const QStringList& sources, bool force);
-    // Whether a source is being fetched or read.
-    bool busy() const { return !m_current.isEmpty(); }
+    // Whether a source waits, is being fetched or read.
+    bool busy() const;
     // Leaves `address` out: not fetched if it waits, stopped if it is being
     // fetched or read, storing nothing; at once, never waiting on the store.
     void drop(const QString& address);
@@ -45,21 +50,37 @@ signals:
     void settled();
 
 private:
-    void next();
-    void downloaded(const GuideDownloadResult& result);
-    void read(const QString& file, const QString& lastModified, const QString& etag,
-              bool temporary);
-    void finish(const GuideLoadOutcome& outcome, const QString& lastModified, const QString& etag);
-    void fail(const QString& problem);
+    // A guide fetched (or a local one), waiting for the store.
+    struct Waiting {
+        QString address;
+        QString file;
+        QString lastModified; // its validators
+        QString etag;
+        bool temporary = false; // a download, removed once read
+    };
+
+    // Whether `address` waits, is being fetched, or read.
+    bool holds(const QString& address) const;
+    // Starts what may start; says when all is done.
+    void pump();
+    void fetch(const QString& address);
+    void downloaded(const QString& address, const QString& file, const GuideDownloadResult& result);
+    // The stored guide of `address` is its source's: checked now.
+    void current(const QString& address);
+    void read(const Waiting& waiting);
+    void finish(const Waiting& waiting, const GuideLoadOutcome& outcome);
+    void fail(const QString& address, const QString& problem);
 
     GuideStore& m_store;
     const Clock& m_clock;
     QNetworkAccessManager m_network;
-    QStringList m_queue;
-    QString m_current; // the source being fetched or read
-    GuideDownload* m_download = nullptr;
+    QString m_downloadFolder;
+    int m_downloadsMade = 0;                    // names each download's file
+    QStringList m_queue;                        // to be fetched
+    QHash<QString, GuideDownload*> m_downloads; // being fetched, by source
+    QList<Waiting> m_toRead;
+    QString m_reading;      // the source being read into the store
     QSet<QString> m_failed; // in this run: not asked again unless forced
-    QString m_downloadFile;
     // Set when the viewer goes, or the source being read is dropped: that
     // read stops. One for each read.
     std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
