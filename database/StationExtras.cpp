@@ -9,10 +9,12 @@ namespace {
 
 // The columns in the order the writer takes them.
 constexpr const char* kColumns = "x_referrer, x_user_agent, x_origin, x_logo, x_guide_id, "
-                                 "x_guide_name, x_guide_urls, x_directory_id, x_guide_channel";
+                                 "x_guide_name, x_guide_urls, x_directory_id, x_guide_channel, "
+                                 "x_headers";
 // Made after the others: a table from before them has not got them until
-// the first write of extras adds them.
-constexpr const char* kLateColumns[] = {"x_directory_id", "x_guide_channel"};
+// the first write of extras adds them. x_headers holds the further headers,
+// a "Name: value" line each.
+constexpr const char* kLateColumns[] = {"x_directory_id", "x_guide_channel", "x_headers"};
 
 // Reads rows of `select * from station_extras` by column name, so a table
 // made before the last column reads as well; the names are looked up once.
@@ -28,13 +30,19 @@ public:
         const auto text = [&](size_t i) {
             return m_fields[i] < 0 ? QString() : row.value(m_fields[i]).toString();
         };
-        return {{text(0), text(1), text(2)}, text(3), text(4), text(5), text(6), text(7), text(8)};
+        return {{text(0), text(1), text(2), ReadFurtherHeaders(text(9))},
+                text(3),
+                text(4),
+                text(5),
+                text(6),
+                text(7),
+                text(8)};
     }
 
 private:
-    static constexpr const char* kNames[] = {"x_referrer",   "x_user_agent",  "x_origin",
-                                             "x_logo",       "x_guide_id",    "x_guide_name",
-                                             "x_guide_urls", kLateColumns[0], kLateColumns[1]};
+    static constexpr const char* kNames[] = {
+        "x_referrer",   "x_user_agent", "x_origin",      "x_logo",        "x_guide_id",
+        "x_guide_name", "x_guide_urls", kLateColumns[0], kLateColumns[1], kLateColumns[2]};
     int m_fields[std::size(kNames)];
 };
 
@@ -45,7 +53,8 @@ void CreateStationExtras(const QSqlDatabase& db) {
                               " s_id INTEGER PRIMARY KEY,"
                               " x_referrer TEXT, x_user_agent TEXT, x_origin TEXT,"
                               " x_logo TEXT, x_guide_id TEXT, x_guide_name TEXT,"
-                              " x_guide_urls TEXT, x_directory_id TEXT, x_guide_channel TEXT)"));
+                              " x_guide_urls TEXT, x_directory_id TEXT, x_guide_channel TEXT,"
+                              " x_headers TEXT)"));
     const QSqlRecord columns = db.record(QStringLiteral("station_extras"));
     for (const char* column : kLateColumns)
         if (!columns.contains(QLatin1String(column)))
@@ -86,15 +95,21 @@ HeadersByAddress ReadHeadersByAddress(const QSqlDatabase& db) {
     HeadersByAddress byAddress;
     if (!HasStationExtras(db))
         return byAddress;
-    QSqlQuery rows =
-        RunSql(db, QStringLiteral("select s.s_url, x.x_referrer, x.x_user_agent, x.x_origin from "
-                                  "station_extras x join stations s on s.s_id = x.s_id where "
-                                  "x.x_referrer <> '' or x.x_user_agent <> '' or x.x_origin <> '' "
-                                  "order by s.s_id"));
+    // A table from before the further headers has none.
+    const bool further =
+        db.record(QStringLiteral("station_extras")).contains(QStringLiteral("x_headers"));
+    QSqlQuery rows = RunSql(
+        db, QStringLiteral("select s.s_url, x.x_referrer, x.x_user_agent, x.x_origin, %1 from "
+                           "station_extras x join stations s on s.s_id = x.s_id where "
+                           "x.x_referrer <> '' or x.x_user_agent <> '' or x.x_origin <> '' %2"
+                           "order by s.s_id")
+                .arg(further ? QStringLiteral("x.x_headers") : QStringLiteral("''"),
+                     further ? QStringLiteral("or x.x_headers <> '' ") : QString()));
     while (rows.next())
         byAddress.try_emplace(rows.value(0).toString(),
                               StreamHeaders{rows.value(1).toString(), rows.value(2).toString(),
-                                            rows.value(3).toString()});
+                                            rows.value(3).toString(),
+                                            ReadFurtherHeaders(rows.value(4).toString())});
     return byAddress;
 }
 
@@ -112,7 +127,7 @@ void StoreStationExtras(const QSqlDatabase& db, int stationId, const StationExtr
 
 StationExtrasWriter::StationExtrasWriter(const QSqlDatabase& db)
     : m_store(PrepareSql(db, QStringLiteral("insert or replace into station_extras (s_id, %1) "
-                                            "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                            "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                  .arg(QLatin1String(kColumns)))),
       m_remove(PrepareSql(db, QStringLiteral("delete from station_extras where s_id = ?"))) {}
 
@@ -127,7 +142,7 @@ void StationExtrasWriter::write(int stationId, const StationExtras& extras) {
     ExecSql(m_store, {stationId, text(extras.headers.referrer), text(extras.headers.userAgent),
                       text(extras.headers.origin), text(extras.logo), text(extras.guideId),
                       text(extras.guideName), text(extras.guideAddresses), text(extras.directoryId),
-                      text(extras.guideChannel)});
+                      text(extras.guideChannel), FurtherHeadersText(extras.headers.further)});
     m_store.finish();
 }
 

@@ -1,5 +1,8 @@
 #include "StreamHeaders.h"
 
+#include <QStringList>
+#include <algorithm>
+
 QString HeaderValueFault(const QString& value) {
     if (value.size() > kLongestHeaderValue)
         return QStringLiteral("is longer than %1 characters").arg(kLongestHeaderValue);
@@ -15,6 +18,29 @@ QString HeaderValueFault(const QString& value) {
     return {};
 }
 
+bool IsHeaderName(const QString& name) {
+    // RFC 9110's token characters.
+    static const QString kSymbols = QStringLiteral("!#$%&'*+-.^_`|~");
+    return !name.isEmpty() && name.size() <= 64 &&
+           std::all_of(name.begin(), name.end(), [](QChar c) {
+               return c.unicode() < 0x80 && (c.isLetterOrNumber() || kSymbols.contains(c));
+           });
+}
+
+QString HeaderNameFault(const QString& name) {
+    if (!IsHeaderName(name))
+        return QStringLiteral("is no header name");
+    static const QStringList kPlayers{"host",       "content-length", "transfer-encoding",
+                                      "connection", "keep-alive",     "upgrade",
+                                      "te",         "trailer",        "expect",
+                                      "range",      "referer",        "user-agent",
+                                      "origin"};
+    const QString lower = name.toLower();
+    if (kPlayers.contains(lower) || lower.startsWith(QLatin1String("proxy-")))
+        return QStringLiteral("is a header the player writes itself");
+    return {};
+}
+
 QString StreamHeadersFault(const StreamHeaders& headers) {
     const struct {
         const char* name;
@@ -25,5 +51,26 @@ QString StreamHeadersFault(const StreamHeaders& headers) {
     for (const auto& header : named)
         if (const QString fault = HeaderValueFault(header.value); !fault.isEmpty())
             return QStringLiteral("The %1 %2").arg(QLatin1String(header.name), fault);
+    for (const auto& [name, value] : headers.further) {
+        if (const QString fault = HeaderNameFault(name); !fault.isEmpty())
+            return QStringLiteral("The header \"%1\" %2").arg(name.left(64), fault);
+        if (const QString fault = HeaderValueFault(value); !fault.isEmpty())
+            return QStringLiteral("The header %1 %2").arg(name, fault);
+    }
     return {};
+}
+
+QString FurtherHeadersText(const QList<FurtherHeader>& headers) {
+    QStringList lines;
+    for (const auto& [name, value] : headers)
+        lines << name + QStringLiteral(": ") + value;
+    return lines.join(u'\n');
+}
+
+QList<FurtherHeader> ReadFurtherHeaders(const QString& text) {
+    QList<FurtherHeader> headers;
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
+        if (const qsizetype colon = line.indexOf(u':'); colon > 0)
+            headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    return headers;
 }

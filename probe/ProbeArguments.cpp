@@ -26,6 +26,8 @@ std::optional<ProbeRequest> ReadProbeCommandLine(const QStringList& arguments) {
             request.headers.userAgent = value;
         } else if (option == QLatin1String("--origin")) {
             request.headers.origin = value;
+        } else if (option == QLatin1String("--header")) {
+            request.headers.further << ReadFurtherHeaders(value);
         }
     }
     return request;

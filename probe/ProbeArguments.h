@@ -19,7 +19,8 @@ struct ProbeRequest {
 //   [OPTIONS] -- ADDRESS     after "--" the address is never an option,
 //                            whatever it begins with
 // where the options are "--verdict NAME", "--referrer VALUE",
-// "--user-agent VALUE" and "--origin VALUE". Nothing, so the probe writes
+// "--user-agent VALUE", "--origin VALUE" and, any number of times,
+// "--header 'NAME: VALUE'". Nothing, so the probe writes
 // nothing, when the verdict name is refused.
 std::optional<ProbeRequest> ReadProbeCommandLine(const QStringList& arguments);
 

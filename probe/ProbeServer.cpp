@@ -127,7 +127,8 @@ private:
         const QList<QByteArray> words = QByteArray::fromStdString(line).split(' ');
         if (words[0] == "probe") {
             const QString name = QString::fromUtf8(words.value(2));
-            if ((words.size() == 4 || words.size() == 7) && IsVerdictName(name))
+            if ((words.size() == 4 || words.size() == 7 || words.size() == 8) &&
+                IsVerdictName(name))
                 start(words[1].toStdString(), request(words));
             else
                 refuse(line);
@@ -136,13 +137,16 @@ private:
         }
     }
 
-    // "probe TOKEN NAME ADDRESS [REFERRER USER-AGENT ORIGIN]", the address
-    // and the headers percent-encoded.
+    // "probe TOKEN NAME ADDRESS [REFERRER USER-AGENT ORIGIN [FURTHER]]", the
+    // address and the headers percent-encoded, the further headers as
+    // "Name: value" lines.
     static ProbeRequest request(const QList<QByteArray>& words) {
         const auto text = [&words](int i) {
             return QString::fromUtf8(QByteArray::fromPercentEncoding(words.value(i)));
         };
-        return {text(3), QString::fromUtf8(words[2]), {text(4), text(5), text(6)}};
+        return {text(3),
+                QString::fromUtf8(words[2]),
+                {text(4), text(5), text(6), ReadFurtherHeaders(text(7))}};
     }
 
     // Says "refused TOKEN" for a probe line, so its asker is not left waiting.

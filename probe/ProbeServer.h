@@ -14,8 +14,10 @@
 //
 // Lines from the scanner on standard input:
 //   probe TOKEN NAME ADDRESS   (ADDRESS percent-encoded)
-//   probe TOKEN NAME ADDRESS REFERRER USER-AGENT ORIGIN
-//                              (each percent-encoded, empty when not sent)
+//   probe TOKEN NAME ADDRESS REFERRER USER-AGENT ORIGIN [FURTHER]
+//                              (each percent-encoded, empty when not sent;
+//                              FURTHER the other headers, a "Name: value"
+//                              line each)
 //   kill TOKEN
 // Lines to it on standard output:
 //   started TOKEN PID

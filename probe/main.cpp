@@ -3,7 +3,8 @@
 // the value "Valid"; "prober ADDRESS --verdict NAME" writes the value NAME,
 // so probes running at once each have their own; "prober -- ADDRESS" reads
 // the address as an address whatever it begins with. "--referrer VALUE",
-// "--user-agent VALUE" and "--origin VALUE" are sent with its requests, for
+// "--user-agent VALUE", "--origin VALUE" and "--header 'NAME: VALUE'" are
+// sent with its requests, for
 // servers that refuse players without them. "prober --serve" starts probes
 // for the scanner, one per line it is given.
 #include "Main.h"

@@ -142,6 +142,8 @@ void ProbePool::launch(Slot& slot, const QString& address) {
         for (const auto& [option, value] : options)
             if (!value.isEmpty())
                 arguments << QLatin1String(option) << value;
+        for (const FurtherHeader& header : headers.further)
+            arguments << QStringLiteral("--header") << FurtherHeadersText({header});
         slot.process->start(m_prober, arguments << QStringLiteral("--") << address);
         return;
     }

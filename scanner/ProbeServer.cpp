@@ -55,7 +55,8 @@ void ProbeServer::probe(int token, const QString& address, const QString& verdic
     QByteArray line = "probe " + QByteArray::number(token) + ' ' + verdictName.toUtf8() + ' ' +
                       address.toUtf8().toPercentEncoding();
     if (!headers.isEmpty())
-        for (const QString& value : {headers.referrer, headers.userAgent, headers.origin})
+        for (const QString& value : {headers.referrer, headers.userAgent, headers.origin,
+                                     FurtherHeadersText(headers.further)})
             line += ' ' + value.toUtf8().toPercentEncoding();
     m_server.write(line + '\n');
 }

@@ -56,6 +56,10 @@ const QString kStationsWithExtras = QStringLiteral(
     "from stations s left join real_categories g on g.rc_id = s.rc_id "
     "left join categories c on c.c_id = s.c_id left join station_extras x on x.s_id = s.s_id "
     "order by 1, 2, 3, 4");
+// The stations with further headers, each once.
+const QString kFurtherHeaders =
+    QStringLiteral("select distinct s.s_name, x.x_headers from stations s join station_extras x on "
+                   "x.s_id = s.s_id where x.x_headers <> '' order by 1");
 
 // A list as the public IPTV lists are written: a guide in the header, the
 // three forms of headers, ";" groups and countries, options of other kinds.
@@ -76,7 +80,7 @@ QByteArray publishedList(const QString& guarded) {
                "http://127.0.0.1:9/arte/index.m3u8\n"
                "#EXTINF:-1 tvg-id=\"Rai1.it\" tvg-country=\"IT\" group-title=\"General\",Rai 1\n"
                "http://127.0.0.1:9/rai1.m3u8|Referer=\"https://www.rai.test/\"|"
-               "User-Agent=\"Mozilla/5.0 Rai\"|Origin=\"https://www.rai.test\"\n"
+               "User-Agent=\"Mozilla/5.0 Rai\"|Origin=\"https://www.rai.test\"|X-Token=\"r 1\"\n"
                "#EXTINF:-1 tvg-id=\"\" group-title=\"Music\",Plain\n"
                "#EXTVLCOPT:network-caching=2000\n"
                "#EXTVLCOPT:http-reconnect=true\n"
@@ -86,9 +90,16 @@ QByteArray publishedList(const QString& guarded) {
 }
 
 QString entryHeaders(const PlaylistEntry& entry) {
-    return QStringList{entry.address, entry.headers.referrer, entry.headers.userAgent,
-                       entry.headers.origin}
-        .join('|');
+    QStringList parts{entry.address, entry.headers.referrer, entry.headers.userAgent,
+                      entry.headers.origin};
+    if (!entry.headers.further.isEmpty())
+        parts << FurtherHeadersText(entry.headers.further).replace('\n', "; ");
+    return parts.join('|');
+}
+
+StreamHeaders Headers(const QString& referrer = {}, const QString& userAgent = {},
+                      const QString& origin = {}, const QList<FurtherHeader>& further = {}) {
+    return {referrer, userAgent, origin, further};
 }
 
 // A viewer with a folder for playlists, on a database as the shipped one.
@@ -187,20 +198,29 @@ private slots:
     void headerValuesAreChecked_data() {
         QTest::addColumn<StreamHeaders>("headers");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("none") << StreamHeaders{} << "";
-        QTest::newRow("plain") << StreamHeaders{"https://a.test/", "Mozilla/5.0 (X11)",
-                                                "https://a.test"}
+        QTest::newRow("none") << Headers() << "";
+        QTest::newRow("plain") << Headers("https://a.test/", "Mozilla/5.0 (X11)", "https://a.test")
                                << "";
-        QTest::newRow("tab") << StreamHeaders{"", "a\tb", ""} << "";
-        QTest::newRow("CR LF") << StreamHeaders{"https://a.test/\r\nX-Injected: 1", "", ""}
+        QTest::newRow("tab") << Headers("", "a\tb", "") << "";
+        QTest::newRow("CR LF") << Headers("https://a.test/\r\nX-Injected: 1", "", "")
                                << "The referrer holds a line break";
-        QTest::newRow("LF") << StreamHeaders{"", "agent\nHost: other", ""}
+        QTest::newRow("LF") << Headers("", "agent\nHost: other", "")
                             << "The user agent holds a line break";
-        QTest::newRow("NUL") << StreamHeaders{"", "", QString("https://a.test") + QChar(0)}
+        QTest::newRow("NUL") << Headers("", "", QString("https://a.test") + QChar(0))
                              << "The origin holds a control character";
-        QTest::newRow("escape") << StreamHeaders{"", "\x1b[2J", ""}
+        QTest::newRow("escape") << Headers("", "\x1b[2J", "")
                                 << "The user agent holds a control character";
-        QTest::newRow("64 KB") << StreamHeaders{QString(64 * 1024, 'r'), "", ""}
+        QTest::newRow("further") << Headers("", "", "", {{"X-Token", "a b"}, {"Cookie", "k=v"}})
+                                 << "";
+        QTest::newRow("further, no name") << Headers("", "", "", {{"X Token", "1"}})
+                                          << "The header \"X Token\" is no header name";
+        QTest::newRow("further, the player's own")
+            << Headers("", "", "", {{"Content-Length", "1"}})
+            << "The header \"Content-Length\" is a header the player writes itself";
+        QTest::newRow("further, line break")
+            << Headers("", "", "", {{"X-Token", "a\r\nHost: other"}})
+            << "The header X-Token holds a line break";
+        QTest::newRow("64 KB") << Headers(QString(64 * 1024, 'r'), "", "")
                                << "The referrer is longer than 4096 characters";
     }
     void headerValuesAreChecked() {
@@ -250,10 +270,23 @@ private slots:
             << QStringList{u + "|User-Agent=UA&Referer=https%3A%2F%2Fr.test%2F%0D%0AX-Injected%3A1"}
             << u + "||UA|"
             << QStringList{"Line 1: the referrer was left out: it holds a line break"} << 0;
-        QTest::newRow("unknown key")
+        // Headers the player has no name for are kept and sent as written.
+        QTest::newRow("further headers")
             << QStringList{u + "|Referer=\"https://r.test/\"|X-Forwarded-For=\"10.0.0.1\""}
-            << u + "|https://r.test/||"
-            << QStringList{"Line 1: address option ignored: X-Forwarded-For=\"10.0.0.1\""} << 0;
+            << u + "|https://r.test/|||X-Forwarded-For: 10.0.0.1" << QStringList{} << 0;
+        QTest::newRow("further headers joined by &, the last of a name")
+            << QStringList{u + "|User-Agent=UA&X-Token=a%20b&Cookie=k%3Dv&x-token=c"}
+            << u + "||UA||X-Token: c; Cookie: k=v" << QStringList{} << 0;
+        QTest::newRow("further headers the player writes, or no header")
+            << QStringList{u + "|Host=other.test&Content-Length=0&X:Y=1&X-Token=a%0D%0AX: 1"}
+            << u + "|||"
+            << QStringList{"Line 1: the header \"Host\" was left out: it is a header the player "
+                           "writes itself",
+                           "Line 1: the header \"Content-Length\" was left out: it is a header "
+                           "the player writes itself",
+                           "Line 1: address option ignored: X:Y=1",
+                           "Line 1: the header \"X-Token\" was left out: it holds a line break"}
+            << 0;
         QTest::newRow("unbalanced quotes")
             << QStringList{u + "|Referer=\"https://r.test/|User-Agent=\"UA\""} << u + "||UA|"
             << QStringList{"Line 1: address option with unbalanced quotes ignored: "
@@ -350,6 +383,8 @@ private slots:
         viewer.dialogs.files << exported;
         window.playlists().exportPlaylist();
         QVERIFY(ReadWholeFile(exported).contains("#EXTVLCOPT:http-referrer=" + kReferrer + "\n"));
+        // A header without an option of its own goes after the address.
+        QVERIFY(ReadWholeFile(exported).contains("rai1.m3u8|X-Token=r%201\n"));
         viewer.stop();
         TvViewer target;
         TfrmMain& empty = target.start();
@@ -358,6 +393,7 @@ private slots:
         QCOMPARE(target.dialogs.texts(),
                  QStringList{"5 channels added, 0 already listed, 0 skipped"});
         QCOMPARE(QueryRows(empty, kStationsWithExtras), stored);
+        QCOMPARE(QueryRows(empty, kFurtherHeaders), (QStringList{"Rai 1|X-Token: r 1"}));
         target.stop();
     }
 
@@ -506,7 +542,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(),
                                   int(TWindowsMediaPlayer::wmppsPlaying), kWait);
         QCOMPARE(window.playback().playingHeaders(),
-                 (StreamHeaders{QString::fromUtf8(kReferrer), QString::fromUtf8(kUserAgent), ""}));
+                 Headers(QString::fromUtf8(kReferrer), QString::fromUtf8(kUserAgent)));
 
         // The recorder records it with the same headers.
         viewer.installRecorder(kRecorder);
@@ -537,20 +573,33 @@ private slots:
         QTest::newRow("a line break") << QStringList{"--referrer", kReferrer + "\r\nX-Injected: 1",
                                                      "--user-agent", kUserAgent}
                                       << "No";
+        const QStringList both{"--referrer", kReferrer, "--user-agent", kUserAgent};
+        QTest::newRow("a further header")
+            << both + QStringList{"--header", "X-Token: t1", "--address", "/token/t1/good.mp3"}
+            << "Yes";
+        QTest::newRow("without the further header")
+            << both + QStringList{"--address", "/token/t1/good.mp3"} << "No";
     }
     void theProbeSendsTheHeaders() {
         QFETCH(QStringList, options);
         QFETCH(QString, expected);
         PerUserStore().WriteString(kOrvantaKey, "Valid", "Before");
+        // The path asked for, when a row names one: the rest are the probe's.
+        QString path = "/good.mp3";
+        if (const qsizetype at = options.indexOf("--address"); at >= 0) {
+            path = options.value(at + 1);
+            options.remove(at, 2);
+        }
         QProcess probe;
-        probe.start(kProber, QStringList{m_server.guardedUrl("/good.mp3")} + options);
+        probe.start(kProber, QStringList{m_server.guardedUrl(path)} + options);
         QVERIFY(probe.waitForFinished(kWait + 5000));
         QCOMPARE(verdict(), expected);
     }
 
-    // "sweeper --scan" on a database with the imported channel: kept live
-    // with its headers, several probes at once or one alone; the same
-    // address without them is marked dead, as before.
+    // A channel whose server asks for a header the player has no name for:
+    // the viewer plays it, and "sweeper --scan" keeps it live with its
+    // headers, several probes at once or one alone; the same address without
+    // them is marked dead, as before.
     void theScannerKeepsChannelsThatNeedHeaders_data() {
         QTest::addColumn<int>("parallel");
         QTest::addColumn<QString>("suffix"); // the headers after the address's bar
@@ -559,11 +608,11 @@ private slots:
         };
         QTest::newRow("one at a time, quoted")
             << 1
-            << QStringLiteral("Referer=\"%1\"|User-Agent=\"%2\"")
+            << QStringLiteral("Referer=\"%1\"|User-Agent=\"%2\"|X-Token=\"t1\"")
                    .arg(QString::fromUtf8(kReferrer), QString::fromUtf8(kUserAgent));
         QTest::newRow("several at once, encoded and joined by &")
             << 4
-            << QStringLiteral("Referer=%1&User-Agent=%2")
+            << QStringLiteral("Referer=%1&User-Agent=%2&X-Token=t1")
                    .arg(encoded(kReferrer), encoded(kUserAgent));
     }
     void theScannerKeepsChannelsThatNeedHeaders() {
@@ -574,10 +623,17 @@ private slots:
             viewer.write("tv.m3u", QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"TV\",Guarded\n"
                                                   "%1|%2\n"
                                                   "#EXTINF:-1 group-title=\"TV\",Bare\n%3\n")
-                                       .arg(m_server.guardedUrl("/good.mp3"), suffix,
-                                            m_server.guardedUrl("/good.mp3?bare"))
+                                       .arg(m_server.guardedUrl("/token/t1/good.mp3"), suffix,
+                                            m_server.guardedUrl("/token/t1/good.mp3?bare"))
                                        .toUtf8());
-        viewer.start().playlists().importFrom(list);
+        TfrmMain& window = viewer.start();
+        window.playlists().importFrom(list);
+        // The viewer plays it with every header, the one it has no name for too.
+        playStation(window, "Guarded");
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(),
+                                  int(TWindowsMediaPlayer::wmppsPlaying), kWait);
+        QCOMPARE(window.playback().playingHeaders().further,
+                 (QList<FurtherHeader>{{"X-Token", "t1"}}));
         viewer.stop();
 
         QFile::link(kProber, viewer.programFolder() + "prober");

@@ -41,10 +41,18 @@ QList<std::pair<QByteArray, QByteArray>> fileOptions(const StreamHeaders& header
         options.append({"user-agent", headers.userAgent.toUtf8()});
     if (!headers.referrer.isEmpty())
         options.append({"referrer", headers.referrer.toUtf8()});
-    if (!headers.origin.isEmpty()) {
+    QList<FurtherHeader> fields = headers.further;
+    if (!headers.origin.isEmpty())
+        fields.prepend({QStringLiteral("Origin"), headers.origin});
+    if (!fields.isEmpty()) {
         // A list option: a comma would start a second header.
-        QByteArray field = "Origin: " + headers.origin.toUtf8();
-        options.append({"http-header-fields", field.replace('\\', "\\\\").replace(',', "\\,")});
+        QByteArrayList escaped;
+        for (const auto& [name, value] : fields)
+            escaped << (name + QStringLiteral(": ") + value)
+                           .toUtf8()
+                           .replace('\\', "\\\\")
+                           .replace(',', "\\,");
+        options.append({"http-header-fields", escaped.join(',')});
     }
     return options;
 }

@@ -75,6 +75,7 @@ struct Request {
     QByteArray referer;
     QByteArray userAgent;
     QByteArray origin;
+    QByteArray token; // X-Token
     QByteArray ifNoneMatch;
 };
 
@@ -103,6 +104,8 @@ std::optional<Request> parseRequest(const QByteArray& head) {
             request.userAgent = value;
         else if (name == "origin")
             request.origin = value;
+        else if (name == "x-token")
+            request.token = value;
         else if (name == "if-none-match")
             request.ifNoneMatch = value;
     }
@@ -222,6 +225,19 @@ private:
                     return;
                 }
                 asked.path = asked.path.mid(int(qstrlen("/guarded")));
+            }
+            if (asked.path.startsWith(u"/token/")) {
+                const qsizetype slash = asked.path.indexOf(u'/', qsizetype(qstrlen("/token/")));
+                const QString token = asked.path.mid(qsizetype(qstrlen("/token/")),
+                                                     slash - qsizetype(qstrlen("/token/")));
+                if (slash < 0 || asked.token != token.toUtf8()) {
+                    const QByteArray refused = "Forbidden\n";
+                    lock.unlock();
+                    reply(socket, asked,
+                          responseHead("403 Forbidden", "text/plain", refused.size()), refused);
+                    return;
+                }
+                asked.path = asked.path.mid(slash);
             }
             if (const auto served = m_shared.files.constFind(asked.path);
                 served != m_shared.files.cend())

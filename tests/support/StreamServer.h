@@ -56,6 +56,9 @@ public:
     void guard(const QByteArray& referer, const QByteArray& userAgent,
                const QByteArray& origin = {});
     QString guardedUrl(const QString& path) const { return url(QStringLiteral("/guarded") + path); }
+    // Every path under "/token/VALUE/" (also after "/guarded") is the path after it, served
+    // only to a client that sends "X-Token: VALUE", a header of the kind a player has no
+    // option of its own for.
     // Answers path with `body`'s full Content-Length (or none, with `withLength` false) but
     // sends only its first `sent` bytes, then holds the connection open (`cut` false) or closes
     // it (`cut` true).

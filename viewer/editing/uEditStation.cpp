@@ -154,8 +154,10 @@ void TfrmEditStation::showExtras(const StationExtras& extras) {
 }
 
 StationExtras TfrmEditStation::extrasOver(StationExtras extras) const {
-    extras.headers = {txtReferrer->text().trimmed(), txtUserAgent->text().trimmed(),
-                      txtOrigin->text().trimmed()};
+    // The further headers a playlist gave stay as they were.
+    extras.headers.referrer = txtReferrer->text().trimmed();
+    extras.headers.userAgent = txtUserAgent->text().trimmed();
+    extras.headers.origin = txtOrigin->text().trimmed();
     extras.logo = txtLogo->text().trimmed();
     extras.guideChannel = cbGuideChannel->currentData().toString();
     return extras;

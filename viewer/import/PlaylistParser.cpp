@@ -259,6 +259,30 @@ void takeHeader(StreamHeaders& headers, QStringList& notes, int line, Header hea
         headerOf(headers, header) = trimmed;
 }
 
+// Keeps a header the player has no name for, as the playlist names it; one
+// the player writes itself, or a value that cannot be sent, is noted.
+void takeFurtherHeader(StreamHeaders& headers, QStringList& notes, int line, const QString& name,
+                       const QString& value) {
+    const QString trimmed = value.trimmed();
+    QString fault = HeaderNameFault(name);
+    if (fault.isEmpty())
+        fault = HeaderValueFault(trimmed);
+    if (!fault.isEmpty()) {
+        notes << QStringLiteral("Line %1: the header \"%2\" was left out: it %3")
+                     .arg(line)
+                     .arg(shortened(name), fault);
+        return;
+    }
+    if (trimmed.isEmpty())
+        return;
+    for (FurtherHeader& known : headers.further)
+        if (known.first.compare(name, Qt::CaseInsensitive) == 0) {
+            known.second = trimmed;
+            return;
+        }
+    headers.further.append({name, trimmed});
+}
+
 // The header an option or attribute name stands for.
 std::optional<Header> headerNamed(const QString& name) {
     const QString key = name.trimmed().toLower();
@@ -324,8 +348,9 @@ QStringList addressOptions(const QString& suffix) {
 
 // "address|Referer="..."|User-Agent="..."|Origin="..."" or
 // "address|Referer=...&User-Agent=...": the address before the first "|";
-// the headers after it. An unknown key or an unbalanced quote is noted and
-// leaves that part out.
+// the headers after it: those the player names, and any other header a
+// server may ask for ("X-Token", "Cookie"). A key that is no header name or
+// an unbalanced quote is noted and leaves that part out.
 void readAddressOptions(PlaylistEntry& entry) {
     const qsizetype bar = entry.address.indexOf(u'|');
     if (bar < 0)
@@ -337,8 +362,9 @@ void readAddressOptions(PlaylistEntry& entry) {
         if (part.isEmpty())
             continue;
         const qsizetype equals = part.indexOf(u'=');
-        const std::optional<Header> header = addressOptionHeader(part.left(equals));
-        if (equals < 0 || !header) {
+        const QString name = part.left(equals).trimmed();
+        const std::optional<Header> header = addressOptionHeader(name);
+        if (equals < 0 || (!header && !IsHeaderName(name))) {
             entry.notes << QStringLiteral("Line %1: address option ignored: %2")
                                .arg(entry.line)
                                .arg(shortened(part));
@@ -356,7 +382,10 @@ void readAddressOptions(PlaylistEntry& entry) {
             }
             value = value.mid(1, value.size() - 2);
         }
-        takeHeader(entry.headers, entry.notes, entry.line, *header, value);
+        if (header)
+            takeHeader(entry.headers, entry.notes, entry.line, *header, value);
+        else
+            takeFurtherHeader(entry.headers, entry.notes, entry.line, name, value);
     }
 }
 

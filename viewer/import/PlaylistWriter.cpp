@@ -1,6 +1,17 @@
 #include "PlaylistWriter.h"
 
+#include <QUrl>
+
 namespace {
+
+// Headers without an option of their own go after the address, as media
+// centres write them: "|Name=value&Name2=value", each value percent-encoded.
+QString FurtherHeadersSuffix(const QList<FurtherHeader>& headers) {
+    QStringList pairs;
+    for (const auto& [name, value] : headers)
+        pairs << name + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
+    return pairs.isEmpty() ? QString() : u'|' + pairs.join(u'&');
+}
 
 // Attribute values are quoted, and a quote cannot be escaped in them.
 QString attributeText(const QString& value) {
@@ -65,7 +76,7 @@ QByteArray WritePlaylist(const QList<PlaylistChannel>& channels) {
             if (!value.isEmpty())
                 text +=
                     QStringLiteral("#EXTVLCOPT:%1=%2\n").arg(QLatin1String(option), oneLine(value));
-        text += oneLine(channel.address) + u'\n';
+        text += oneLine(channel.address) + FurtherHeadersSuffix(extras.headers.further) + u'\n';
     }
     return text.toUtf8();
 }
