@@ -368,6 +368,26 @@ private slots:
         QCOMPARE(plays[0].first().toInt(), 3);
     }
 
+    // A title as long as a guide may keep stays within the programme's
+    // window: its start is shown, all of it in the tool tip.
+    void aLongTitleKeepsTheProgrammeWindowWhole() {
+        GuideDetails details(nullptr);
+        GuideProgramme programme;
+        programme.title = QString("Very long title ").repeated(256);
+        programme.start = Utc(17, 14, 0);
+        programme.stop = Utc(17, 15, 0);
+        details.showProgramme(1, "Das Erste", programme);
+        QVERIFY(QTest::qWaitForWindowExposed(&details));
+        QVERIFY(details.title()->text().startsWith("Very long title"));
+        QVERIFY(details.title()->text().endsWith(u'…'));
+        QVERIFY(details.title()->text().size() < 200);
+        QVERIFY(details.title()->toolTip().contains(programme.title.trimmed()));
+        // The times and the description stay in sight.
+        QVERIFY(details.when()->geometry().bottom() < details.height());
+        QVERIFY(details.when()->geometry().top() > details.title()->geometry().top());
+        details.close();
+    }
+
     // Another time moves the interval shown; "Now" brings it back.
     void gridTime() {
         Shown shown = showGrid();

@@ -348,13 +348,20 @@ private slots:
         sources->remove->click();
         QCOMPARE(sources->sources->topLevelItemCount(), rows);
 
-        // A source added after it is read once the store is free again.
+        // A source added after it is read once the store is free again; a
+        // text longer than is kept is cut, and the status line says so.
         const QString small = viewer.folder() + "/small.xml";
-        WriteWholeFile(small, "<tv><channel id=\"Small.tv\"/></tv>");
+        WriteWholeFile(small,
+                       "<tv><channel id=\"Small.tv\"/><programme start=\"20240315120000\" "
+                       "stop=\"20240315130000\" channel=\"Small.tv\"><title>T</title><desc>" +
+                           QByteArray(5000, 'x') + "</desc></programme></tv>");
         sources->address->setText(small);
         sources->add->click();
         QTRY_VERIFY_WITH_TIMEOUT(
             sources->sources->topLevelItem(int(rows))->text(2).startsWith("Read "), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            window.lblStatus->text(),
+            "The TV guide " + small + " was read, but a text longer than 4 KB was cut.", kWait);
         GuideStore store(viewer.storePath());
         QVERIFY(store.programmes("Big.tv", first, first.addDays(200)).isEmpty());
         QVERIFY(!store.source(large).loaded.isValid());

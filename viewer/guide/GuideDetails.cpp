@@ -1,6 +1,7 @@
 #include "GuideDetails.h"
 
 #include "GuideText.h"
+#include "PlainToolTip.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -8,6 +9,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// Three lines of the heading, about.
+constexpr qsizetype kLongestShownTitle = 160;
+
+} // namespace
 
 GuideDetails::GuideDetails(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("guideDetails"));
@@ -54,7 +62,12 @@ GuideDetails::GuideDetails(QWidget* parent) : QDialog(parent) {
 void GuideDetails::showProgramme(int stationId, const QString& station,
                                  const GuideProgramme& programme) {
     m_stationId = stationId;
-    m_title->setText(programme.title);
+    // A title as long as a guide may give would push the rest out of the
+    // window: the heading shows its start, the tool tip all of it.
+    const bool longTitle = programme.title.size() > kLongestShownTitle;
+    m_title->setText(longTitle ? programme.title.left(kLongestShownTitle).trimmed() + u'…'
+                               : programme.title);
+    m_title->setToolTip(longTitle ? PlainToolTip(programme.title) : QString());
     const QDate day = programme.start.toLocalTime().date();
     m_when->setText(
         QStringLiteral("%1, %2, %3")

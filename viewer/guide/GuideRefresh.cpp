@@ -27,8 +27,10 @@ QString FileValidator(const QFileInfo& file) {
 // What a guide that loaded held beyond what is kept; empty when nothing.
 QString BoundsMet(const GuideLoadOutcome& outcome) {
     QStringList parts;
-    if (outcome.textsCut > 0)
-        parts << QStringLiteral("%1 of its texts were longer than %2 KB and were cut")
+    if (outcome.textsCut == 1)
+        parts << QStringLiteral("a text longer than %1 KB was cut").arg(kMostGuideTextBytes / 1024);
+    else if (outcome.textsCut > 1)
+        parts << QStringLiteral("%1 texts longer than %2 KB were cut")
                      .arg(outcome.textsCut)
                      .arg(kMostGuideTextBytes / 1024);
     if (outcome.beyondBound > 0)
