@@ -109,6 +109,20 @@ double LongestStall() {
 
 } // namespace
 
+namespace {
+
+// A page's stations read as the client reads them: off the interface thread.
+std::vector<DirectoryStation> ReadOffThread(const QByteArray& page) {
+    QFuture<std::vector<DirectoryStation>> parsed = QtConcurrent::run([&page] {
+        QString problem;
+        return ParseStations(page, &problem).value_or(std::vector<DirectoryStation>{});
+    });
+    parsed.waitForFinished();
+    return parsed.result();
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     TestApplication app(argc, argv);
 
@@ -120,12 +134,7 @@ int main(int argc, char** argv) {
     std::vector<double> drawn;
     for (int round = 0; round < kRounds; ++round) {
         const auto start = SteadyClock::now();
-        QFuture<std::vector<DirectoryStation>> parsed = QtConcurrent::run([&page] {
-            QString problem;
-            return ParseStations(page, &problem).value_or(std::vector<DirectoryStation>{});
-        });
-        parsed.waitForFinished();
-        window.showPage(parsed.result(), false);
+        window.showPage(ReadOffThread(page), false);
         table->viewport()->repaint();
         drawn.push_back(millisecondsSince(start));
         QCoreApplication::processEvents();
@@ -137,22 +146,13 @@ int main(int argc, char** argv) {
     // The last page of the most a search shows, appended after 9,900.
     std::vector<double> appended;
     for (int round = 0; round < kRounds; ++round) {
-        QString problem;
-        window.showPage(
-            ParseStations(Answer(100), &problem).value_or(std::vector<DirectoryStation>{}), false);
-        for (int pages = 1; pages < kMostDirectoryResults / kDirectoryPageSize - 1; ++pages)
-            window.showPage(ParseStations(page, &problem).value_or(std::vector<DirectoryStation>{}),
-                            true);
+        for (int pages = 0; pages < kMostDirectoryResults / kDirectoryPageSize - 1; ++pages)
+            window.showPage(ReadOffThread(page), pages > 0);
         QCoreApplication::processEvents();
         table->scrollToBottom();
         table->viewport()->repaint();
         const auto start = SteadyClock::now();
-        QFuture<std::vector<DirectoryStation>> parsed = QtConcurrent::run([&page] {
-            QString problem;
-            return ParseStations(page, &problem).value_or(std::vector<DirectoryStation>{});
-        });
-        parsed.waitForFinished();
-        window.showPage(parsed.result(), true);
+        window.showPage(ReadOffThread(page), true);
         table->scrollToBottom();
         table->viewport()->repaint();
         appended.push_back(millisecondsSince(start));
