@@ -153,6 +153,14 @@ GeneratedGuide::Part Repeated(const QByteArray& bytes) {
     return [block = bytes.repeated((1 << 20) / bytes.size())](qint64) { return block; };
 }
 
+// AddressSanitizer keeps freed memory aside for a while: resident memory
+// says nothing of the code's own then.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryTells = false;
+#else
+constexpr bool kResidentMemoryTells = true;
+#endif
+
 // The peak of the process's resident memory, in bytes, since the last
 // reset; the reset makes the current size the peak.
 qint64 PeakMemory() {
@@ -710,7 +718,8 @@ private slots:
         const GuideLoadOutcome outcome =
             LoadGuide(path, "hostile", guide, Utc("2024-03-15T12:05:00Z"), qint64(4) << 30);
         const qint64 grown = PeakMemory() - before;
-        QVERIFY2(grown < (qint64(150) << 20), qPrintable(QString::number(grown >> 20) + " MB"));
+        QVERIFY2(!kResidentMemoryTells || grown < (qint64(150) << 20),
+                 qPrintable(QString::number(grown >> 20) + " MB"));
         QCOMPARE(outcome.problem, problem);
         QCOMPARE(outcome.beyondBound, beyondBound);
         QCOMPARE(outcome.textsCut, textsCut);
@@ -754,7 +763,8 @@ private slots:
         QCOMPARE(outcome.programmes, 1);
         QVERIFY(outcome.skipped > 2'000'000);
         // Far below the guide's size: a reading that held it would fail here.
-        QVERIFY2(grown < (qint64(256) << 20), qPrintable(QString::number(grown >> 20) + " MB"));
+        QVERIFY2(!kResidentMemoryTells || grown < (qint64(256) << 20),
+                 qPrintable(QString::number(grown >> 20) + " MB"));
         QCOMPARE(GuideStore(path).nowNext("Big.tv", Utc("2024-03-15T12:05:00Z")).now->title,
                  "Last");
     }
