@@ -758,6 +758,100 @@ private slots:
         }
     }
 
+    // A vote's answer as the directory has sent it: "ok" as a truth value or
+    // as text, its message as one plain line; anything else is no answer.
+    void voteAnswersAreRead_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("counted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("counted") << QByteArray(R"({"ok":true,"message":"voted for station"})")
+                                 << true << true << "voted for station";
+        QTest::newRow("ok as text")
+            << QByteArray(R"({"ok":"true","message":"fine"})") << true << true << "fine";
+        QTest::newRow("refused, lines in the message")
+            << QByteArray(R"({"ok":false,"message":"too\noften\u202e"})") << true << false
+            << "too often";
+        QTest::newRow("no object") << QByteArray("[]") << false << false << "";
+        QTest::newRow("no JSON") << QByteArray("<html>") << false << false << "";
+    }
+    void voteAnswersAreRead() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, read);
+        QFETCH(bool, counted);
+        QFETCH(QString, message);
+        QString problem;
+        const std::optional<DirectoryVoteAnswer> answer = ParseVoteAnswer(json, &problem);
+        QCOMPARE(answer.has_value(), read);
+        QCOMPARE(problem.isEmpty(), read);
+        if (answer) {
+            QCOMPARE(answer->counted, counted);
+            QCOMPARE(answer->message, message);
+        }
+    }
+
+    // "Vote" sends the station's vote and says the answer, counting it in
+    // the table; a second vote within ten minutes is refused here with the
+    // reason, and one the directory refuses or cannot take is said so.
+    void votesAreSentAndAnswered() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), localChannels());
+        TfrmMain& window = viewer.start();
+        StationDirectoryWindow* directory = OpenDirectory(window);
+        QVERIFY(directory);
+        Search(directory, QStringLiteral("Jazz"));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(directory) && directory->results().rowCount() > 1, kWait);
+        auto* table = Part<QTableView>(directory, "tblDirectoryResults");
+        auto* vote = Part<QPushButton>(directory, "btnDirectoryVote");
+        QVERIFY(!vote->isEnabled());
+        const DirectoryResults& results = directory->results();
+        const DirectoryStation first = results.stations()[0];
+        table->setCurrentIndex(results.index(0, DirectoryResults::Name));
+        const auto votesShown = [&results] {
+            return results.data(results.index(0, DirectoryResults::Votes), Qt::DisplayRole).toInt();
+        };
+        const int before = votesShown();
+
+        vote->click();
+        QTRY_COMPARE_WITH_TIMEOUT(StatusOf(directory),
+                                  "Your vote for \"" + first.name + "\" was counted.", kWait);
+        QCOMPARE(m_directory->requests("/json/vote/").size(), 1);
+        QCOMPARE(m_directory->requests("/json/vote/").first().path, "/json/vote/" + first.uuid);
+        QCOMPARE(votesShown(), before + 1);
+
+        vote->click();
+        QCOMPARE(StatusOf(directory), "You voted for \"" + first.name +
+                                          "\" less than 10 minutes ago; the directory counts "
+                                          "one vote for a station in 10 minutes.");
+        QCOMPARE(m_directory->requests("/json/vote/").size(), 1);
+
+        // Later, sent again: the directory's own refusal is said.
+        viewer.clock.at = viewer.clock.at.addSecs(11 * 60);
+        vote->click();
+        QTRY_COMPARE_WITH_TIMEOUT(StatusOf(directory),
+                                  "The directory did not count the vote for \"" + first.name +
+                                      "\": VoteError 'you are voting for the same station too "
+                                      "often'.",
+                                  kWait);
+        QCOMPARE(m_directory->requests("/json/vote/").size(), 2);
+        QCOMPARE(votesShown(), before + 1);
+
+        // No server: said so, and the vote may be sent again.
+        m_directory->setMode(Mode::Unavailable, "/json/vote/");
+        table->setCurrentIndex(results.index(1, DirectoryResults::Name));
+        vote->click();
+        QTRY_VERIFY_WITH_TIMEOUT(StatusOf(directory).startsWith("The vote for \"" +
+                                                                results.stations()[1].name +
+                                                                "\" could not be sent: "),
+                                 kWait);
+        m_directory->setMode(Mode::Answer);
+        vote->click();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            StatusOf(directory),
+            "Your vote for \"" + results.stations()[1].name + "\" was counted.", kWait);
+        viewer.stop();
+    }
+
     // The window by keys: one Tab stop for the results, the buttons in the
     // order they are read, Escape closes; vote counts are never cut; the
     // window opens again where it was closed.
@@ -783,7 +877,7 @@ private slots:
             table->setCurrentIndex(directory->results().index(0, DirectoryResults::Name));
             QStringList expected;
             for (const char* name : {"btnDirectoryMore", "btnDirectoryAdd", "btnDirectoryFavourite",
-                                     "btnDirectoryPlay"})
+                                     "btnDirectoryVote", "btnDirectoryPlay"})
                 if (Part<QPushButton>(directory, name)->isEnabled())
                     expected << name;
             QStringList reached;

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -202,6 +203,7 @@ struct DirectoryServer::Shared {
     QList<std::pair<QString, Mode>> modes;
     int flood = 0;
     QList<Logged> log;
+    QSet<QString> voted; // station ids voted for since the stations were reset
 };
 
 class DirectoryServer::Worker : public QObject {
@@ -343,6 +345,25 @@ private:
         }
         if (path == u"/json/countries" || path == u"/json/languages" || path == u"/json/tags")
             return json(list(path));
+        if (path.startsWith(u"/json/vote/")) {
+            // As the directory answers: one vote for a station from one
+            // address in ten minutes.
+            const QString uuid = path.mid(11);
+            const auto answer = [](bool ok, const char* message) {
+                return QJsonDocument(QJsonObject{{"ok", ok}, {"message", message}})
+                    .toJson(QJsonDocument::Compact);
+            };
+            if (std::none_of(m_stations.cbegin(), m_stations.cend(),
+                             [&uuid](const QJsonObject& station) {
+                                 return Text(station, "stationuuid") == uuid;
+                             }))
+                return answer(false, "VoteError 'could not find station with matching id'");
+            QMutexLocker lock(&m_shared.mutex);
+            if (m_shared.voted.contains(uuid))
+                return answer(false, "VoteError 'you are voting for the same station too often'");
+            m_shared.voted.insert(uuid);
+            return answer(true, "voted for station successfully");
+        }
         if (path.startsWith(u"/json/url/")) {
             const QString uuid = path.mid(10);
             for (const QJsonObject& station : m_stations) {
@@ -571,6 +592,7 @@ void DirectoryServer::changeStation(const QString& uuid, const QJsonObject& fiel
 
 void DirectoryServer::resetStations() {
     QMutexLocker lock(&m_shared->mutex);
+    m_shared->voted.clear();
     m_shared->stations.clear();
     for (const QJsonObject& station : stations(m_shared->liveUrl, m_shared->otherUrl))
         m_shared->stations << WithLogoAt(m_shared->base, station);

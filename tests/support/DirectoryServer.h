@@ -53,7 +53,7 @@ public:
     // The station numbered `n` changes the given fields, or is gone.
     void changeStation(const QString& uuid, const QJsonObject& fields);
     void removeStation(const QString& uuid);
-    // The stations as they were at the start.
+    // The stations as they were at the start, none voted for.
     void resetStations();
     static QString uuid(int n);
     // The PNG logo of station `n` (48 by 48, of one colour) and its colour.

@@ -172,3 +172,19 @@ std::optional<std::vector<DirectoryListEntry>> ParseListEntries(const QByteArray
     }
     return entries;
 }
+
+std::optional<DirectoryVoteAnswer> ParseVoteAnswer(const QByteArray& json, QString* problem) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        if (problem)
+            *problem = QStringLiteral("the answer is no readable vote result");
+        return std::nullopt;
+    }
+    const QJsonObject answer = document.object();
+    // The directory has sent "ok" both as a truth value and as text.
+    constexpr qsizetype kLongestMessage = 200;
+    return DirectoryVoteAnswer{
+        FlagOf(answer.value(QLatin1String("ok")), false),
+        PlainLine(TextOf(answer.value(QLatin1String("message")))).left(kLongestMessage)};
+}

@@ -48,6 +48,14 @@ std::optional<std::vector<DirectoryStation>> ParseStations(const QByteArray& jso
 std::optional<std::vector<DirectoryListEntry>> ParseListEntries(const QByteArray& json,
                                                                 QString* problem);
 
+// The directory's answer to a vote: whether it was counted, and its words.
+struct DirectoryVoteAnswer {
+    bool counted = false;
+    QString message; // one plain line, cut to a sentence's length
+};
+// Nothing, saying why in `problem`, when the bytes are no JSON object.
+std::optional<DirectoryVoteAnswer> ParseVoteAnswer(const QByteArray& json, QString* problem);
+
 // Text from outside as one plain line: control characters become spaces,
 // runs of white space one space; direction controls go.
 QString PlainLine(const QString& text);

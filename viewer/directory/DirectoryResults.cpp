@@ -4,6 +4,7 @@
 #include "PlainToolTip.h"
 
 #include <QIcon>
+#include <limits>
 
 DirectoryResults::DirectoryResults(QObject* parent)
     : QAbstractTableModel(parent),
@@ -29,6 +30,16 @@ void DirectoryResults::append(std::vector<DirectoryStation> stations) {
         m_stations.push_back(std::move(station));
     }
     endInsertRows();
+}
+
+void DirectoryResults::countVote(int row) {
+    if (row < 0 || row >= int(m_stations.size()))
+        return;
+    int& votes = m_stations[size_t(row)].votes;
+    if (votes == kUnknownCount || votes == std::numeric_limits<int>::max())
+        return;
+    ++votes;
+    emit dataChanged(index(row, Votes), index(row, Votes), {Qt::DisplayRole});
 }
 
 QStringList DirectoryResults::logosWanted(int first, int last) const {

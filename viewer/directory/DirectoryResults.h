@@ -24,6 +24,8 @@ public:
     void append(std::vector<DirectoryStation> stations);
     const std::vector<DirectoryStation>& stations() const { return m_stations; }
 
+    // A vote the directory counted for the station of `row`.
+    void countVote(int row);
     // The logos of rows from `first` to `last` not set yet, by address.
     QStringList logosWanted(int first, int last) const;
     // Pictures by logo address: those of the results' stations are shown.

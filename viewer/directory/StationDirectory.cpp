@@ -1,5 +1,6 @@
 #include "StationDirectory.h"
 
+#include "Clock.h"
 #include "Dialogs.h"
 #include "DirectoryClient.h"
 #include "DirectoryRecords.h"
@@ -18,6 +19,14 @@
 namespace {
 
 const QString kUpdateTitle = QStringLiteral("Update from Directory");
+// The directory counts one vote for a station from one address in so long.
+constexpr qint64 kVoteIntervalSeconds = 10 * 60;
+
+// A station id as the directory writes them: one path segment, nothing else.
+bool IsStationId(const QString& id) {
+    static const QRegularExpression uuid(QStringLiteral("^[0-9A-Fa-f-]{1,64}$"));
+    return uuid.match(id).hasMatch();
+}
 
 std::any ParsedStations(const QByteArray& answer, QString* problem) {
     std::optional<std::vector<DirectoryStation>> stations = ParseStations(answer, problem);
@@ -38,7 +47,8 @@ StationDirectory::StationDirectory(QWidget* owner, std::function<QStringList()> 
                                    ChannelDatabase& database, const Clock& clock, Dialogs& dialogs)
     : QObject(owner), m_owner(owner), m_servers(new DirectoryServers(std::move(servers), this)),
       m_client(new DirectoryClient(*m_servers, this)),
-      m_shelf(std::make_unique<DirectoryShelf>(database, clock)), m_dialogs(dialogs) {}
+      m_shelf(std::make_unique<DirectoryShelf>(database, clock)), m_dialogs(dialogs),
+      m_clock(clock) {}
 
 StationDirectory::~StationDirectory() = default;
 
@@ -54,6 +64,7 @@ StationDirectoryWindow* StationDirectory::ensureWindow() {
         connect(m_window, &StationDirectoryWindow::moreRequested, this, &StationDirectory::more);
         connect(m_window, &StationDirectoryWindow::playRequested, this, &StationDirectory::play);
         connect(m_window, &StationDirectoryWindow::keepRequested, this, &StationDirectory::keep);
+        connect(m_window, &StationDirectoryWindow::voteRequested, this, &StationDirectory::vote);
         connect(m_window, &StationDirectoryWindow::hidden, this,
                 &StationDirectory::keepWindowPlace);
         connect(m_window, &StationDirectoryWindow::rowsShown, this, &StationDirectory::askLogos);
@@ -175,12 +186,65 @@ void StationDirectory::play(int row) {
     m_window->showStatus(QStringLiteral("Playing \"%1\" in the main window.").arg(station.name));
     emit playRequested(DirectoryChannel(station));
     // Counted as the directory asks; what it answers does not matter here.
-    static const QRegularExpression uuid(QStringLiteral("^[0-9A-Fa-f-]{1,64}$"));
-    if (uuid.match(station.uuid).hasMatch())
+    if (IsStationId(station.uuid))
         m_client->fetch(
             QStringLiteral("/json/url/") + station.uuid, {},
             [](const QByteArray&, QString*) { return std::any(true); }, this,
             [](std::any, const QString&) {});
+}
+
+void StationDirectory::vote(int row) {
+    const std::vector<DirectoryStation>& stations = m_window->results().stations();
+    if (row < 0 || row >= int(stations.size()))
+        return;
+    const DirectoryStation& station = stations[size_t(row)];
+    if (!IsStationId(station.uuid)) {
+        m_window->showStatus(
+            QStringLiteral("\"%1\" cannot be voted for: the directory gives it no id.")
+                .arg(station.name));
+        return;
+    }
+    const QDateTime now = m_clock.now().toUTC();
+    if (const QDateTime last = m_votes.value(station.uuid);
+        last.isValid() && last.secsTo(now) < kVoteIntervalSeconds) {
+        m_window->showStatus(QStringLiteral("You voted for \"%1\" less than %2 minutes ago; the "
+                                            "directory counts one vote for a station in %2 "
+                                            "minutes.")
+                                 .arg(station.name)
+                                 .arg(kVoteIntervalSeconds / 60));
+        return;
+    }
+    m_votes.insert(station.uuid, now);
+    m_window->showStatus(QStringLiteral("Voting for \"%1\"...").arg(station.name));
+    m_client->fetch(
+        QStringLiteral("/json/vote/") + station.uuid, {},
+        [](const QByteArray& answer, QString* problem) {
+            std::optional<DirectoryVoteAnswer> vote = ParseVoteAnswer(answer, problem);
+            return vote ? std::any(*vote) : std::any();
+        },
+        m_window,
+        [this, uuid = station.uuid, name = station.name](std::any result, const QString& problem) {
+            if (!result.has_value()) {
+                m_votes.remove(uuid); // not counted: it may be sent again
+                m_window->showStatus(QStringLiteral("The vote for \"%1\" could not be sent: %2.")
+                                         .arg(name, problem));
+                return;
+            }
+            const auto& vote = std::any_cast<const DirectoryVoteAnswer&>(result);
+            if (!vote.counted) {
+                m_window->showStatus(
+                    QStringLiteral("The directory did not count the vote for \"%1\": %2.")
+                        .arg(name, vote.message.isEmpty() ? QStringLiteral("it gave no reason")
+                                                          : vote.message));
+                return;
+            }
+            // The row is looked up again: the results may have changed meanwhile.
+            const std::vector<DirectoryStation>& shown = m_window->results().stations();
+            for (int at = 0; at < int(shown.size()); ++at)
+                if (shown[size_t(at)].uuid == uuid)
+                    m_window->results().countVote(at);
+            m_window->showStatus(QStringLiteral("Your vote for \"%1\" was counted.").arg(name));
+        });
 }
 
 void StationDirectory::keep(int row, bool favourite) {

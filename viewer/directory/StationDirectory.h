@@ -3,6 +3,7 @@
 #include "DirectoryRecords.h"
 #include "TItem.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -22,7 +23,7 @@ class StationDirectoryWindow;
 class QWidget;
 
 // The station directory: its window, the search it sends, the pages it
-// shows, and the play of a station found. A station to play goes out as a
+// shows, the play of a station found, and votes for it. A station to play goes out as a
 // channel for the main window's players; each play is counted once with the
 // directory, and that count never holds the play up. Stations kept go into
 // the channel database with their directory id, by which "Update from
@@ -71,6 +72,8 @@ private:
     void fetchPage(bool next);
     void play(int row);
     void keep(int row, bool favourite);
+    // Sends a vote for the station, once in the directory's interval.
+    void vote(int row);
     // The logos of the result rows in sight, those not shown yet.
     void askLogos(int first, int last);
     // One "Update from Directory": the ids kept, what the directory
@@ -88,6 +91,8 @@ private:
     DirectoryClient* m_client;
     std::unique_ptr<DirectoryShelf> m_shelf;
     Dialogs& m_dialogs;
+    const Clock& m_clock;
+    QHash<QString, QDateTime> m_votes; // when each station was last voted for, by id
     QPointer<StationDirectoryWindow> m_window;
     int m_searchId = 0; // answers to an older search are dropped
     int m_offset = 0;   // where the next page starts

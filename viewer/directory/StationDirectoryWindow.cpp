@@ -99,6 +99,8 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
     m_add->setObjectName(QStringLiteral("btnDirectoryAdd"));
     m_favourite = new QPushButton(QStringLiteral("Add to Favourites"), this);
     m_favourite->setObjectName(QStringLiteral("btnDirectoryFavourite"));
+    m_vote = new QPushButton(QStringLiteral("Vote"), this);
+    m_vote->setObjectName(QStringLiteral("btnDirectoryVote"));
     m_play = new QPushButton(QStringLiteral("Play"), this);
     m_play->setObjectName(QStringLiteral("btnDirectoryPlay"));
     m_status = new QLabel(this);
@@ -120,6 +122,7 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
     buttons->addWidget(m_more);
     buttons->addWidget(m_add);
     buttons->addWidget(m_favourite);
+    buttons->addWidget(m_vote);
     buttons->addWidget(m_play);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_name);
@@ -128,8 +131,9 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
     layout->addLayout(buttons);
     // The fields, the results, then the buttons, as they are read.
     QWidget* previous = m_name;
-    for (QWidget* next : std::initializer_list<QWidget*>{
-             m_country, m_language, m_tag, m_order, m_table, m_more, m_add, m_favourite, m_play}) {
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{m_country, m_language, m_tag, m_order, m_table, m_more,
+                                         m_add, m_favourite, m_vote, m_play}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -152,6 +156,10 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
     }
     connect(m_more, &QPushButton::clicked, this, &StationDirectoryWindow::moreRequested);
     connect(m_play, &QPushButton::clicked, this, &StationDirectoryWindow::playCurrent);
+    connect(m_vote, &QPushButton::clicked, this, [this] {
+        if (const QModelIndex current = m_table->currentIndex(); current.isValid())
+            emit voteRequested(current.row());
+    });
     for (const auto& [button, favourite] : {std::pair{m_add, false}, std::pair{m_favourite, true}})
         connect(button, &QPushButton::clicked, this, [this, favourite = favourite] {
             if (const QModelIndex current = m_table->currentIndex(); current.isValid())
@@ -280,6 +288,6 @@ void StationDirectoryWindow::playCurrent() {
 }
 
 void StationDirectoryWindow::enableRowCommands(bool enabled) {
-    for (QPushButton* button : {m_play, m_add, m_favourite})
+    for (QPushButton* button : {m_play, m_add, m_favourite, m_vote})
         button->setEnabled(enabled);
 }

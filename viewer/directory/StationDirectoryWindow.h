@@ -46,6 +46,8 @@ signals:
     void playRequested(int row);
     // "Add to My Channels" (`favourite` false) or "Add to Favourites".
     void keepRequested(int row, bool favourite);
+    // "Vote" for the current row's station.
+    void voteRequested(int row);
     // The window was closed (or hidden): its place is worth keeping.
     void hidden();
     // The result rows from `first` to `last` came into sight: their logos
@@ -74,6 +76,7 @@ private:
     QPushButton* m_more;
     QPushButton* m_add;
     QPushButton* m_favourite;
+    QPushButton* m_vote;
     QLabel* m_status;
     DirectoryResults* m_results;
     // Typing asks after a pause, so a word typed is one request.
