@@ -155,6 +155,39 @@ private slots:
         QVERIFY(QFileInfo(root() + "/share/icons/hicolor/scalable/apps/orvanta.svg").isFile());
     }
 
+    // Each program on the path has its manual page, packed as Debian wants,
+    // which man renders without a warning and which names its options.
+    void theManualPagesRender_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("orvanta") << "orvanta"
+                                 << QStringList{"--import", "--export", "EXIT STATUS",
+                                                "XDG_DATA_HOME"};
+        QTest::newRow("sweeper") << "sweeper"
+                                 << QStringList{"--scan", "EXIT STATUS", "no network connection"};
+    }
+    void theManualPagesRender() {
+        QFETCH(QString, page);
+        QFETCH(QStringList, named);
+        const QString file = root() + "/share/man/man1/" + page + ".1.gz";
+        QVERIFY(ReadWholeFile(file).startsWith("\x1f\x8b"));
+        QProcess man;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("MANWIDTH", "80");
+        environment.insert("MAN_KEEP_STDERR", "1");
+        environment.insert("LC_ALL", "C.UTF-8");
+        man.setProcessEnvironment(environment);
+        man.start("man", {"--warnings", "-l", file});
+        QVERIFY2(man.waitForFinished(30000), "man is missing");
+        const QString out = QString::fromUtf8(man.readAllStandardOutput());
+        QCOMPARE(man.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(man.readAllStandardError()), QString());
+        // Hyphens the page writes as minus signs come out as they are typed.
+        const QString plain = QString(out).replace(QChar(0x2010), '-').replace(QChar(0x2212), '-');
+        for (const QString& text : named)
+            QVERIFY2(plain.contains(text), qPrintable(page + ": " + text));
+    }
+
     // The licence travels with the programs: a machine-readable copyright
     // file and a packed changelog where Debian looks, and the same licence
     // in the metadata the software centres show.
