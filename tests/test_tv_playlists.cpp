@@ -753,6 +753,19 @@ private slots:
             window.tvStations->setCurrentItem(stationNode(window.tvStations, "Page"));
             window.lists().tvStationsClick();
             QVERIFY(window.GIF->pixmap().isNull());
+
+            // A logo that comes while the lists are filled again (the fill
+            // lets events through) reaches only the entries made anew.
+            QImage blue(24, 24, QImage::Format_RGB32);
+            blue.fill(Qt::blue);
+            QMetaObject::invokeMethod(
+                &window.lists(),
+                [&window, logo = logoUrl("a.png"), blue] {
+                    window.lists().showLogos({{logo, blue}});
+                },
+                Qt::QueuedConnection);
+            window.lists().LoadStations(true);
+            QVERIFY(showsLogo(stationNode(window.tvStations, "Red"), window));
             viewer.stop();
         }
         QMap<QString, int> asked;

@@ -69,6 +69,9 @@ void StationLists::LoadStations(bool ShowProgress) {
     m_widgets.tvStations->clear();
     m_widgets.lsvFavorites->clear();
     m_widgets.channelsCountry->clear();
+    // Logos that come while the fill lets events through must not reach the
+    // entries just cleared.
+    m_logoIndexed = false;
 
     ChannelLists lists;
     std::unique_ptr<TfrmLoadStations> progress;
