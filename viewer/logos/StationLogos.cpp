@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -150,8 +151,9 @@ void StationLogos::fetchNext() {
         QNetworkReply* reply = m_network->get(request);
         ++m_fetching;
         ++m_fetched;
-        auto* body = new QByteArray;
-        auto* whole = new bool(true);
+        // Shared by the handlers, so they go with the reply, finished or not.
+        auto body = std::make_shared<QByteArray>();
+        auto whole = std::make_shared<bool>(true);
         // The whole fetch is bounded, not only its silences.
         QTimer::singleShot(kLogoFetchLimitMs, reply, [reply, whole] {
             *whole = false;
@@ -168,8 +170,6 @@ void StationLogos::fetchNext() {
             if (*whole)
                 body->append(reply->read(kLargestLogo + 1 - body->size()));
             fetchDone(reply, address, *body, *whole && body->size() <= kLargestLogo);
-            delete body;
-            delete whole;
         });
     }
 }
