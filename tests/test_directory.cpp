@@ -393,8 +393,10 @@ private slots:
                                   QStringList{"Jazz Radio 005"}, kLongWait);
         QCOMPARE(m_directory->requests("/json/stations/search").size(), 1);
         const int failed = int(failing.requests().size());
+        // Asked, and given up; the network layer may ask again itself when a
+        // connection closes before the answer's end.
         if (Mode(mode) != Mode::Refuse)
-            QVERIFY(failing.requests("/json/stations/search").size() == 1);
+            QVERIFY(failing.requests("/json/stations/search").size() >= 1);
         // The good one is asked first now.
         Search(directory, QStringLiteral("Rock Radio 006"));
         QTRY_COMPARE_WITH_TIMEOUT(Column(directory, DirectoryResults::Name),
