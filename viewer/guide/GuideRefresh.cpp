@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QtAlgorithms>
 #include <QtConcurrent>
 #include <algorithm>
 #include <utility>
@@ -48,8 +49,7 @@ GuideRefresh::GuideRefresh(GuideStore& store, const Clock& clock, QObject* paren
 
 GuideRefresh::~GuideRefresh() {
     *m_stop = true;
-    for (auto download = m_downloads.cbegin(); download != m_downloads.cend(); ++download)
-        delete download.value();
+    qDeleteAll(m_downloads);
     for (const Waiting& waiting : std::as_const(m_toRead))
         if (waiting.temporary)
             QFile::remove(waiting.file);
@@ -88,14 +88,16 @@ void GuideRefresh::drop(const QString& address) {
         pump();
         return;
     }
-    for (qsizetype i = 0; i < m_toRead.size(); ++i)
-        if (m_toRead[i].address == address) {
-            if (m_toRead[i].temporary)
-                QFile::remove(m_toRead[i].file);
-            m_toRead.removeAt(i);
-            pump();
-            return;
-        }
+    if (const auto waiting =
+            std::find_if(m_toRead.begin(), m_toRead.end(),
+                         [&address](const Waiting& each) { return each.address == address; });
+        waiting != m_toRead.end()) {
+        if (waiting->temporary)
+            QFile::remove(waiting->file);
+        m_toRead.erase(waiting);
+        pump();
+        return;
+    }
     if (address == m_reading) {
         m_dropped = true;
         *m_stop = true;
@@ -109,8 +111,6 @@ void GuideRefresh::pump() {
         fetch(m_queue.takeFirst());
     if (m_reading.isEmpty() && !m_toRead.isEmpty())
         read(m_toRead.takeFirst());
-    if (!busy())
-        emit settled();
 }
 
 void GuideRefresh::fetch(const QString& address) {
@@ -186,6 +186,8 @@ void GuideRefresh::read(const Waiting& waiting) {
 
 void GuideRefresh::finish(const Waiting& waiting, const GuideLoadOutcome& outcome) {
     m_reading.clear();
+    // Before the next guide is read into it.
+    emit storeFree();
     if (std::exchange(m_dropped, false)) {
         pump(); // nothing of it was stored, nothing is said
         return;

@@ -33,6 +33,8 @@ public:
     void refresh(const QStringList& sources, bool force);
     // Whether a source waits, is being fetched or read.
     bool busy() const;
+    // Whether a guide is being read into the store, which holds it.
+    bool reading() const { return !m_reading.isEmpty(); }
     // Leaves `address` out: not fetched if it waits, stopped if it is being
     // fetched or read, storing nothing; at once, never waiting on the store.
     void drop(const QString& address);
@@ -46,8 +48,9 @@ signals:
     void noted(const QString& address, const QString& text);
     // A source failed: the guide before it stays.
     void problem(const QString& address, const QString& text);
-    // Nothing is fetched or read any more: the store is free.
-    void settled();
+    // A guide's reading into the store ended: until the next one starts,
+    // the store may be written.
+    void storeFree();
 
 private:
     // A guide fetched (or a local one), waiting for the store.

@@ -51,7 +51,7 @@ TvGuide::TvGuide(QWidget* window, ChannelDatabase& database, const Clock& clock,
     }
     m_refresh = new GuideRefresh(*m_store, clock, this);
     connect(m_refresh, &GuideRefresh::loaded, this, &TvGuide::reload);
-    connect(m_refresh, &GuideRefresh::settled, this, &TvGuide::forgetUnwanted);
+    connect(m_refresh, &GuideRefresh::storeFree, this, &TvGuide::forgetUnwanted);
     connect(m_refresh, &GuideRefresh::problem, this,
             [this](const QString& address, const QString& text) {
                 m_failureSaid = {address, text};
@@ -290,11 +290,12 @@ void TvGuide::removeSource(const QString& address) {
         choices.removed << address;
     SaveGuideSourceChoices(choices);
     m_unwanted << address;
-    // A load holds the store until it ends: the source goes once it is free,
-    // and a load of the source itself stops, storing nothing.
+    // A guide being read holds the store until it ends: the source goes once
+    // it is free, and a read of the source itself stops, storing nothing.
+    // Downloads hold nothing of the store.
     if (m_refresh)
         m_refresh->drop(address);
-    if (!m_refresh || !m_refresh->busy())
+    if (!m_refresh || !m_refresh->reading())
         forgetUnwanted();
     showSourceRows();
 }

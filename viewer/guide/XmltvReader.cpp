@@ -152,7 +152,7 @@ public:
                 describeError();
                 return;
             }
-            if (last || m_ended)
+            if (last)
                 return;
             if (fed - XML_GetCurrentByteIndex(m_parser) > kMostPendingBytes) {
                 m_outcome.problem =
@@ -242,7 +242,6 @@ private:
             endProgramme();
         } else if (m_depth == 1) {
             // What follows the guide is not read.
-            m_ended = true;
             XML_StopParser(m_parser, XML_FALSE);
         }
         --m_depth;
@@ -311,7 +310,6 @@ private:
     XmltvOutcome& m_outcome;
     ChannelsMet m_channels;
     int m_depth = 0;
-    bool m_ended = false; // the guide's element closed
     bool m_inChannel = false;
     bool m_inProgramme = false;
     GuideChannel m_channel;
