@@ -14,6 +14,7 @@
 #include "NowPlaying.h"
 #include "PicturePanel.h"
 #include "PrivateSessionBus.h"
+#include "SleepTimer.h"
 #include "StreamServer.h"
 #include "TCIPYButton.h"
 #include "TestMain.h"
@@ -112,7 +113,9 @@ QString ChooseGuideChannel(ViewerFixture& viewer, TfrmMain& window,
 // the guide's cache in a folder of its own.
 class GuideViewer : public ViewerFixture {
 public:
-    explicit GuideViewer(const QString& guideAddress) {
+    // "One HD" plays from `oneAddress`; the others never open.
+    explicit GuideViewer(const QString& guideAddress,
+                         const QString& oneAddress = QStringLiteral("http://127.0.0.1:9/one")) {
         qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
         clock.at = Utc("2024-03-15T12:10:00Z");
         MakeEncipheredDatabaseFromSql(datPath(), {});
@@ -120,12 +123,12 @@ public:
         WriteWholeFile(m_list,
                        QStringLiteral("#EXTM3U x-tvg-url=\"%1\"\n"
                                       "#EXTINF:-1 tvg-id=\"One.uk@HD\" group-title=\"TV\",One HD\n"
-                                      "http://127.0.0.1:9/one\n"
+                                      "%2\n"
                                       "#EXTINF:-1 group-title=\"TV\",Zwei (1080p)\n"
                                       "http://127.0.0.1:9/zwei\n"
                                       "#EXTINF:-1 group-title=\"TV\",Three\n"
                                       "http://127.0.0.1:9/three\n")
-                           .arg(guideAddress)
+                           .arg(guideAddress, oneAddress)
                            .toUtf8());
     }
     ~GuideViewer() { qunsetenv("XDG_CACHE_HOME"); }
@@ -239,8 +242,32 @@ private slots:
         QCOMPARE(GuideStore(viewer.storePath()).source(address).loaded, first.loaded);
         // What the store holds still answers.
         viewer.clock.at = Utc("2024-03-15T12:40:00Z");
+        // The guide's channels are read in the background: the panel fills
+        // in once they are.
         Select(window, "One HD");
-        QVERIFY(window.lblGuide->text().contains("Afternoon"));
+        QTRY_VERIFY_WITH_TIMEOUT(window.lblGuide->text().contains("Afternoon"), kWait);
+        viewer.stop();
+    }
+
+    // The sleep timer can end with the programme that plays, as the guide
+    // says; it is offered only while the guide knows that programme.
+    void theSleepTimerEndsWithTheProgramme() {
+        GuideViewer viewer(m_server.url("/guide.xml.gz"), m_server.liveUrl());
+        TfrmMain& window = viewer.startWithGuide();
+        QMenu* sleep = window.StationsMenu->findChild<QMenu*>("SleepTimer1");
+        QAction* atTheEnd = sleep->findChild<QAction*>("SleepAtProgrammeEnd");
+        Select(window, "One HD");
+        QTRY_VERIFY_WITH_TIMEOUT(window.lblGuide->text().contains("Noon"), kWait);
+        emit sleep->aboutToShow();
+        QVERIFY(!atTheEnd->isEnabled()); // nothing plays yet
+
+        window.lists().tvStationsDblClick();
+        QTRY_VERIFY_WITH_TIMEOUT(window.playback().channelPlays(), kWait);
+        emit sleep->aboutToShow();
+        QVERIFY(atTheEnd->isEnabled());
+        atTheEnd->trigger();
+        QCOMPARE(window.sleepTimer().end(), Utc("2024-03-15T12:30:00Z"));
+        QCOMPARE(window.lblSleep->text(), "Sleep in 20 min");
         viewer.stop();
     }
 
@@ -289,7 +316,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sources->sources->topLevelItem(1)->text(2).startsWith("Not read"),
                                  kWait);
         Select(window, "One HD");
-        QVERIFY(window.lblGuide->text().contains("Noon"));
+        QTRY_VERIFY_WITH_TIMEOUT(window.lblGuide->text().contains("Noon"), kWait);
         // The server mended and the source added again: the failure leaves
         // the status line.
         m_server.setFile("/missing.xml", "application/xml", "<tv></tv>");
@@ -310,7 +337,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sources->sources->topLevelItem(2)->text(2).startsWith("Read "),
                                  kWait);
         Select(window, "Three");
-        QVERIFY(window.lblGuide->text().contains("Local show"));
+        QTRY_VERIFY_WITH_TIMEOUT(window.lblGuide->text().contains("Local show"), kWait);
         sources->sources->setCurrentItem(sources->sources->topLevelItem(2));
         sources->remove->click();
         QCOMPARE(sources->sources->topLevelItemCount(), 2);
