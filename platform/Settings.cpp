@@ -58,6 +58,10 @@ int Settings::parallelProbes(QString* problem) {
     return kDefault;
 }
 
+QString Settings::songSearchUrl() {
+    return value(QStringLiteral("Web/SongSearchUrl"), QStringLiteral("https://duckduckgo.com/?q=%1"));
+}
+
 QStringList Settings::directoryServers() {
     if (!RegularFileProblem(filePath(), kSettingsFileLimit).isEmpty())
         return {};

@@ -35,6 +35,9 @@ public:
     static QString pageFolder();
     // The base addresses of [Directory] Servers, in the order written.
     static QStringList directoryServers();
+    // Where "Search the Web" looks a song up: [Web] SongSearchUrl, whose
+    // "%1" takes the quoted song, percent-encoded.
+    static QString songSearchUrl();
     QString startPageUrl() const;
     QString onDemandPageUrl() const;
     QString pictureClickUrl() const;

@@ -109,6 +109,7 @@ MpvPlayer::~MpvPlayer() {
 void MpvPlayer::load(const QString& address) {
     m_address = address;
     m_entry = -1;
+    m_hasVideo = false;
     m_lastError.clear();
     setStreamTitle({});
     setPhase(Phase::Opening);
@@ -186,6 +187,7 @@ void MpvPlayer::stop() {
     // A call into libmpv waits for its core; skip it when nothing is open.
     const bool open = m_entry >= 0;
     m_entry = -1;
+    m_hasVideo = false;
     m_loadPending = false;
     setStreamTitle({});
     if (open) {
@@ -228,6 +230,9 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
         if (m_entry >= 0 && m_phase == Phase::Opening) {
             // A title the stream sent while it opened came before this.
             setStreamTitle(StringProperty(m_mpv, kStreamTitle));
+            // "no" for a video track of its own, "yes" for a song's picture,
+            // nothing without a video track.
+            m_hasVideo = StringProperty(m_mpv, "current-tracks/video/image") == QLatin1String("no");
             emit opened();
             setPhase(Phase::Buffering);
         }
@@ -261,6 +266,7 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
         if (m_entry < 0 || end->playlist_entry_id != m_entry)
             break; // the end of an address played before
         m_entry = -1;
+        m_hasVideo = false;
         setStreamTitle({});
         if (end->reason == MPV_END_FILE_REASON_ERROR) {
             fail(QString::fromUtf8(mpv_error_string(end->error)));

@@ -50,6 +50,9 @@ public:
     Phase phase() const { return m_phase; }
     const QString& address() const { return m_address; }
     const QString& lastError() const { return m_lastError; }
+    // Whether what is open shows moving pictures (a cover picture of a
+    // song does not count); false while nothing is open.
+    bool hasVideo() const { return m_hasVideo; }
     // The song a radio stream names in its metadata ("Artist - Title");
     // empty while none is known, and again once the stream stops.
     const QString& streamTitle() const { return m_streamTitle; }
@@ -81,6 +84,7 @@ private:
     StreamHeaders m_headers;
     QString m_lastError;
     QString m_streamTitle;
+    bool m_hasVideo = false;
     Phase m_phase = Phase::Idle;
     bool m_pausedForCache = false;
     // Playlist entry of the current address; -1 while none is accepted.

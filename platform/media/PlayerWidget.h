@@ -25,6 +25,8 @@ public:
     // The headers the next address is opened with (see MpvPlayer).
     void setStreamHeaders(const StreamHeaders& headers) { m_player->setStreamHeaders(headers); }
     const StreamHeaders& streamHeaders() const { return m_player->streamHeaders(); }
+    // Whether what is open shows moving pictures.
+    bool hasVideo() const { return m_player->hasVideo(); }
     // The song the stream names now; empty while none is known.
     const QString& streamTitle() const { return m_player->streamTitle(); }
 

@@ -9,8 +9,9 @@
 #include <utility>
 
 // Tests run headless, with players on null outputs, unless told otherwise;
-// and with their own empty per-user config and cache folders, so no test
-// reads or writes the settings or cached logos of the person running it.
+// and with their own empty per-user config, cache and data folders, so no
+// test reads or writes the settings, cached logos or history of the person
+// running it.
 inline void SetTestEnvironment(const QTemporaryDir& config) {
     for (const auto& [name, value] :
          {std::pair{"QT_QPA_PLATFORM", "offscreen"}, std::pair{"QTWEBENGINE_DISABLE_SANDBOX", "1"},
@@ -20,9 +21,11 @@ inline void SetTestEnvironment(const QTemporaryDir& config) {
     }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(config.path() + QStringLiteral("/cache")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(config.path() + QStringLiteral("/data")));
     // Never the session bus of whoever runs the tests; a test that needs
     // one brings its own.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvanta-tests-have-no-bus");
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/orvanta-tests-have-no-bus");
 }
 
 // Gives the programs a runtime folder, as a desktop session has (the probe's

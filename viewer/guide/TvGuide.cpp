@@ -166,16 +166,25 @@ QString TvGuide::nowNextText(const TItem& station) const {
     }
 }
 
-QString TvGuide::nowTitle(const TItem& station) const {
+std::optional<GuideProgramme> TvGuide::nowShowing(const TItem& station) const {
     const QString channel = channelOf(station);
-    if (channel.isEmpty())
+    if (channel.isEmpty() || !m_store)
         return {};
     try {
-        const NowNext programmes = m_store->nowNext(channel, m_clock.now().toUTC());
-        return programmes.now ? programmes.now->title : QString();
+        return m_store->nowNext(channel, m_clock.now().toUTC()).now;
     } catch (const DatabaseError&) {
         return {};
     }
+}
+
+QString TvGuide::nowTitle(const TItem& station) const {
+    const std::optional<GuideProgramme> now = nowShowing(station);
+    return now ? now->title : QString();
+}
+
+QDateTime TvGuide::nowEnds(const TItem& station) const {
+    const std::optional<GuideProgramme> now = nowShowing(station);
+    return now ? now->stop : QDateTime();
 }
 
 void TvGuide::watch(const QList<const TItem*>& stations) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "GuideMatching.h"
+#include "XmltvReader.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class ChannelDatabase;
@@ -57,6 +60,9 @@ public:
     QString nowNextText(const TItem& station) const;
     // The title of what `station` shows now; empty without a guide.
     QString nowTitle(const TItem& station) const;
+    // When what `station` shows now ends (UTC); invalid when the guide
+    // does not say.
+    QDateTime nowEnds(const TItem& station) const;
     // The stations whose programme change is awaited (the panel's and the
     // one playing): programmeChanged comes when one of theirs changes.
     void watch(const QList<const TItem*>& stations);
@@ -76,6 +82,7 @@ signals:
     void playRequested(int stationId);
 
 private:
+    std::optional<GuideProgramme> nowShowing(const TItem& station) const;
     // Reads the channels in the pool; takeChannels keeps them.
     void reload();
     void takeChannels(GuideChannelsRead&& read);

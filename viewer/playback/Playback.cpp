@@ -161,6 +161,7 @@ void Playback::actPlayUpdate() {
 
 void Playback::actStopExecute() {
     StopRequested = true;
+    emit stopRequested();
     switch (PlayerKind) {
     case PlayerReal:
         if (RealPlayer)
@@ -293,6 +294,11 @@ bool Playback::channelPlays() const {
     }
 }
 
+bool Playback::videoPlays() const {
+    return PlayerKind == PlayerWmp && MediaPlayer &&
+           MediaPlayer->playState() == TWindowsMediaPlayer::wmppsPlaying && MediaPlayer->hasVideo();
+}
+
 QString Playback::playingAddress() const {
     const QString status = MediaPlayer ? MediaPlayer->status() : QString();
     if (!status.toLower().contains(QLatin1String("playing")))
@@ -314,15 +320,25 @@ void Playback::trbVolume1ChangedValue(int value) {
         btnVolume->setStaysDown(false);
     }
     btnVolume->repaint();
+    applyVolume(value);
+    emit volumeChanged();
+}
+
+void Playback::applyVolume(int sliderValue) {
+    const int volume = qRound(PlayerVolume(sliderValue) * m_fade);
     if (PlayerKind == PlayerReal && RealPlayer) {
         try {
-            RealPlayer->SetVolume(static_cast<qint16>(PlayerVolume(value)));
+            RealPlayer->SetVolume(static_cast<qint16>(volume));
         } catch (const std::exception&) {
         }
     } else if (PlayerKind == PlayerWmp && MediaPlayer) {
-        MediaPlayer->setVolume(PlayerVolume(value));
+        MediaPlayer->setVolume(volume);
     }
-    emit volumeChanged();
+}
+
+void Playback::setFade(double loudness) {
+    m_fade = qBound(0.0, loudness, 1.0);
+    applyVolume(m_widgets.trbVolume1->value());
 }
 
 void Playback::btnVolumeClick() {

@@ -79,6 +79,9 @@ public:
 
     // Whether a channel plays (or is on its way).
     bool channelPlays() const;
+    // Whether a channel shows moving pictures now, in the window or full
+    // screen (a radio channel plays without).
+    bool videoPlays() const;
     // What the status line says of the players now.
     QString statusText() const;
     // The address the media player plays; empty while it plays nothing.
@@ -88,6 +91,9 @@ public:
     // The volume as the desktop counts it, 0 to 1.
     double volumeFraction() const;
     void setVolumeFraction(double volume);
+    // Lowers what the players play below the volume set, 1 (none) to 0
+    // (silent), without moving the slider: the sleep timer's fade.
+    void setFade(double loudness);
     // Sets the slider without telling the players, as at start.
     void presetVolume(int sliderValue);
 
@@ -109,11 +115,15 @@ signals:
     void stateChanged();
     // The slider or the mute button changed the volume.
     void volumeChanged();
+    // Stop was asked for: the Stop button or menu item, or the desktop.
+    void stopRequested();
 
 private:
     void play(const TItem* station);
     // The song of the stream in the status line, while the channel plays.
     void showSong();
+    // The players' loudness for the slider's value, faded.
+    void applyVolume(int sliderValue);
 
     Widgets m_widgets;
     SelectedStation m_selectedStation;
@@ -125,4 +135,5 @@ private:
     bool PlayRequested = false;
     bool StopRequested = false;
     bool m_recording = false;
+    double m_fade = 1.0;
 };

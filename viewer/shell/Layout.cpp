@@ -260,9 +260,13 @@ void TfrmMain::buildPlayerArea(QWidget* parent) {
     lLoading =
         label(QStringLiteral("lLoading"), QStringLiteral("Loading... Please wait."), panelStatus);
     lLoading->hide();
+    lblSleep = label(QStringLiteral("lblSleep"), QString(), panelStatus);
+    lblSleep->setTextFormat(Qt::PlainText);
+    lblSleep->hide();
     auto* status = new QHBoxLayout(panelStatus);
     status->setContentsMargins(8, 0, 8, 0);
     status->addWidget(lblStatus, 1);
+    status->addWidget(lblSleep);
     status->addWidget(lLoading);
     status->addWidget(Label9);
     new StatusStrip(lblStatus, Label9); // owned by the strip

@@ -12,6 +12,7 @@
 #include "SessionKeeper.h"
 #include "Settings.h"
 #include "Skin.h"
+#include "SleepTimer.h"
 #include "StationDirectory.h"
 #include "TAction.h"
 #include "TCIPYButton.h"
@@ -129,6 +130,7 @@ void TfrmMain::buildMenus() {
                                        hidden);
     addCommand(ViewMenu, "TVGuide1", "TV Guide...", &guide(), &TvGuide::showGuide);
     addCommand(ViewMenu, "TVGuideSources1", "TV Guide Sources...", &guide(), &TvGuide::showSources);
+    addCommand(ViewMenu, "SongHistory1", "Song History...", this, &TfrmMain::showSongHistory);
     addSeparator(ViewMenu, "N1", hidden);
     addInert(ViewMenu, "UseSkins1", "Use Skins", hidden);
     addInert(ViewMenu, "Skins1", "&Skins", hidden);
@@ -162,6 +164,8 @@ void TfrmMain::buildMenus() {
                &Recordings::ConfigureSettings1Click);
     addCommand(Record1, "RecordScheduler1", "&Record Scheduler...", &recording(),
                &Recordings::RecordScheduler1Click);
+
+    buildSleepTimerMenu();
 
     FavouritesMenu = makeMenu(QStringLiteral("FavouritesMenu"), this);
     actPlay->addItem(FavouritesMenu, "Play2", "Play");
@@ -215,6 +219,35 @@ void TfrmMain::buildMenus() {
     Record1->setAccessibleName(QStringLiteral("Record"));
     PopupMenu->setAccessibleName(QStringLiteral("Channels"));
     FavoritesPopupMenu->setAccessibleName(QStringLiteral("Favourites"));
+}
+
+void TfrmMain::buildSleepTimerMenu() {
+    QMenu* menu = StationsMenu->addMenu(QStringLiteral("Sleep &Timer"));
+    menu->setObjectName(QStringLiteral("SleepTimer1"));
+    menu->menuAction()->setObjectName(QStringLiteral("SleepTimer1"));
+    menu->setAccessibleName(QStringLiteral("Sleep Timer"));
+    SleepTimer* timer = &sleepTimer();
+    for (const int minutes : {15, 30, 45, 60, 90}) {
+        QAction* item = menu->addAction(QStringLiteral("%1 minutes").arg(minutes));
+        item->setObjectName(QStringLiteral("SleepIn%1").arg(minutes));
+        connect(item, &QAction::triggered, timer, [timer, minutes] { timer->setMinutes(minutes); });
+    }
+    QAction* programmeEnd = menu->addAction(QStringLiteral("At the end of this programme"));
+    programmeEnd->setObjectName(QStringLiteral("SleepAtProgrammeEnd"));
+    connect(programmeEnd, &QAction::triggered, timer, &SleepTimer::setToProgrammeEnd);
+    addSeparator(menu, "SleepTimerSeparator");
+    QAction* recordingToo = menu->addAction(QStringLiteral("Stop recording too"));
+    recordingToo->setObjectName(QStringLiteral("SleepStopsRecording"));
+    recordingToo->setCheckable(true);
+    connect(recordingToo, &QAction::toggled, timer, &SleepTimer::setStopsRecording);
+    QAction* off = menu->addAction(QStringLiteral("Off"));
+    off->setObjectName(QStringLiteral("SleepOff"));
+    connect(off, &QAction::triggered, timer, &SleepTimer::cancel);
+    // The programme's end only where the guide knows it; Off only while set.
+    connect(menu, &QMenu::aboutToShow, timer, [timer, programmeEnd, off] {
+        programmeEnd->setEnabled(timer->programmeEndKnown());
+        off->setEnabled(timer->isSet());
+    });
 }
 
 void TfrmMain::popupFromButton(QMenu* menu, TCIPYButton* button) {

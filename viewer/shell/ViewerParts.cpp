@@ -1,5 +1,6 @@
 #include "ViewerParts.h"
 
+#include "AwakeHolds.h"
 #include "ChannelDatabase.h"
 #include "ChannelFinder.h"
 #include "Clock.h"
@@ -14,6 +15,8 @@
 #include "PlaylistMenu.h"
 #include "Recordings.h"
 #include "Settings.h"
+#include "SleepTimer.h"
+#include "SongHistory.h"
 #include "StationDirectory.h"
 #include "StationLists.h"
 #include "StationLogos.h"
@@ -24,6 +27,12 @@
 #include <QDBusConnection>
 #include <QLabel>
 #include <QUrl>
+
+namespace {
+
+const QString kApplicationName = QStringLiteral("Orvanta");
+
+} // namespace
 
 const Clock& ClockOf(const ViewerServices& services) {
     static const SystemClock system;
@@ -90,6 +99,13 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
         [stations] { return static_cast<const TItem*>(stations->SelectedStation()); },
         GuideStore::defaultPath());
     TvGuide* const tvGuide = guide;
+    songs = new SongHistory(SongHistory::defaultPath(), clock, &window);
+    SongHistory* const heard = songs;
+    sleep = std::make_unique<SleepTimer>(clock, [stations, player, tvGuide] {
+        const TItem* playing = stations->record(player->nowPlaying()->stationId());
+        return playing && player->channelPlays() ? tvGuide->nowEnds(*playing) : QDateTime();
+    });
+    SleepTimer* const sleepTimer = sleep.get();
 
     // How they talk.
     QObject::connect(lists.get(), &StationLists::playRequested, player, &Playback::actPlayExecute);
@@ -165,6 +181,34 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
         if (const TItem* station = stations->record(stationId))
             player->playStation(*station);
     });
+
+    // Every song a stream names goes into the history.
+    NowPlaying* const playing = player->nowPlaying();
+    QObject::connect(playing, &NowPlaying::changed, heard,
+                     [heard, playing] { heard->heard(playing->station(), playing->song()); });
+    QObject::connect(heard, &SongHistory::statusChanged, status, &QLabel::setText);
+
+    // The sleep timer fades the sound out and stops; Stop ends it.
+    QObject::connect(sleepTimer, &SleepTimer::fading, player, &Playback::setFade);
+    Recordings* const recorder = recording.get();
+    QObject::connect(sleepTimer, &SleepTimer::ended, player, [player, recorder, sleepTimer] {
+        player->actStopExecute();
+        if (sleepTimer->stopsRecording() && recorder->isRecording())
+            recorder->StopRecording1Click();
+    });
+    QObject::connect(player, &Playback::stopRequested, sleepTimer, &SleepTimer::cancel);
+    QObject::connect(sleepTimer, &SleepTimer::changed, &window,
+                     [&window, sleepTimer] { window.showSleepLeft(sleepTimer->leftText()); });
+
+    // The screen stays on while a video plays, the computer awake while it
+    // records; sound alone holds neither.
+    auto* screenAwake = new ScreenAwakeHold(QDBusConnection::sessionBus(), kApplicationName,
+                                            QStringLiteral("Playing a video"), &window);
+    QObject::connect(player, &Playback::stateChanged, screenAwake,
+                     [screenAwake, player] { screenAwake->setHeld(player->videoPlays()); });
+    auto* awake = new SleepHold(QDBusConnection::systemBus(), kApplicationName,
+                                QStringLiteral("Recording a channel"), &window);
+    QObject::connect(recording.get(), &Recordings::recordingChanged, awake, &SleepHold::setHeld);
 }
 
 ViewerParts::~ViewerParts() = default;

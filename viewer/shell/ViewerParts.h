@@ -10,6 +10,8 @@ class MprisService;
 class Playback;
 class PlaylistMenu;
 class Recordings;
+class SleepTimer;
+class SongHistory;
 class StationDirectory;
 class StationLists;
 class StationLogos;
@@ -38,6 +40,8 @@ struct ViewerParts {
     std::unique_ptr<StationLogos> logos;
     TvGuide* guide = nullptr;          // the window's child, as its windows are
     PlaylistMenu* playlists = nullptr; // the window's child, as the drops it takes
+    SongHistory* songs = nullptr;      // the window's child, as its window is
+    std::unique_ptr<SleepTimer> sleep;
     MprisService* desktop = nullptr;
 };
 

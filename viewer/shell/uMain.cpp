@@ -14,6 +14,7 @@
 #include "SessionKeeper.h"
 #include "Skin.h"
 #include "StationLists.h"
+#include "SongHistoryWindow.h"
 #include "ViewerParts.h"
 #include "WindowPlacement.h"
 #include "uGlobals.h"
@@ -109,6 +110,14 @@ TvGuide& TfrmMain::guide() const {
     return *m_parts->guide;
 }
 
+SongHistory& TfrmMain::songHistory() const {
+    return *m_parts->songs;
+}
+
+SleepTimer& TfrmMain::sleepTimer() const {
+    return *m_parts->sleep;
+}
+
 void TfrmMain::buildTrayIcon() {
     CoolTrayIcon = new QSystemTrayIcon(windowIcon(), this);
     CoolTrayIcon->setObjectName(QStringLiteral("CoolTrayIcon"));
@@ -182,6 +191,21 @@ void TfrmMain::showNowPlaying() {
                                              QStringLiteral("<br>") + song.toHtmlEscaped());
     lblSong->setVisible(!song.isEmpty());
     placeStationPicture();
+}
+
+void TfrmMain::showSleepLeft(const QString& left) {
+    lblSleep->setText(left);
+    lblSleep->setVisible(!left.isEmpty());
+    CoolTrayIcon->setToolTip(left.isEmpty() ? windowTitle() : windowTitle() + u'\n' + left);
+}
+
+void TfrmMain::showSongHistory() {
+    auto* shown = findChild<SongHistoryWindow*>();
+    if (!shown)
+        shown = new SongHistoryWindow(songHistory(), m_services.shell, m_services.dialogs, this);
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
 }
 
 void TfrmMain::showGuide(const QString& nowAndNext) {

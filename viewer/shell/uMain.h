@@ -22,6 +22,8 @@ class PlaylistMenu;
 class Recordings;
 class SessionKeeper;
 class StationDirectory;
+class SleepTimer;
+class SongHistory;
 class TvGuide;
 class StationLists;
 struct ViewerParts;
@@ -96,6 +98,8 @@ public:
     PlaylistMenu& playlists() const;
     StationDirectory& directory() const;
     TvGuide& guide() const;
+    SongHistory& songHistory() const;
+    SleepTimer& sleepTimer() const;
 
     // Set by the scanner launch: the program starts the scanner once the
     // shutdown has written the database back.
@@ -145,6 +149,7 @@ public:
     QLabel* lblStatus = nullptr;
     QLabel* Label9 = nullptr;
     QLabel* lLoading = nullptr;
+    QLabel* lblSleep = nullptr; // the sleep timer's time left
     QWidget* panelOnDemand = nullptr;
     TWebBrowser* OnDemandWB = nullptr;
 
@@ -198,6 +203,11 @@ public:
 
     // The song of the stream in the station panel.
     void showNowPlaying();
+    // The sleep timer's time left, in the status strip and the tray's tool
+    // tip; empty while it is off.
+    void showSleepLeft(const QString& left);
+    // View > "Song History...".
+    void showSongHistory();
     // Now and next of the station in the panel; empty hides them.
     void showGuide(const QString& nowAndNext);
     // The station panel's picture: a station's logo, or with a null one the
@@ -230,6 +240,8 @@ private:
     void buildBottomBar(QWidget* parent);
     void buildActions();
     void buildMenus();
+    // Stations > "Sleep Timer".
+    void buildSleepTimerMenu();
     void connectControls();
     // The keyboard shortcuts and their list in the Help menu.
     void buildShortcuts();
