@@ -3,6 +3,7 @@
 #include "PlayerWidget.h"
 #include "SleepTimer.h"
 #include "StreamServer.h"
+#include "TCIPYButton.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
 #include "WindowsMediaPlayer.h"
