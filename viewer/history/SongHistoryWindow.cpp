@@ -44,7 +44,7 @@ SongHistoryWindow::SongHistoryWindow(const SongHistory& history, Shell& shell, D
     songs->setRootIsDecorated(false);
     songs->setUniformRowHeights(true);
     songs->header()->setStretchLastSection(true);
-    songs->setColumnWidth(0, 130);
+    songs->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents); // the whole time
     songs->setColumnWidth(1, 160);
 
     copy = new QPushButton(QStringLiteral("&Copy"), this);
