@@ -2,6 +2,7 @@
 
 #include "Settings.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <stdexcept>
 
@@ -33,7 +34,8 @@ TCryptKey ConfiguredCryptKey() {
     if (const auto key = ParseCryptKey(text))
         return *key;
     throw std::runtime_error(
-        QStringLiteral("The cipher key setting \"%1\" in %2 is not three 16-bit words.")
+        QCoreApplication::translate(
+            "CryptKeySetting", "The cipher key setting \"%1\" in %2 is not three 16-bit words.")
             .arg(text, Settings::filePath())
             .toStdString());
 }

@@ -2,6 +2,7 @@
 
 #include "WorkingCopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -48,6 +49,7 @@ void DatabaseLock::release() {
 }
 
 QString DatabaseLock::busyMessage() {
-    return QStringLiteral("The channel database is in use by another Orvanta program "
-                          "(the viewer or the channel scanner). Close it and try again.");
+    return QCoreApplication::translate(
+        "DatabaseLock", "The channel database is in use by another Orvanta program "
+                        "(the viewer or the channel scanner). Close it and try again.");
 }

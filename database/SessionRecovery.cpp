@@ -4,6 +4,7 @@
 #include "SafeFile.h"
 #include "WorkingCopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 void OpenWorkingCopy(WorkingCopy& copy, TCryptKey key, Dialogs& dialogs, const QString& title) {
@@ -17,22 +18,25 @@ void OpenWorkingCopy(WorkingCopy& copy, TCryptKey key, Dialogs& dialogs, const Q
         const QString kept = copy.setAside();
         dialogs.message(
             title,
-            QStringLiteral("The channel database's working copy from the last session "
-                           "was left damaged and cannot be recovered. It was kept as "
-                           "\"%1\"; the channel database \"%2\" is opened as it was "
-                           "last saved.")
+            QCoreApplication::translate("SessionRecovery",
+                                        "The channel database's working copy from the last session "
+                                        "was left damaged and cannot be recovered. It was kept as "
+                                        "\"%1\"; the channel database \"%2\" is opened as it was "
+                                        "last saved.")
                 .arg(QDir::toNativeSeparators(kept), QDir::toNativeSeparators(copy.databaseFile())),
             Dialogs::Icon::Error);
         break;
     }
     case WorkingCopy::LeftBehind::Changes:
-        if (dialogs.choose(title,
-                           QStringLiteral("The last session ended before its changes to the "
-                                          "channels were saved. Keep those changes, or discard "
-                                          "them and open the channel database as it was last "
-                                          "saved?"),
-                           QStringLiteral("Keep Changes"), QStringLiteral("Discard Changes"),
-                           true)) {
+        if (dialogs.choose(
+                title,
+                QCoreApplication::translate("SessionRecovery",
+                                            "The last session ended before its changes to the "
+                                            "channels were saved. Keep those changes, or discard "
+                                            "them and open the channel database as it was last "
+                                            "saved?"),
+                QCoreApplication::translate("SessionRecovery", "Keep Changes"),
+                QCoreApplication::translate("SessionRecovery", "Discard Changes"), true)) {
             copy.adopt(key);
             try {
                 copy.writeBack();

@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 #include "FieldReader.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -10,7 +11,8 @@ namespace {
 int column(const QSqlRecord& columns, const char* name) {
     const int index = columns.indexOf(QLatin1String(name));
     if (index < 0)
-        throw DatabaseError(QStringLiteral("Field '%1' not found").arg(QLatin1String(name)));
+        throw DatabaseError(QCoreApplication::translate("StationRowReader", "Field '%1' not found")
+                                .arg(QLatin1String(name)));
     return index;
 }
 

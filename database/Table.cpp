@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DatabaseError.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -14,7 +15,7 @@ Table::Table(const Connection& connection, QString tableName)
 void Table::Open() {
     QSqlDatabase db = m_connection.database();
     if (!db.isOpen())
-        throw DatabaseError(QStringLiteral("Connection is not open"));
+        throw DatabaseError(QCoreApplication::translate("Table", "Connection is not open"));
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(m_table)))
         throw DatabaseError(query.lastError());
@@ -31,7 +32,8 @@ void Table::Close() {
 
 void Table::requireActive() const {
     if (!m_active)
-        throw DatabaseError(QStringLiteral("Table %1 is not active").arg(m_table));
+        throw DatabaseError(
+            QCoreApplication::translate("Table", "Table %1 is not active").arg(m_table));
 }
 
 void Table::Append() {
@@ -62,20 +64,24 @@ bool Table::Edit(const QString& keyColumn, const QVariant& key) {
 
 QVariant Table::FieldByName(const QString& column) const {
     if (m_mode != Mode::Edit)
-        throw DatabaseError(QStringLiteral("Table %1 is not in edit mode").arg(m_table));
+        throw DatabaseError(
+            QCoreApplication::translate("Table", "Table %1 is not in edit mode").arg(m_table));
     return m_current.value(columnName(column));
 }
 
 QString Table::columnName(const QString& column) const {
     const int index = m_columns.indexOf(column);
     if (index < 0)
-        throw DatabaseError(QStringLiteral("Field '%1' not found in %2").arg(column, m_table));
+        throw DatabaseError(QCoreApplication::translate("Table", "Field '%1' not found in %2")
+                                .arg(column, m_table));
     return m_columns.fieldName(index);
 }
 
 void Table::SetField(const QString& column, const QVariant& value) {
     if (m_mode == Mode::Browse)
-        throw DatabaseError(QStringLiteral("Table %1 is not in insert or edit mode").arg(m_table));
+        throw DatabaseError(
+            QCoreApplication::translate("Table", "Table %1 is not in insert or edit mode")
+                .arg(m_table));
     const QString name = columnName(column);
     const int existing = m_row.indexOf(name);
     if (existing >= 0) {
@@ -96,7 +102,9 @@ qint64 Table::Post() {
     case Mode::Browse:
         break;
     }
-    throw DatabaseError(QStringLiteral("Table %1 is not in insert or edit mode").arg(m_table));
+    throw DatabaseError(
+        QCoreApplication::translate("Table", "Table %1 is not in insert or edit mode")
+            .arg(m_table));
 }
 
 qint64 Table::postInsert() {

@@ -3,6 +3,7 @@
 #include "FileError.h"
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -53,7 +54,8 @@ QString decode(const QByteArray& bytes, const QString& path) {
         return replaceLoneSurrogates(decoder.decode(bytes));
     }
     if (bytes.contains('\0'))
-        throw FileError(FileError::NotText, path, QStringLiteral("It holds NUL bytes."));
+        throw FileError(FileError::NotText, path,
+                        QCoreApplication::translate("TextLines", "It holds NUL bytes."));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())

@@ -5,6 +5,7 @@
 #include "SafeFile.h"
 #include "Settings.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -69,11 +70,13 @@ QString QuickCheck(const QString& path, bool writable) {
 QString UnfinishedOrUnsound(const QString& path) {
     for (const char* suffix : kJournalSuffixes) {
         if (QFileInfo::exists(path + QLatin1String(suffix)))
-            return QStringLiteral("it holds a change that was never completed");
+            return QCoreApplication::translate("WorkingCopy",
+                                               "it holds a change that was never completed");
     }
     const QString check = QuickCheck(path, false);
     if (check != QLatin1String("ok"))
-        return QStringLiteral("it fails its consistency check (%1)").arg(check.section('\n', 0, 0));
+        return QCoreApplication::translate("WorkingCopy", "it fails its consistency check (%1)")
+            .arg(check.section('\n', 0, 0));
     return {};
 }
 
@@ -149,7 +152,8 @@ void WorkingCopy::make(TCryptKey key) {
     // The private temporary folder is the user's alone: its sub-folder needs
     // no checks of its own.
     if (!QDir().mkpath(m_folder))
-        throw FileError(FileError::CannotCreate, path(), QStringLiteral("Cannot create folder."));
+        throw FileError(FileError::CannotCreate, path(),
+                        QCoreApplication::translate("WorkingCopy", "Cannot create folder."));
     // A file whose header shows no whole database is not deciphered on: the
     // working copy gets the header alone, which checkIsDatabase refuses.
     QByteArray plain = Decipher(
@@ -174,9 +178,10 @@ void WorkingCopy::checkIsDatabase() const {
         QuickCheck(path(), false) == QLatin1String("ok"))
         return;
     throw std::runtime_error(
-        QStringLiteral("The channel database \"%1\" cannot be read: it was enciphered with "
-                       "another key or is damaged. Check the cipher key in %2, or put back a "
-                       "good copy of the file.")
+        QCoreApplication::translate(
+            "WorkingCopy", "The channel database \"%1\" cannot be read: it was enciphered with "
+                           "another key or is damaged. Check the cipher key in %2, or put back a "
+                           "good copy of the file.")
             .arg(QDir::toNativeSeparators(m_databaseFile), Settings::filePath())
             .toStdString());
 }
@@ -197,9 +202,10 @@ void WorkingCopy::writeBack() {
         }
     }
     throw std::runtime_error(
-        QStringLiteral("The channel database \"%1\" was not saved: %2. It keeps its previous "
-                       "contents. This session's working copy is kept as \"%3\" and will be "
-                       "offered back at the next start.")
+        QCoreApplication::translate(
+            "WorkingCopy", "The channel database \"%1\" was not saved: %2. It keeps its previous "
+                           "contents. This session's working copy is kept as \"%3\" and will be "
+                           "offered back at the next start.")
             .arg(m_databaseFile, problem, path())
             .toStdString());
 }

@@ -31,7 +31,7 @@ void Application::handleCurrentException() {
     } catch (const std::exception& error) {
         text = QString::fromUtf8(error.what());
     } catch (...) {
-        text = QStringLiteral("Unknown error");
+        text = tr("Unknown error");
     }
     if (m_handler)
         m_handler(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
@@ -17,13 +18,16 @@ private:
     static QString format(Kind kind, const QString& path, const QString& reason) {
         switch (kind) {
         case CannotOpen:
-            return QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason);
+            return QCoreApplication::translate("FileError", "Cannot open file \"%1\". %2")
+                .arg(path, reason);
         case CannotCreate:
-            return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
+            return QCoreApplication::translate("FileError", "Cannot create file \"%1\". %2")
+                .arg(path, reason);
         case NotText:
             break;
         }
-        return QStringLiteral("File \"%1\" is not a text file. %2").arg(path, reason);
+        return QCoreApplication::translate("FileError", "File \"%1\" is not a text file. %2")
+            .arg(path, reason);
     }
 
     QString m_path;

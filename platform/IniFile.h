@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,7 +10,9 @@
 class IniFileError : public std::runtime_error {
 public:
     explicit IniFileError(const QString& path)
-        : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString()) {}
+        : std::runtime_error(QCoreApplication::translate("IniFile", "Unable to write to %1")
+                                 .arg(path)
+                                 .toStdString()) {}
 };
 
 // An INI file as the classic profile functions treat it: sections and keys

@@ -2,6 +2,7 @@
 
 #include "FileError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,8 @@ QString SystemReason(int error) {
 }
 
 QString TooLarge(qint64 limit) {
-    return QStringLiteral("The file is larger than %1 MB.").arg(limit >> 20);
+    return QCoreApplication::translate("SafeFile", "The file is larger than %1 MB.")
+        .arg(limit >> 20);
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -113,7 +115,8 @@ QByteArray ReadRegularFileStart(const QString& path, qint64 limit, qint64 count)
     if (::fstat(fd.get(), &info) != 0)
         throw FileError(FileError::CannotOpen, path, SystemReason(errno));
     if (!S_ISREG(info.st_mode))
-        throw FileError(FileError::CannotOpen, path, QStringLiteral("It is not a regular file."));
+        throw FileError(FileError::CannotOpen, path,
+                        QCoreApplication::translate("SafeFile", "It is not a regular file."));
     if (info.st_size > limit)
         throw FileError(FileError::CannotOpen, path, TooLarge(limit));
 
@@ -140,7 +143,7 @@ QString RegularFileProblem(const QString& path, qint64 limit) {
     if (!info.exists())
         return {};
     if (!info.isFile())
-        return QStringLiteral("It is not a regular file.");
+        return QCoreApplication::translate("SafeFile", "It is not a regular file.");
     if (info.size() > limit)
         return TooLarge(limit);
     return {};

@@ -4,6 +4,7 @@
 #include "Paths.h"
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QUrl>
@@ -50,8 +51,9 @@ int Settings::parallelProbes(QString* problem) {
     if (ok && count >= 1 && count <= kMost)
         return count;
     if (problem)
-        *problem = QStringLiteral("The setting [Scan] ParallelProbes=%1 in %2 is not a whole "
-                                  "number from 1 to %3; %4 probes run at once.")
+        *problem = QCoreApplication::translate(
+                       "Settings", "The setting [Scan] ParallelProbes=%1 in %2 is not a whole "
+                                   "number from 1 to %3; %4 probes run at once.")
                        .arg(text, filePath())
                        .arg(kMost)
                        .arg(kDefault);

@@ -2,6 +2,7 @@
 
 #include "Paths.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QUrl>
 
@@ -10,21 +11,23 @@ void DesktopShell::openUrl(const QString& address, OpenFailed failed) {
     // viewer, and the process object goes once the opener has ended.
     auto* opener = new QProcess;
     opener->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(opener, &QProcess::errorOccurred, opener,
-                     [opener, failed](QProcess::ProcessError error) {
-                         if (error != QProcess::FailedToStart)
-                             return;
-                         if (failed)
-                             failed(QStringLiteral("the desktop's opener (xdg-open) cannot be "
+    QObject::connect(
+        opener, &QProcess::errorOccurred, opener, [opener, failed](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            if (failed)
+                failed(QCoreApplication::translate("Shell",
+                                                   "the desktop's opener (xdg-open) cannot be "
                                                    "started: %1")
-                                        .arg(opener->errorString()));
-                         opener->deleteLater();
-                     });
+                           .arg(opener->errorString()));
+            opener->deleteLater();
+        });
     QObject::connect(opener, &QProcess::finished, opener,
                      [opener, failed](int exitCode, QProcess::ExitStatus status) {
                          if ((status != QProcess::NormalExit || exitCode != 0) && failed)
-                             failed(QStringLiteral("no web browser could be started "
-                                                   "(xdg-open ended with code %1)")
+                             failed(QCoreApplication::translate("Shell",
+                                                                "no web browser could be started "
+                                                                "(xdg-open ended with code %1)")
                                         .arg(exitCode));
                          opener->deleteLater();
                      });

@@ -1,19 +1,21 @@
 #include "StreamHeaders.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
 QString HeaderValueFault(const QString& value) {
     if (value.size() > kLongestHeaderValue)
-        return QStringLiteral("is longer than %1 characters").arg(kLongestHeaderValue);
+        return QCoreApplication::translate("StreamHeaders", "is longer than %1 characters")
+            .arg(kLongestHeaderValue);
     for (const QChar c : value) {
         const char16_t u = c.unicode();
         if (u == u'\r' || u == u'\n')
-            return QStringLiteral("holds a line break");
+            return QCoreApplication::translate("StreamHeaders", "holds a line break");
         // Tab is allowed in a header value; C1 controls come from bytes that
         // were no text.
         if ((u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F))
-            return QStringLiteral("holds a control character");
+            return QCoreApplication::translate("StreamHeaders", "holds a control character");
     }
     return {};
 }
@@ -29,7 +31,7 @@ bool IsHeaderName(const QString& name) {
 
 QString HeaderNameFault(const QString& name) {
     if (!IsHeaderName(name))
-        return QStringLiteral("is no header name");
+        return QCoreApplication::translate("StreamHeaders", "is no header name");
     static const QStringList kPlayers{"host",       "content-length", "transfer-encoding",
                                       "connection", "keep-alive",     "upgrade",
                                       "te",         "trailer",        "expect",
@@ -37,7 +39,7 @@ QString HeaderNameFault(const QString& name) {
                                       "origin"};
     const QString lower = name.toLower();
     if (kPlayers.contains(lower) || lower.startsWith(QLatin1String("proxy-")))
-        return QStringLiteral("is a header the player writes itself");
+        return QCoreApplication::translate("StreamHeaders", "is a header the player writes itself");
     return {};
 }
 
@@ -45,17 +47,20 @@ QString StreamHeadersFault(const StreamHeaders& headers) {
     const struct {
         const char* name;
         const QString& value;
-    } named[] = {{"referrer", headers.referrer},
-                 {"user agent", headers.userAgent},
-                 {"origin", headers.origin}};
+    } named[] = {{QT_TRANSLATE_NOOP("StreamHeaders", "referrer"), headers.referrer},
+                 {QT_TRANSLATE_NOOP("StreamHeaders", "user agent"), headers.userAgent},
+                 {QT_TRANSLATE_NOOP("StreamHeaders", "origin"), headers.origin}};
     for (const auto& header : named)
         if (const QString fault = HeaderValueFault(header.value); !fault.isEmpty())
-            return QStringLiteral("The %1 %2").arg(QLatin1String(header.name), fault);
+            return QCoreApplication::translate("StreamHeaders", "The %1 %2")
+                .arg(QCoreApplication::translate("StreamHeaders", header.name), fault);
     for (const auto& [name, value] : headers.further) {
         if (const QString fault = HeaderNameFault(name); !fault.isEmpty())
-            return QStringLiteral("The header \"%1\" %2").arg(name.left(64), fault);
+            return QCoreApplication::translate("StreamHeaders", "The header \"%1\" %2")
+                .arg(name.left(64), fault);
         if (const QString fault = HeaderValueFault(value); !fault.isEmpty())
-            return QStringLiteral("The header %1 %2").arg(name, fault);
+            return QCoreApplication::translate("StreamHeaders", "The header %1 %2")
+                .arg(name, fault);
     }
     return {};
 }

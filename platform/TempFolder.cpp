@@ -1,5 +1,6 @@
 #include "TempFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -12,7 +13,9 @@ namespace {
 
 [[noreturn]] void refuse(const QString& folder, const QString& reason) {
     throw std::runtime_error(
-        QStringLiteral("Unsafe temporary folder \"%1\": %2").arg(folder, reason).toStdString());
+        QCoreApplication::translate("TempFolder", "Unsafe temporary folder \"%1\": %2")
+            .arg(folder, reason)
+            .toStdString());
 }
 
 QString candidateFolder() {
@@ -33,9 +36,10 @@ QString PrivateTempFolder() {
     if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
         if (errno == ENOENT)
             throw std::runtime_error(
-                QStringLiteral("Missing temporary folder: \"%1\" cannot be made because the "
-                               "folder it belongs in does not exist. Set TMPDIR to an existing "
-                               "folder.")
+                QCoreApplication::translate(
+                    "TempFolder", "Missing temporary folder: \"%1\" cannot be made because the "
+                                  "folder it belongs in does not exist. Set TMPDIR to an existing "
+                                  "folder.")
                     .arg(folder)
                     .toStdString());
         refuse(folder, QString::fromLocal8Bit(std::strerror(errno)));
@@ -45,9 +49,9 @@ QString PrivateTempFolder() {
     if (lstat(path.constData(), &info) != 0)
         refuse(folder, QString::fromLocal8Bit(std::strerror(errno)));
     if (!S_ISDIR(info.st_mode))
-        refuse(folder, QStringLiteral("not a folder"));
+        refuse(folder, QCoreApplication::translate("TempFolder", "not a folder"));
     if (info.st_uid != getuid())
-        refuse(folder, QStringLiteral("owned by another user"));
+        refuse(folder, QCoreApplication::translate("TempFolder", "owned by another user"));
     if ((info.st_mode & 0077) != 0 && chmod(path.constData(), 0700) != 0)
         refuse(folder, QString::fromLocal8Bit(std::strerror(errno)));
     return folder + QLatin1Char('/');

@@ -19,7 +19,11 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Scan For Channels");
+// The window's title, also that of its boxes; made at each use, as a constant
+// would be made before the translation is installed.
+QString WindowTitle() {
+    return QCoreApplication::translate("TMainThreadForm", "Scan For Channels");
+}
 
 template <typename Widget> Widget* placed(Widget* widget, const QString& name, QRect place) {
     widget->setObjectName(name);
@@ -39,7 +43,7 @@ TMainThreadForm::TMainThreadForm(const ScannerServices& services, QWidget* paren
       tblStations(ADOConnection, QStringLiteral("stations")), m_services(services),
       m_workingCopy(DatabaseFilePath(services.programFolder), services.tempFolder) {
     setObjectName(QStringLiteral("MainThreadForm"));
-    setWindowTitle(kTitle);
+    setWindowTitle(WindowTitle());
     buildLayout();
     connect(btnStart, &QPushButton::clicked, this, &TMainThreadForm::btnStartClick);
     connect(btnCancel, &QPushButton::clicked, this, &TMainThreadForm::btnCancelClick);
@@ -64,37 +68,38 @@ void TMainThreadForm::buildLayout() {
         "  text-align: center; }"
         "QProgressBar::chunk { background: rgb(60, 120, 160); }"));
 
-    btnStart = placed(new QPushButton(QStringLiteral("Scan For Available Channels"), this),
+    btnStart = placed(new QPushButton(tr("Scan For Available Channels"), this),
                       QStringLiteral("btnStart"), {8, 8, 230, 26});
-    Label5 = placed(new QLabel(QStringLiteral("This program will scan for all the available "
-                                              "channels. Please note, this may take a few "
-                                              "minutes."),
+    Label5 = placed(new QLabel(tr("This program will scan for all the available "
+                                  "channels. Please note, this may take a few "
+                                  "minutes."),
                                this),
                     QStringLiteral("Label5"), {248, 8, 593, 26});
     panelStatus = placed(new QWidget(this), QStringLiteral("panelStatus"), {8, 42, 735, 87});
     panelStatus->setAttribute(Qt::WA_StyledBackground);
-    Label4 = placed(new QLabel(QStringLiteral("Please wait, scanning channels..."), panelStatus),
+    Label4 = placed(new QLabel(tr("Please wait, scanning channels..."), panelStatus),
                     QStringLiteral("Label4"), {8, 6, 400, 16});
     PBar = placed(new QProgressBar(panelStatus), QStringLiteral("PBar"), {8, 26, 719, 20});
-    PBar->setAccessibleName(QStringLiteral("Progress"));
+    PBar->setAccessibleName(tr("Progress"));
     PBar->setFormat(QStringLiteral("%p%"));
     PBar->setRange(0, 1);
     PBar->setValue(0);
-    Label1 = placed(new QLabel(QStringLiteral("Currently scanning channel:"), panelStatus),
+    Label1 = placed(new QLabel(tr("Currently scanning channel:"), panelStatus),
                     QStringLiteral("Label1"), {8, 56, 170, 20});
-    l1 = placed(new QLabel(QStringLiteral("No channel checked yet."), panelStatus),
-                QStringLiteral("l1"), {180, 56, 547, 20});
-    btnCancel = placed(new QPushButton(QStringLiteral("Stop"), this), QStringLiteral("btnCancel"),
-                       {751, 103, 90, 26});
+    l1 = placed(new QLabel(tr("No channel checked yet."), panelStatus), QStringLiteral("l1"),
+                {180, 56, 547, 20});
+    btnCancel =
+        placed(new QPushButton(tr("Stop"), this), QStringLiteral("btnCancel"), {751, 103, 90, 26});
     btnCancel->setEnabled(false);
 }
 
 void TMainThreadForm::FormCreate() {
     try {
-        OpenWorkingCopy(m_workingCopy, ConfiguredCryptKey(), m_services.dialogs, kTitle);
+        OpenWorkingCopy(m_workingCopy, ConfiguredCryptKey(), m_services.dialogs, WindowTitle());
     } catch (const std::exception& error) {
         // Without a working copy of ours nothing may be written back at exit.
-        m_services.dialogs.message(kTitle, QString::fromUtf8(error.what()), Dialogs::Icon::None);
+        m_services.dialogs.message(WindowTitle(), QString::fromUtf8(error.what()),
+                                   Dialogs::Icon::None);
         return;
     }
     CancelRequested = false;
@@ -109,7 +114,8 @@ void TMainThreadForm::FormCreate() {
         // Nothing can be marked in a copy that does not open: nothing to keep.
         ADOConnection.close();
         m_workingCopy.remove();
-        m_services.dialogs.message(kTitle, QString::fromUtf8(error.what()), Dialogs::Icon::None);
+        m_services.dialogs.message(WindowTitle(), QString::fromUtf8(error.what()),
+                                   Dialogs::Icon::None);
     }
 }
 
@@ -156,7 +162,7 @@ void TMainThreadForm::scan() {
 
 void TMainThreadForm::finish() {
     ViewerRequested = m_services.dialogs.confirm(
-        QStringLiteral("Finished"), FinishedQuestion(m_counts, m_noNetwork, m_lostProbes),
+        tr("Finished"), FinishedQuestion(m_counts, m_noNetwork, m_lostProbes),
         Dialogs::Icon::Question);
     close();
 }
@@ -204,6 +210,7 @@ void TMainThreadForm::FormDestroy() {
     } catch (const std::exception& error) {
         // The marks stay in the working copy, offered back at the next start.
         ViewerRequested = false;
-        m_services.dialogs.message(kTitle, QString::fromUtf8(error.what()), Dialogs::Icon::Error);
+        m_services.dialogs.message(WindowTitle(), QString::fromUtf8(error.what()),
+                                   Dialogs::Icon::Error);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QSqlRecord>
 #include <QUrl>
@@ -10,7 +11,7 @@ ScanList BuildScanList(QSqlQuery& stations, const std::function<void()>& onAdded
     const int url = stations.record().indexOf(QStringLiteral("s_url"));
     const int name = stations.record().indexOf(QStringLiteral("s_name"));
     if (url < 0 || name < 0)
-        throw DatabaseError(QStringLiteral("Field '%1' not found")
+        throw DatabaseError(QCoreApplication::translate("ScanRules", "Field '%1' not found")
                                 .arg(url < 0 ? QStringLiteral("s_url") : QStringLiteral("s_name")));
     ScanList list;
     while (stations.next()) {
@@ -91,11 +92,24 @@ QString CountsText(const ScanCounts& counts) {
         .arg(counts.skipped);
 }
 
+QString ShownMessage(const QString& message) {
+    return QCoreApplication::translate("ScanRules", message.toUtf8().constData());
+}
+
 QString FinishedQuestion(const ScanCounts& counts, bool noNetwork, bool lostProbes) {
-    return (lostProbes  ? LostProbesMessage
-            : noNetwork ? NoNetworkMessage
-                        : QStringLiteral("All channels have been scanned!")) +
-           QStringLiteral("\n\n") + CountsText(counts) +
-           QStringLiteral(".\n\nApplication will now finish. Would you like to run Orvanta again "
-                          "now?");
+    // The counts as CountsText words them, but for a person to read.
+    const QString shownCounts =
+        QCoreApplication::translate("ScanRules", "%1 addresses: %2 live, %3 dead, %4 skipped")
+            .arg(counts.total())
+            .arg(counts.live)
+            .arg(counts.dead)
+            .arg(counts.skipped);
+    return (lostProbes ? ShownMessage(LostProbesMessage)
+            : noNetwork
+                ? ShownMessage(NoNetworkMessage)
+                : QCoreApplication::translate("ScanRules", "All channels have been scanned!")) +
+           QStringLiteral("\n\n") + shownCounts +
+           QCoreApplication::translate(
+               "ScanRules", ".\n\nApplication will now finish. Would you like to run Orvanta again "
+                            "now?");
 }

@@ -4,6 +4,7 @@
 
 #include <QSqlQuery>
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 #include <map>
 #include <optional>
@@ -38,15 +39,19 @@ struct ScanCounts {
 };
 
 // Said, and nothing marked, when every address of a scan that is not on
-// this computer failed for want of a network.
-inline const QString NoNetworkMessage =
-    QStringLiteral("The scan found no network connection: no channel was hidden.");
+// this computer failed for want of a network. Both messages hold the text as
+// written; ShownMessage gives it in the user's language.
+inline const QString NoNetworkMessage = QStringLiteral(
+    QT_TRANSLATE_NOOP("ScanRules", "The scan found no network connection: no channel was hidden."));
 
 // Said when the probes could not be kept running and the scan stopped.
-inline const QString LostProbesMessage =
-    QStringLiteral("The probe program stopped and could not be started again: the scan was "
-                   "halted. The marks made so far are kept; the channels not yet scanned keep "
-                   "theirs.");
+inline const QString LostProbesMessage = QStringLiteral(QT_TRANSLATE_NOOP(
+    "ScanRules", "The probe program stopped and could not be started again: the scan was "
+                 "halted. The marks made so far are kept; the channels not yet scanned keep "
+                 "theirs."));
+
+// One of the two messages above as the user reads it.
+QString ShownMessage(const QString& message);
 
 // An address as one line of text shows it: every control character, line
 // and paragraph break and format character escaped ("\n", "\x1b",
@@ -55,7 +60,7 @@ inline const QString LostProbesMessage =
 QString PrintableAddress(const QString& address);
 
 // "N addresses: A live, B dead, C skipped": the summary's counts, in the
-// form scripts reading the scanner's output rely on.
+// form scripts reading the scanner's output rely on, so never translated.
 QString CountsText(const ScanCounts& counts);
 
 // The "Finished" question that ends a scan in the window.

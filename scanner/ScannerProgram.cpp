@@ -9,11 +9,13 @@
 #include "Shell.h"
 #include "WorkingCopy.h"
 
+#include <QCoreApplication>
+
 int RunScanner(Application& app, const ScannerServices& services) {
     DatabaseLock lock(WorkingCopy(DatabaseFilePath(services.programFolder), services.tempFolder));
     if (!lock.acquire()) {
-        services.dialogs.message(QStringLiteral("Scan For Channels"), DatabaseLock::busyMessage(),
-                                 Dialogs::Icon::None);
+        services.dialogs.message(QCoreApplication::translate("Scanner", "Scan For Channels"),
+                                 DatabaseLock::busyMessage(), Dialogs::Icon::None);
         return 1;
     }
     QuitSignals quitSignals;

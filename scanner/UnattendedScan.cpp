@@ -7,6 +7,7 @@
 #include "Scan.h"
 #include "ScannerServices.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <optional>
@@ -69,15 +70,16 @@ int RunUnattendedScan(const ScannerServices& services) {
                      : lostProbes ? QStringLiteral(" (halted)")
                                   : QString()));
         if (lostProbes)
-            Say(LostProbesMessage, stderr);
+            Say(ShownMessage(LostProbesMessage), stderr);
         noNetwork = scan.foundNoNetwork();
         if (noNetwork)
-            Say(NoNetworkMessage);
+            Say(ShownMessage(NoNetworkMessage));
         return true; // what was marked is kept, also after a halt
     };
     try {
         WithChannelDatabase(DatabaseFilePath(services.programFolder), services.tempFolder,
-                            services.dialogs, QStringLiteral("Scan For Channels"),
+                            services.dialogs,
+                            QCoreApplication::translate("Scanner", "Scan For Channels"),
                             std::chrono::milliseconds(0), scanAll);
     } catch (const std::exception& error) {
         Say(QString::fromUtf8(error.what()), stderr);

@@ -10,6 +10,7 @@
 #include "UnattendedScan.h"
 #include "UserDatabase.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
 
@@ -28,8 +29,8 @@ int main(int argc, char** argv) {
         tempFolder = PrivateTempFolder();
         SeedUserDatabase(ProgramFolder());
     } catch (const std::exception& error) {
-        dialogs.message(QStringLiteral("Scan For Channels"), QString::fromUtf8(error.what()),
-                        Dialogs::Icon::None);
+        dialogs.message(QCoreApplication::translate("Scanner", "Scan For Channels"),
+                        QString::fromUtf8(error.what()), Dialogs::Icon::None);
         return unattended ? 2 : 1;
     }
     QString problem;

@@ -14,6 +14,7 @@
 #include "shell/uMain.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QUrl>
 #include <clocale>
 #include <cstdio>
@@ -45,27 +46,32 @@ int main(int argc, char** argv) {
 
     // A maintainer runs a developer command with --run; users start it plain.
     QCommandLineParser options;
-    const QCommandLineOption run(QStringLiteral("run"),
-                                 QStringLiteral("Runs a developer command once the window is "
-                                                "shown: ") +
-                                     DeveloperCommandNames().join(QStringLiteral(", ")),
-                                 QStringLiteral("command"));
+    const QCommandLineOption run(
+        QStringLiteral("run"),
+        QCoreApplication::translate("CommandLine",
+                                    "Runs a developer command once the window is shown: ") +
+            DeveloperCommandNames().join(QStringLiteral(", ")),
+        QCoreApplication::translate("CommandLine", "command"));
     options.addOption(run);
     // Scripts import and export playlists without the window.
     const QCommandLineOption importOption(
         QStringLiteral("import"),
-        QStringLiteral("Imports a playlist (M3U, M3U8 or PLS) without showing the window, "
-                       "prints what it added and exits."),
-        QStringLiteral("file or address"));
+        QCoreApplication::translate("CommandLine",
+                                    "Imports a playlist (M3U, M3U8 or PLS) without showing the "
+                                    "window, prints what it added and exits."),
+        QCoreApplication::translate("CommandLine", "file or address"));
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Writes all channels into an M3U8 playlist and exits."),
-        QStringLiteral("file"));
+        QCoreApplication::translate("CommandLine",
+                                    "Writes all channels into an M3U8 playlist and exits."),
+        QCoreApplication::translate("CommandLine", "file"));
     options.addOption(importOption);
     options.addOption(exportOption);
-    options.addPositionalArgument(QStringLiteral("playlist"),
-                                  QStringLiteral("A playlist to import once the window is shown."),
-                                  QStringLiteral("[playlist]"));
+    options.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "playlist"),
+        QCoreApplication::translate("CommandLine",
+                                    "A playlist to import once the window is shown."),
+        QCoreApplication::translate("CommandLine", "[playlist]"));
     options.addHelpOption();
     options.process(app);
     std::function<void(TfrmMain&)> atStart;
@@ -73,9 +79,12 @@ int main(int argc, char** argv) {
     if (options.isSet(run)) {
         const WindowCommand command = DeveloperCommand(options.value(run));
         if (!command) {
-            std::fprintf(stderr, "orvanta: no developer command \"%s\"; the commands are %s\n",
-                         qPrintable(options.value(run)),
-                         qPrintable(DeveloperCommandNames().join(QStringLiteral(", "))));
+            std::fputs(qPrintable(QCoreApplication::translate(
+                                      "CommandLine",
+                                      "orvanta: no developer command \"%1\"; the commands are %2\n")
+                                      .arg(options.value(run),
+                                           DeveloperCommandNames().join(QStringLiteral(", ")))),
+                       stderr);
             return 2;
         }
         atStart = [command](TfrmMain& window) { (window.imports().*command)(); };
@@ -87,7 +96,9 @@ int main(int argc, char** argv) {
         atStart = [playlist](TfrmMain& window) { window.playlists().importFrom(playlist); };
         handedOver = playlist;
     } else if (options.positionalArguments().size() > 1) {
-        std::fprintf(stderr, "orvanta: one playlist at a time, please\n");
+        std::fputs(qPrintable(QCoreApplication::translate(
+                       "CommandLine", "orvanta: one playlist at a time, please\n")),
+                   stderr);
         return 2;
     }
 

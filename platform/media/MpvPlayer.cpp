@@ -4,6 +4,7 @@
 
 #include <mpv/client.h>
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <stdexcept>
 #include <vector>
@@ -14,9 +15,10 @@ void setOption(mpv_handle* mpv, const char* name, const QString& value) {
     if (value.isEmpty())
         return;
     if (mpv_set_option_string(mpv, name, value.toUtf8().constData()) < 0)
-        throw std::runtime_error(QStringLiteral("The media player does not accept %1=%2")
-                                     .arg(name, value)
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("MpvPlayer", "The media player does not accept %1=%2")
+                .arg(name, value)
+                .toStdString());
 }
 
 qint64 entryIdOf(const mpv_node& result) {
@@ -69,7 +71,7 @@ QString StringProperty(mpv_handle* mpv, const char* name) {
 MpvPlayer::MpvPlayer(const Options& options, QObject* parent) : QObject(parent) {
     m_mpv = mpv_create();
     if (!m_mpv)
-        throw std::runtime_error("The media player cannot be created");
+        throw std::runtime_error(tr("The media player cannot be created").toStdString());
     try {
         m_drawsIntoView = options.videoOutput == QLatin1String("libmpv");
         setOption(m_mpv, "vo", options.videoOutput);
@@ -85,7 +87,7 @@ MpvPlayer::MpvPlayer(const Options& options, QObject* parent) : QObject(parent) 
         setOption(m_mpv, "load-auto-profiles", QStringLiteral("no"));
         setOption(m_mpv, "network-timeout", QStringLiteral("20"));
         if (mpv_initialize(m_mpv) < 0)
-            throw std::runtime_error("The media player cannot be started");
+            throw std::runtime_error(tr("The media player cannot be started").toStdString());
     } catch (...) {
         mpv_terminate_destroy(m_mpv);
         throw;
@@ -125,7 +127,7 @@ void MpvPlayer::startLoad() {
     const QByteArray address = m_address.toUtf8();
     QString refused;
     if (!IsOpenableAddress(m_address))
-        refused = QStringLiteral("This kind of address cannot be opened");
+        refused = tr("This kind of address cannot be opened");
     else if (const QString fault = StreamHeadersFault(m_headers); !fault.isEmpty())
         refused = fault;
     if (!refused.isEmpty()) {
@@ -167,7 +169,7 @@ void MpvPlayer::startLoad() {
     command.u.list = &argList;
     mpv_node result{};
     if (mpv_command_node(m_mpv, &command, &result) < 0) {
-        fail(QStringLiteral("The address cannot be opened"));
+        fail(tr("The address cannot be opened"));
         return;
     }
     // libmpv (0.33 and later) names the playlist entry the load made.

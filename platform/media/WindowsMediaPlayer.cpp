@@ -30,7 +30,8 @@ void TWindowsMediaPlayer::setFullScreen(bool on) {
         return;
     }
     if (m_playState != wmppsPlaying)
-        throw std::runtime_error("Full screen is only possible while a channel plays");
+        throw std::runtime_error(
+            tr("Full screen is only possible while a channel plays").toStdString());
     enterFullScreen();
 }
 

@@ -75,12 +75,12 @@ void DirectoryClient::attempt(std::shared_ptr<Request> request) {
     limit->setSingleShot(true);
     auto reason = std::make_shared<QString>();
     connect(limit, &QTimer::timeout, reply, [reply, reason] {
-        *reason = QStringLiteral("no answer within %1 s").arg(kTimeLimitMs / 1000);
+        *reason = tr("no answer within %1 s").arg(kTimeLimitMs / 1000);
         reply->abort();
     });
     limit->start(kTimeLimitMs);
     const auto tooLarge = [reply, reason] {
-        *reason = QStringLiteral("the answer is larger than %1 MB").arg(kSizeLimit >> 20);
+        *reason = tr("the answer is larger than %1 MB").arg(kSizeLimit >> 20);
         reply->abort();
     };
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, tooLarge] {
@@ -99,7 +99,7 @@ void DirectoryClient::attempt(std::shared_ptr<Request> request) {
         else if (reply->error() != QNetworkReply::NoError && status < 400)
             failed(request, reply->errorString());
         else if (status < 200 || status >= 300)
-            failed(request, QStringLiteral("the server answered %1 %2")
+            failed(request, tr("the server answered %1 %2")
                                 .arg(status)
                                 .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute)
                                          .toString()

@@ -2,6 +2,7 @@
 
 #include "DirectionControls.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,14 +52,15 @@ std::optional<QJsonArray> ArrayOf(const QByteArray& json, QString* problem) {
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
         if (problem)
-            *problem = QStringLiteral("the answer is no readable list (%1 at byte %2)")
+            *problem = QCoreApplication::translate("DirectoryRecords",
+                                                   "the answer is no readable list (%1 at byte %2)")
                            .arg(error.errorString())
                            .arg(error.offset);
         return std::nullopt;
     }
     if (!document.isArray()) {
         if (problem)
-            *problem = QStringLiteral("the answer is no list");
+            *problem = QCoreApplication::translate("DirectoryRecords", "the answer is no list");
         return std::nullopt;
     }
     return document.array();
@@ -178,7 +180,8 @@ std::optional<DirectoryVoteAnswer> ParseVoteAnswer(const QByteArray& json, QStri
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         if (problem)
-            *problem = QStringLiteral("the answer is no readable vote result");
+            *problem = QCoreApplication::translate("DirectoryRecords",
+                                                   "the answer is no readable vote result");
         return std::nullopt;
     }
     const QJsonObject answer = document.object();

@@ -106,7 +106,8 @@ QVariant DirectoryResults::data(const QModelIndex& index, int role) const {
 QVariant DirectoryResults::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const captions[] = {"Logo", "Name", "Country", "Tags", "Sound", "Votes"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(captions[section])
-                                                 : QVariant();
+    static const char* const captions[] = {QT_TR_NOOP("Logo"),    QT_TR_NOOP("Name"),
+                                           QT_TR_NOOP("Country"), QT_TR_NOOP("Tags"),
+                                           QT_TR_NOOP("Sound"),   QT_TR_NOOP("Votes")};
+    return section >= 0 && section < ColumnCount ? tr(captions[section]) : QVariant();
 }

@@ -3,12 +3,15 @@
 #include "StationAddress.h"
 #include "TItem.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QUrl>
 
 QStringList DirectoryOrderCaptions() {
-    return {QStringLiteral("Most votes"), QStringLiteral("Most listened now"),
-            QStringLiteral("Name"), QStringLiteral("Bit rate")};
+    return {QCoreApplication::translate("DirectorySearch", "Most votes"),
+            QCoreApplication::translate("DirectorySearch", "Most listened now"),
+            QCoreApplication::translate("DirectorySearch", "Name"),
+            QCoreApplication::translate("DirectorySearch", "Bit rate")};
 }
 
 QUrlQuery SearchQuery(const DirectorySearch& search, int offset) {
@@ -73,12 +76,15 @@ QString PlayAddressOf(const DirectoryStation& station) {
 
 QString PlayRefusal(const QString& address) {
     if (address.isEmpty())
-        return QStringLiteral("the directory gives no address for it");
+        return QCoreApplication::translate("DirectorySearch",
+                                           "the directory gives no address for it");
     const QUrl url(address, QUrl::StrictMode);
     if (!address.contains(QLatin1String("://")) || !url.isValid() || url.isLocalFile() ||
         url.host().isEmpty() || ClassifyAddress(address) == AddressKind::WebPage ||
         !IsOpenableAddress(address))
-        return QStringLiteral("its address \"%1\" is no stream address the players may open")
+        return QCoreApplication::translate(
+                   "DirectorySearch",
+                   "its address \"%1\" is no stream address the players may open")
             .arg(address);
     return {};
 }
@@ -98,7 +104,7 @@ QString SoundText(const DirectoryStation& station) {
     QString text = station.codec;
     if (station.bitrate > 0)
         text += (text.isEmpty() ? QString() : QStringLiteral(" ")) +
-                QStringLiteral("%1 kbit/s").arg(station.bitrate);
+                QCoreApplication::translate("DirectorySearch", "%1 kbit/s").arg(station.bitrate);
     return text;
 }
 

@@ -87,8 +87,8 @@ void DirectoryServers::lookUpAddresses() {
             addresses << record.value().toString();
         if (addresses.isEmpty()) {
             finish({}, lookup->error() == QDnsLookup::NoError
-                           ? QStringLiteral("the directory's servers could not be found")
-                           : QStringLiteral("the directory's servers could not be found (%1)")
+                           ? tr("the directory's servers could not be found")
+                           : tr("the directory's servers could not be found (%1)")
                                  .arg(lookup->errorString()));
             return;
         }
@@ -113,9 +113,9 @@ void DirectoryServers::nameAddresses(const QStringList& addresses) {
             if (--naming->left > 0)
                 return;
             naming->names.removeDuplicates();
-            finish(Shuffled(naming->names),
-                   naming->names.isEmpty() ? QStringLiteral("the directory's servers have no names")
-                                           : QString());
+            finish(Shuffled(naming->names), naming->names.isEmpty()
+                                                ? tr("the directory's servers have no names")
+                                                : QString());
         });
     }
 }

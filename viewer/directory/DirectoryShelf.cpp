@@ -9,6 +9,7 @@
 #include "Sql.h"
 #include "StationAddress.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlQuery>
 
@@ -53,23 +54,31 @@ KeptStation StationToKeep(const DirectoryStation& station) {
 }
 
 QString DirectoryUpdate::text() const {
-    QStringList lines{checked == 1
-                          ? QStringLiteral("1 station from the directory checked.")
-                          : QStringLiteral("%1 stations from the directory checked.").arg(checked)};
+    QStringList lines{
+        checked == 1
+            ? QCoreApplication::translate("DirectoryShelf", "1 station from the directory checked.")
+            : QCoreApplication::translate("DirectoryShelf",
+                                          "%1 stations from the directory checked.")
+                  .arg(checked)};
     if (!readdressed.isEmpty())
-        lines << QStringLiteral("New address: %1.").arg(NameList(readdressed));
+        lines << QCoreApplication::translate("DirectoryShelf", "New address: %1.")
+                     .arg(NameList(readdressed));
     if (!gone.isEmpty())
-        lines << QStringLiteral("No longer in the directory (kept in your channels): %1.")
+        lines << QCoreApplication::translate(
+                     "DirectoryShelf", "No longer in the directory (kept in your channels): %1.")
                      .arg(NameList(gone));
     if (!broken.isEmpty())
-        lines << QStringLiteral("Marked broken by the directory (kept in your channels): %1.")
+        lines << QCoreApplication::translate(
+                     "DirectoryShelf",
+                     "Marked broken by the directory (kept in your channels): %1.")
                      .arg(NameList(broken));
     if (!refused.isEmpty())
-        lines << QStringLiteral("New address refused, no player may open it (the old one is "
-                                "kept): %1.")
+        lines << QCoreApplication::translate("DirectoryShelf",
+                                             "New address refused, no player may open it (the old "
+                                             "one is kept): %1.")
                      .arg(NameList(refused));
     if (readdressed.isEmpty() && gone.isEmpty() && broken.isEmpty() && refused.isEmpty())
-        lines << QStringLiteral("All are up to date.");
+        lines << QCoreApplication::translate("DirectoryShelf", "All are up to date.");
     return lines.join(u'\n');
 }
 
@@ -81,7 +90,8 @@ KeepOutcome DirectoryShelf::keep(const DirectoryStation& station, bool favourite
     const QString& name = kept.fields.name;
     if (const QString refusal = PlayRefusal(kept.fields.url); !refusal.isEmpty())
         return {KeepOutcome::Kind::Refused,
-                QStringLiteral("\"%1\" cannot be kept: %2.").arg(name, refusal)};
+                QCoreApplication::translate("DirectoryShelf", "\"%1\" cannot be kept: %2.")
+                    .arg(name, refusal)};
     QSqlDatabase db = m_database.sql();
     // The address column compares as the imports do: letters in any case.
     QSqlQuery stored =
@@ -89,8 +99,10 @@ KeepOutcome DirectoryShelf::keep(const DirectoryStation& station, bool favourite
     if (stored.next()) {
         stored.finish();
         if (!favourite)
-            return {KeepOutcome::Kind::AlreadyStored,
-                    QStringLiteral("\"%1\" is in your channels already.").arg(name)};
+            return {
+                KeepOutcome::Kind::AlreadyStored,
+                QCoreApplication::translate("DirectoryShelf", "\"%1\" is in your channels already.")
+                    .arg(name)};
         // One favourite entry a station, as the Favourites command makes.
         RunSql(db,
                QStringLiteral("update stations set s_favorite = true where s_id = (select "
@@ -98,9 +110,10 @@ KeepOutcome DirectoryShelf::keep(const DirectoryStation& station, bool favourite
                               "1 from stations where s_url = ? and s_favorite)"),
                {kept.fields.url, kept.fields.url});
         m_database.markChanged();
-        return {
-            KeepOutcome::Kind::AlreadyStored,
-            QStringLiteral("\"%1\" is in your channels already; it is now a favourite.").arg(name)};
+        return {KeepOutcome::Kind::AlreadyStored,
+                QCoreApplication::translate(
+                    "DirectoryShelf", "\"%1\" is in your channels already; it is now a favourite.")
+                    .arg(name)};
     }
     if (!db.transaction())
         throw DatabaseError(db.lastError());
@@ -134,9 +147,12 @@ KeepOutcome DirectoryShelf::keep(const DirectoryStation& station, bool favourite
     }
     m_database.markChanged();
     return {KeepOutcome::Kind::Added,
-            favourite
-                ? QStringLiteral("\"%1\" was added to your channels and favourites.").arg(name)
-                : QStringLiteral("\"%1\" was added to your channels.").arg(name)};
+            favourite ? QCoreApplication::translate(
+                            "DirectoryShelf", "\"%1\" was added to your channels and favourites.")
+                            .arg(name)
+                      : QCoreApplication::translate("DirectoryShelf",
+                                                    "\"%1\" was added to your channels.")
+                            .arg(name)};
 }
 
 QStringList DirectoryShelf::keptIds() const {

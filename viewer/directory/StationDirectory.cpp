@@ -13,12 +13,18 @@
 #include "StationDirectoryWindow.h"
 #include "WindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QWidget>
 
 namespace {
 
-const QString kUpdateTitle = QStringLiteral("Update from Directory");
+// Asked for at each use: the translation is installed after this file's
+// constants are made.
+QString UpdateTitle() {
+    return QCoreApplication::translate("StationDirectory", "Update from Directory");
+}
+
 // The directory counts one vote for a station from one address in so long.
 constexpr qint64 kVoteIntervalSeconds = 10 * 60;
 
@@ -179,11 +185,10 @@ void StationDirectory::play(int row) {
         return;
     const DirectoryStation& station = stations[size_t(row)];
     if (const QString refusal = PlayRefusal(PlayAddressOf(station)); !refusal.isEmpty()) {
-        m_window->showStatus(
-            QStringLiteral("\"%1\" cannot be played: %2.").arg(station.name, refusal));
+        m_window->showStatus(tr("\"%1\" cannot be played: %2.").arg(station.name, refusal));
         return;
     }
-    m_window->showStatus(QStringLiteral("Playing \"%1\" in the main window.").arg(station.name));
+    m_window->showStatus(tr("Playing \"%1\" in the main window.").arg(station.name));
     emit playRequested(DirectoryChannel(station));
     // Counted as the directory asks; what it answers does not matter here.
     if (IsStationId(station.uuid))
@@ -200,22 +205,21 @@ void StationDirectory::vote(int row) {
     const DirectoryStation& station = stations[size_t(row)];
     if (!IsStationId(station.uuid)) {
         m_window->showStatus(
-            QStringLiteral("\"%1\" cannot be voted for: the directory gives it no id.")
-                .arg(station.name));
+            tr("\"%1\" cannot be voted for: the directory gives it no id.").arg(station.name));
         return;
     }
     const QDateTime now = m_clock.now().toUTC();
     if (const QDateTime last = m_votes.value(station.uuid);
         last.isValid() && last.secsTo(now) < kVoteIntervalSeconds) {
-        m_window->showStatus(QStringLiteral("You voted for \"%1\" less than %2 minutes ago; the "
-                                            "directory counts one vote for a station in %2 "
-                                            "minutes.")
+        m_window->showStatus(tr("You voted for \"%1\" less than %2 minutes ago; the "
+                                "directory counts one vote for a station in %2 "
+                                "minutes.")
                                  .arg(station.name)
                                  .arg(kVoteIntervalSeconds / 60));
         return;
     }
     m_votes.insert(station.uuid, now);
-    m_window->showStatus(QStringLiteral("Voting for \"%1\"...").arg(station.name));
+    m_window->showStatus(tr("Voting for \"%1\"...").arg(station.name));
     m_client->fetch(
         QStringLiteral("/json/vote/") + station.uuid, {},
         [](const QByteArray& answer, QString* problem) {
@@ -226,16 +230,15 @@ void StationDirectory::vote(int row) {
         [this, uuid = station.uuid, name = station.name](std::any result, const QString& problem) {
             if (!result.has_value()) {
                 m_votes.remove(uuid); // not counted: it may be sent again
-                m_window->showStatus(QStringLiteral("The vote for \"%1\" could not be sent: %2.")
-                                         .arg(name, problem));
+                m_window->showStatus(
+                    tr("The vote for \"%1\" could not be sent: %2.").arg(name, problem));
                 return;
             }
             const auto& vote = std::any_cast<const DirectoryVoteAnswer&>(result);
             if (!vote.counted) {
-                m_window->showStatus(
-                    QStringLiteral("The directory did not count the vote for \"%1\": %2.")
-                        .arg(name, vote.message.isEmpty() ? QStringLiteral("it gave no reason")
-                                                          : vote.message));
+                m_window->showStatus(tr("The directory did not count the vote for \"%1\": %2.")
+                                         .arg(name, vote.message.isEmpty() ? tr("it gave no reason")
+                                                                           : vote.message));
                 return;
             }
             // The row is looked up again: the results may have changed meanwhile.
@@ -243,7 +246,7 @@ void StationDirectory::vote(int row) {
             for (int at = 0; at < int(shown.size()); ++at)
                 if (shown[size_t(at)].uuid == uuid)
                     m_window->results().countVote(at);
-            m_window->showStatus(QStringLiteral("Your vote for \"%1\" was counted.").arg(name));
+            m_window->showStatus(tr("Your vote for \"%1\" was counted.").arg(name));
         });
 }
 
@@ -257,8 +260,8 @@ void StationDirectory::keep(int row, bool favourite) {
         if (outcome.kind != KeepOutcome::Kind::Refused)
             emit channelsChanged();
     } catch (const std::exception& error) {
-        m_window->showStatus(QStringLiteral("The station could not be stored: %1")
-                                 .arg(QString::fromUtf8(error.what())));
+        m_window->showStatus(
+            tr("The station could not be stored: %1").arg(QString::fromUtf8(error.what())));
     }
 }
 
@@ -275,8 +278,8 @@ void StationDirectory::showLogos(const QHash<QString, QImage>& logos) {
 void StationDirectory::updateKept() {
     const QStringList ids = m_shelf->keptIds();
     if (ids.isEmpty()) {
-        m_dialogs.message(kUpdateTitle,
-                          QStringLiteral("None of your channels comes from the station directory."),
+        m_dialogs.message(UpdateTitle(),
+                          tr("None of your channels comes from the station directory."),
                           Dialogs::Icon::Information);
         return;
     }
@@ -294,24 +297,23 @@ void StationDirectory::updateFrom(std::shared_ptr<UpdateRun> run) {
         return;
     }
     run->asked += batch.size();
-    m_client->fetch(QStringLiteral("/json/stations/byuuid"),
-                    QUrlQuery{{QStringLiteral("uuids"), batch.join(u',')}}, ParsedStations, this,
-                    [this, run](std::any result, const QString& problem) {
-                        if (!result.has_value()) {
-                            m_dialogs.message(
-                                kUpdateTitle,
-                                QStringLiteral("The station directory cannot be reached.\nReason: "
-                                               "%1\nNothing was changed.")
-                                    .arg(problem),
-                                Dialogs::Icon::Error);
-                            return;
-                        }
-                        auto& stations = std::any_cast<std::vector<DirectoryStation>&>(result);
-                        run->answered.insert(run->answered.end(),
-                                             std::make_move_iterator(stations.begin()),
-                                             std::make_move_iterator(stations.end()));
-                        updateFrom(run);
-                    });
+    m_client->fetch(
+        QStringLiteral("/json/stations/byuuid"),
+        QUrlQuery{{QStringLiteral("uuids"), batch.join(u',')}}, ParsedStations, this,
+        [this, run](std::any result, const QString& problem) {
+            if (!result.has_value()) {
+                m_dialogs.message(UpdateTitle(),
+                                  tr("The station directory cannot be reached.\nReason: "
+                                     "%1\nNothing was changed.")
+                                      .arg(problem),
+                                  Dialogs::Icon::Error);
+                return;
+            }
+            auto& stations = std::any_cast<std::vector<DirectoryStation>&>(result);
+            run->answered.insert(run->answered.end(), std::make_move_iterator(stations.begin()),
+                                 std::make_move_iterator(stations.end()));
+            updateFrom(run);
+        });
 }
 
 void StationDirectory::finishUpdate(const UpdateRun& run) {
@@ -319,11 +321,11 @@ void StationDirectory::finishUpdate(const UpdateRun& run) {
         const DirectoryUpdate update = m_shelf->update(run.ids, run.answered);
         if (!update.readdressed.isEmpty())
             emit channelsChanged();
-        m_dialogs.message(kUpdateTitle, update.text(), Dialogs::Icon::Information);
+        m_dialogs.message(UpdateTitle(), update.text(), Dialogs::Icon::Information);
     } catch (const std::exception& error) {
-        m_dialogs.message(kUpdateTitle,
-                          QStringLiteral("The stations could not be updated: %1")
-                              .arg(QString::fromUtf8(error.what())),
-                          Dialogs::Icon::Error);
+        m_dialogs.message(
+            UpdateTitle(),
+            tr("The stations could not be updated: %1").arg(QString::fromUtf8(error.what())),
+            Dialogs::Icon::Error);
     }
 }

@@ -41,28 +41,26 @@ QComboBox* FilterBox(const QString& name, const QString& any, QWidget* owner) {
 StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), m_results(new DirectoryResults(this)) {
     setObjectName(QStringLiteral("frmStationDirectory"));
-    setWindowTitle(QStringLiteral("Station Directory"));
+    setWindowTitle(tr("Station Directory"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(820, 560);
 
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("editDirectoryName"));
-    m_name->setPlaceholderText(QStringLiteral("Station name"));
-    m_name->setAccessibleName(QStringLiteral("Station name"));
+    m_name->setPlaceholderText(tr("Station name"));
+    m_name->setAccessibleName(tr("Station name"));
     m_name->setClearButtonEnabled(true);
-    m_country =
-        FilterBox(QStringLiteral("cbDirectoryCountry"), QStringLiteral("Any country"), this);
-    m_language =
-        FilterBox(QStringLiteral("cbDirectoryLanguage"), QStringLiteral("Any language"), this);
-    m_tag = FilterBox(QStringLiteral("cbDirectoryTag"), QStringLiteral("Any tag"), this);
+    m_country = FilterBox(QStringLiteral("cbDirectoryCountry"), tr("Any country"), this);
+    m_language = FilterBox(QStringLiteral("cbDirectoryLanguage"), tr("Any language"), this);
+    m_tag = FilterBox(QStringLiteral("cbDirectoryTag"), tr("Any tag"), this);
     m_order = new QComboBox(this);
     m_order->setObjectName(QStringLiteral("cbDirectoryOrder"));
     m_order->addItems(DirectoryOrderCaptions());
-    m_order->setAccessibleName(QStringLiteral("Order"));
+    m_order->setAccessibleName(tr("Order"));
 
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tblDirectoryResults"));
-    m_table->setAccessibleName(QStringLiteral("Stations found"));
+    m_table->setAccessibleName(tr("Stations found"));
     m_table->setModel(m_results);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -92,16 +90,16 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
                  fontMetrics().horizontalAdvance(QLocale().toString(999999999)) + 24));
 
     // Made in the order they are read, which is the order of the Tab key.
-    m_more = new QPushButton(QStringLiteral("More results"), this);
+    m_more = new QPushButton(tr("More results"), this);
     m_more->setObjectName(QStringLiteral("btnDirectoryMore"));
     m_more->setEnabled(false);
-    m_add = new QPushButton(QStringLiteral("Add to My Channels"), this);
+    m_add = new QPushButton(tr("Add to My Channels"), this);
     m_add->setObjectName(QStringLiteral("btnDirectoryAdd"));
-    m_favourite = new QPushButton(QStringLiteral("Add to Favourites"), this);
+    m_favourite = new QPushButton(tr("Add to Favourites"), this);
     m_favourite->setObjectName(QStringLiteral("btnDirectoryFavourite"));
-    m_vote = new QPushButton(QStringLiteral("Vote"), this);
+    m_vote = new QPushButton(tr("Vote"), this);
     m_vote->setObjectName(QStringLiteral("btnDirectoryVote"));
-    m_play = new QPushButton(QStringLiteral("Play"), this);
+    m_play = new QPushButton(tr("Play"), this);
     m_play->setObjectName(QStringLiteral("btnDirectoryPlay"));
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblDirectoryStatus"));
@@ -115,7 +113,7 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
     filters->addWidget(m_country);
     filters->addWidget(m_language);
     filters->addWidget(m_tag);
-    filters->addWidget(new QLabel(QStringLiteral("Order:"), this));
+    filters->addWidget(new QLabel(tr("Order:"), this));
     filters->addWidget(m_order);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_status, 1);
@@ -230,7 +228,7 @@ void StationDirectoryWindow::setList(List list, const std::vector<DirectoryListE
 
 void StationDirectoryWindow::showSearching() {
     m_more->setEnabled(false);
-    m_status->setText(QStringLiteral("Searching..."));
+    m_status->setText(tr("Searching..."));
 }
 
 void StationDirectoryWindow::showPage(std::vector<DirectoryStation> stations, bool next) {
@@ -247,16 +245,15 @@ void StationDirectoryWindow::showPage(std::vector<DirectoryStation> stations, bo
     const bool bounded = count >= kMostDirectoryResults;
     m_more->setEnabled(full && !bounded);
     if (count == 0)
-        m_status->setText(QStringLiteral("No station in the directory matches the search."));
+        m_status->setText(tr("No station in the directory matches the search."));
     else if (full && bounded)
-        m_status->setText(QStringLiteral("%1 stations shown, the most a search shows: narrow the "
-                                         "search to find others.")
+        m_status->setText(tr("%1 stations shown, the most a search shows: narrow the "
+                             "search to find others.")
                               .arg(QLocale().toString(count)));
     else
-        m_status->setText(count == 1
-                              ? QStringLiteral("1 station")
-                              : QStringLiteral("%1 stations").arg(QLocale().toString(count)) +
-                                    (full ? QStringLiteral(", more to come") : QString()));
+        m_status->setText(count == 1 ? tr("1 station")
+                                     : tr("%1 stations").arg(QLocale().toString(count)) +
+                                           (full ? tr(", more to come") : QString()));
     sayRowsShown();
 }
 
@@ -264,8 +261,8 @@ void StationDirectoryWindow::showUnreachable(const QString& reason) {
     m_more->setEnabled(m_results->rowCount() > 0 &&
                        m_results->rowCount() % kDirectoryPageSize == 0 &&
                        m_results->rowCount() < kMostDirectoryResults);
-    m_status->setText(QStringLiteral("The station directory cannot be reached.") +
-                      (reason.isEmpty() ? QString() : QStringLiteral("\nReason: ") + reason));
+    m_status->setText(tr("The station directory cannot be reached.") +
+                      (reason.isEmpty() ? QString() : tr("\nReason: ") + reason));
 }
 
 void StationDirectoryWindow::showStatus(const QString& text) {

@@ -15,8 +15,8 @@
 
 void Editing::actAddCategoryExecute() {
     QString name;
-    if (!m_dialogs.input(QStringLiteral("New Category"),
-                         QStringLiteral("Please enter a name for the new category"), name) ||
+    if (!m_dialogs.input(tr("New Category"), tr("Please enter a name for the new category"),
+                         name) ||
         name.isEmpty())
         return;
     m_database.categories().Append();
@@ -35,8 +35,7 @@ void Editing::actEditCategoryExecute() {
     if (!node)
         return;
     QString name = node->text(0);
-    if (!m_dialogs.input(QStringLiteral("Edit Category"),
-                         QStringLiteral("Enter the new name of the category"), name))
+    if (!m_dialogs.input(tr("Edit Category"), tr("Enter the new name of the category"), name))
         return;
     RunSql(m_database.sql(), QStringLiteral("update categories set c_name = ? where c_id = ?"),
            {name, RecordOf(node)->CountryID});
@@ -50,7 +49,7 @@ void Editing::actDeleteCategoryUpdate() {
 
 void Editing::actDeleteCategoryExecute() {
     QTreeWidgetItem* node = m_lists.countryTarget();
-    if (!node || !AskConfirm(QStringLiteral("Are you sure you want to delete this category?")))
+    if (!node || !AskConfirm(tr("Are you sure you want to delete this category?")))
         return;
     const int id = RecordOf(node)->CountryID;
     QList<int> stations;

@@ -4,6 +4,7 @@
 #include "Sql.h"
 #include "StationExtras.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -21,7 +22,8 @@ std::vector<DuplicateEntry> readEntries(const QSqlDatabase& db,
     const int country = columns.indexOf(QStringLiteral("c_id"));
     const int category = columns.indexOf(QStringLiteral("rc_id"));
     if (id < 0 || url < 0 || country < 0 || category < 0)
-        throw DatabaseError(QStringLiteral("Table stations lacks a column"));
+        throw DatabaseError(
+            QCoreApplication::translate("DuplicateStations", "Table stations lacks a column"));
     std::vector<DuplicateEntry> entries;
     while (query.next()) {
         progress(int(entries.size()));

@@ -21,13 +21,13 @@ Editing::Editing(const Actions& actions, ChannelDatabase& database, StationLists
 
 void Editing::actAddStationExecute() {
     if (!m_lists.hasGenres()) {
-        ShowInfo(QStringLiteral("Add a station category first."));
+        ShowInfo(tr("Add a station category first."));
         return;
     }
     TfrmEditStation dialog(m_database.connection(), m_window);
     if (m_guideChoices)
         dialog.showGuideChannels(m_guideChoices(TItem{}));
-    dialog.setWindowTitle(QStringLiteral("Add New Channel"));
+    dialog.setWindowTitle(tr("Add New Channel"));
     if (m_dialogs.showModal(dialog) != TfrmEditStation::mrRetry)
         return;
     const StationFields fields = FieldsOf(dialog);
@@ -48,9 +48,9 @@ void Editing::actAddStationExecute() {
         StoreStationExtras(m_database.sql(), int(id), extras);
     }
     if (!toCountry && !toCategory) {
-        ShowMessage(QStringLiteral(
-            "You must select either a country, either a category, or both, to insert a new "
-            "channel! You currently did not select anything."));
+        ShowMessage(
+            tr("You must select either a country, either a category, or both, to insert a new "
+               "channel! You currently did not select anything."));
         return;
     }
     m_lists.LoadStations(true);
@@ -79,7 +79,7 @@ void Editing::actEditStationExecute() {
     if (m_guideChoices)
         dialog.showGuideChannels(m_guideChoices(*station));
     dialog.showExtras(extras);
-    dialog.setWindowTitle(QStringLiteral("Edit Station"));
+    dialog.setWindowTitle(tr("Edit Station"));
     if (m_dialogs.showModal(dialog) != TfrmEditStation::mrRetry) {
         m_database.stations().Cancel();
         return;
@@ -96,7 +96,7 @@ void Editing::actDeleteStationUpdate() {
 }
 
 void Editing::actDeleteStationExecute() {
-    if (!AskConfirm(QStringLiteral("Are you sure you want to delete this station?")))
+    if (!AskConfirm(tr("Are you sure you want to delete this station?")))
         return;
     QTreeWidgetItem* node = m_lists.selectedStationNode();
     const TItem* station = RecordOf(node);

@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,12 +17,14 @@
 namespace {
 
 // Clears `box` and lists the entries of `kind`, keeping each one's id at the
-// same position of `ids`.
+// same position of `ids`. The placeholder is shown translated; the lists
+// themselves keep its English text, which an import's look-up matches.
 void fillChoices(const Connection& connection, QComboBox* box, QStringList& ids, ChoiceKind kind) {
     box->clear();
     ids.clear();
     for (const Choice& choice : ReadChoices(connection.database(), kind)) {
-        box->addItem(choice.name);
+        box->addItem(choice.id == -1 ? QCoreApplication::translate("TfrmEditStation", kDoNotAdd)
+                                     : choice.name);
         ids << QString::number(choice.id);
     }
     box->setCurrentIndex(0);
@@ -183,7 +186,7 @@ void TfrmEditStation::showGuideChannels(const GuideChoices& choices) {
 void TfrmEditStation::cmdOKClick() {
     // A line edit takes pasted line breaks and control characters as they are.
     if (const QString fault = StreamHeadersFault(extrasOver({}).headers); !fault.isEmpty()) {
-        lblAdvancedFault->setText(fault + QStringLiteral(": it cannot be sent."));
+        lblAdvancedFault->setText(fault + tr(": it cannot be sent."));
         lblAdvancedFault->show();
         btnAdvanced->setChecked(true);
         return;

@@ -75,5 +75,7 @@ private:
     void FormCreate(const Connection& connection);
 };
 
-// The placeholder entry at the top of both choice boxes.
-inline constexpr const char* kDoNotAdd = "[Do not add to this list]";
+// The placeholder entry at the top of both choice boxes; marked for
+// translation, and translated only where the boxes show it.
+inline constexpr const char* kDoNotAdd =
+    QT_TRANSLATE_NOOP("TfrmEditStation", "[Do not add to this list]");

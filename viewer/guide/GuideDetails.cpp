@@ -19,7 +19,7 @@ constexpr qsizetype kLongestShownTitle = 160;
 
 GuideDetails::GuideDetails(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("guideDetails"));
-    setWindowTitle(QStringLiteral("Programme"));
+    setWindowTitle(tr("Programme"));
     resize(460, 340);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("lblProgrammeTitle"));
@@ -39,9 +39,9 @@ GuideDetails::GuideDetails(QWidget* parent) : QDialog(parent) {
     m_category->setWordWrap(true);
     m_description = new QPlainTextEdit(this);
     m_description->setObjectName(QStringLiteral("txtProgrammeDescription"));
-    m_description->setAccessibleName(QStringLiteral("Description"));
+    m_description->setAccessibleName(tr("Description"));
     m_description->setReadOnly(true);
-    m_play = new QPushButton(QStringLiteral("&Play"), this);
+    m_play = new QPushButton(tr("&Play"), this);
     m_play->setObjectName(QStringLiteral("btnProgrammePlay"));
     m_play->setDefault(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -72,10 +72,10 @@ void GuideDetails::showProgramme(int stationId, const QString& station,
     m_when->setText(
         QStringLiteral("%1, %2, %3")
             .arg(station, QLocale().toString(day, QLocale::LongFormat), GuideSpan(programme)));
-    m_category->setText(QStringLiteral("Category: %1").arg(programme.category));
+    m_category->setText(tr("Category: %1").arg(programme.category));
     m_category->setVisible(!programme.category.isEmpty());
     m_description->setPlainText(programme.description.isEmpty()
-                                    ? QStringLiteral("The guide gives no description.")
+                                    ? tr("The guide gives no description.")
                                     : programme.description);
     show();
     raise();

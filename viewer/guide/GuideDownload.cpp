@@ -25,8 +25,7 @@ GuideDownload::GuideDownload(QNetworkAccessManager& network, const GuideSourceSt
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         // Told once the caller listens.
         QMetaObject::invokeMethod(
-            this,
-            [this] { fail(QStringLiteral("it cannot be saved: %1").arg(m_file.errorString())); },
+            this, [this] { fail(tr("it cannot be saved: %1").arg(m_file.errorString())); },
             Qt::QueuedConnection);
         return;
     }
@@ -37,8 +36,7 @@ GuideDownload::GuideDownload(QNetworkAccessManager& network, const GuideSourceSt
     m_stretch.start(m_pace.windowMs);
     m_whole.setSingleShot(true);
     connect(&m_whole, &QTimer::timeout, this, [this] {
-        fail(QStringLiteral("the download took longer than %1 minutes")
-                 .arg(m_pace.wholeMs / 60000.0));
+        fail(tr("the download took longer than %1 minutes").arg(m_pace.wholeMs / 60000.0));
     });
     m_whole.start(m_pace.wholeMs);
 }
@@ -49,12 +47,12 @@ void GuideDownload::checkPace() {
     // The answer's head may take a stretch to come, not two.
     if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 0) {
         if (++m_stretchesWithoutHead >= 2)
-            fail(QStringLiteral("the server did not answer within %1 seconds")
+            fail(tr("the server did not answer within %1 seconds")
                      .arg(2 * m_pace.windowMs / 1000.0));
         return;
     }
     if (m_written - m_writtenBefore < m_pace.leastBytes) {
-        fail(QStringLiteral("the server sends too slowly (less than %1 KB in %2 seconds)")
+        fail(tr("the server sends too slowly (less than %1 KB in %2 seconds)")
                  .arg(m_pace.leastBytes / 1024)
                  .arg(m_pace.windowMs / 1000.0));
         return;
@@ -81,7 +79,7 @@ void GuideDownload::take() {
     const QByteArray part = m_reply->readAll();
     m_written += part.size();
     if (m_written > kGuideDownloadLimit) {
-        fail(QStringLiteral("the guide is larger than %1 MB").arg(kGuideDownloadLimit >> 20));
+        fail(tr("the guide is larger than %1 MB").arg(kGuideDownloadLimit >> 20));
         return;
     }
     if (m_file.write(part) != part.size())
@@ -92,8 +90,8 @@ QString GuideDownload::saveProblem() const {
     // A full disk fails a write without a word of its own ("Unknown error").
     const QStorageInfo disk(QFileInfo(m_file.fileName()).absolutePath());
     if (disk.isValid() && disk.bytesAvailable() < 1024 * 1024)
-        return QStringLiteral("it cannot be saved: the disk is full (%1)").arg(disk.rootPath());
-    return QStringLiteral("it cannot be saved: %1").arg(m_file.errorString());
+        return tr("it cannot be saved: the disk is full (%1)").arg(disk.rootPath());
+    return tr("it cannot be saved: %1").arg(m_file.errorString());
 }
 
 void GuideDownload::end() {
@@ -102,7 +100,7 @@ void GuideDownload::end() {
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (m_reply->error() != QNetworkReply::NoError && status != 304) {
         fail(m_reply->error() == QNetworkReply::OperationCanceledError
-                 ? QStringLiteral("the server stopped answering")
+                 ? tr("the server stopped answering")
                  : m_reply->errorString());
         return;
     }
@@ -110,7 +108,7 @@ void GuideDownload::end() {
     if (status == 304) {
         result.notModified = true;
     } else if (status != 200) {
-        fail(QStringLiteral("the server answered %1").arg(status));
+        fail(tr("the server answered %1").arg(status));
         return;
     } else {
         take();

@@ -62,7 +62,7 @@ GuideGrid::GuideGrid(const GuideStore& store, const Clock& clock, QWidget* paren
     : QAbstractScrollArea(parent), m_store(store), m_clock(clock),
       m_interval(GuideIntervalAround(clock.now())) {
     setObjectName(QStringLiteral("guideGrid"));
-    setAccessibleName(QStringLiteral("Programmes of all channels"));
+    setAccessibleName(tr("Programmes of all channels"));
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -181,7 +181,7 @@ void GuideGrid::paintEvent(QPaintEvent*) {
     if (m_listings.isEmpty()) {
         painter.setPen(palette().text().color());
         painter.drawText(timeArea().adjusted(0, rowHeight(), 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                         QStringLiteral("No station is matched to a channel of the guide."));
+                         tr("No station is matched to a channel of the guide."));
     } else {
         const int scrolled = verticalScrollBar()->value();
         const int first = scrolled / rowHeight();

@@ -5,6 +5,7 @@
 #include "Sql.h"
 #include "XmltvReader.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <condition_variable>
@@ -80,7 +81,8 @@ public:
                                "insert or ignore into programmes (channel, start, source, stop, "
                                "title, description, category) values (?, ?, ?, ?, ?, ?, ?)",
                                -1, &m_statement, nullptr) != SQLITE_OK)
-            throw DatabaseError(QStringLiteral("the guide store cannot take programmes"));
+            throw DatabaseError(
+                QCoreApplication::translate("GuideLoad", "the guide store cannot take programmes"));
     }
     ~ProgrammeInsert() { sqlite3_finalize(m_statement); }
     ProgrammeInsert(const ProgrammeInsert&) = delete;
@@ -133,8 +135,8 @@ public:
         try {
             problem = store(queue, whole, stored, old);
         } catch (const DatabaseError& error) {
-            problem =
-                QStringLiteral("the guide could not be stored: %1").arg(GuideStoreProblem(error));
+            problem = QCoreApplication::translate("GuideLoad", "the guide could not be stored: %1")
+                          .arg(GuideStoreProblem(error));
         }
         queue.close();
         // Whatever was read is drained, so the reading never waits on us.
@@ -162,7 +164,8 @@ private:
         RunSql(db, QStringLiteral("pragma wal_autocheckpoint = 0"));
         LeaveLogOnClose(db);
         if (!db.transaction())
-            throw DatabaseError(QStringLiteral("the guide store is busy"));
+            throw DatabaseError(
+                QCoreApplication::translate("GuideLoad", "the guide store is busy"));
         RunSql(db, QStringLiteral("insert or ignore into sources (address) values (?)"),
                {m_source});
         QSqlQuery id =
@@ -189,7 +192,7 @@ private:
         }
         QList<GuideChannel> channels;
         if (!whole(channels))
-            return QStringLiteral("not read to its end");
+            return QCoreApplication::translate("GuideLoad", "not read to its end");
 
         // Without a stop, a programme runs until its channel's next one. The
         // search for them reads the whole table: only when there are some.
@@ -273,7 +276,8 @@ GuideLoadOutcome LoadGuide(const QString& storePath, const QString& source, QIOD
     // A guide whose every time names an unknown zone would leave its
     // channels empty for no reason the user could see.
     if (read.problem.isEmpty() && read.programmes == 0 && !read.unknownZone.isEmpty())
-        read.problem = QStringLiteral("its times are in a zone that is not known (\"%1\")")
+        read.problem = QCoreApplication::translate(
+                           "GuideLoad", "its times are in a zone that is not known (\"%1\")")
                            .arg(read.unknownZone);
     if (!batch.empty() && taken)
         queue.put(std::move(batch));

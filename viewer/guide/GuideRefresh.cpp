@@ -6,6 +6,7 @@
 #include "GuideSources.h"
 #include "GuideStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -29,16 +30,18 @@ QString FileValidator(const QFileInfo& file) {
 QString BoundsMet(const GuideLoadOutcome& outcome) {
     QStringList parts;
     if (outcome.textsCut == 1)
-        parts << QStringLiteral("a text longer than %1 KB was cut").arg(kMostGuideTextBytes / 1024);
+        parts << QCoreApplication::translate("GuideRefresh", "a text longer than %1 KB was cut")
+                     .arg(kMostGuideTextBytes / 1024);
     else if (outcome.textsCut > 1)
-        parts << QStringLiteral("%1 texts longer than %2 KB were cut")
+        parts << QCoreApplication::translate("GuideRefresh", "%1 texts longer than %2 KB were cut")
                      .arg(outcome.textsCut)
                      .arg(kMostGuideTextBytes / 1024);
     if (outcome.beyondBound > 0)
-        parts << QStringLiteral("%1 programmes beyond the first %2 were left out")
+        parts << QCoreApplication::translate("GuideRefresh",
+                                             "%1 programmes beyond the first %2 were left out")
                      .arg(outcome.beyondBound)
                      .arg(kMostGuideProgrammes);
-    return parts.join(QStringLiteral(" and "));
+    return parts.join(QCoreApplication::translate("GuideRefresh", " and "));
 }
 
 } // namespace
@@ -130,7 +133,7 @@ void GuideRefresh::fetch(const QString& address) {
     }
     const QFileInfo file(LocalGuidePath(address));
     if (!file.isFile()) {
-        fail(address, QStringLiteral("there is no file \"%1\"").arg(file.filePath()));
+        fail(address, tr("there is no file \"%1\"").arg(file.filePath()));
         return;
     }
     const QString validator = FileValidator(file);
@@ -174,7 +177,7 @@ void GuideRefresh::read(const Waiting& waiting) {
         QFile guide(waiting.file);
         GuideLoadOutcome outcome;
         if (!guide.open(QIODevice::ReadOnly))
-            outcome.problem = QStringLiteral("it cannot be read: %1").arg(guide.errorString());
+            outcome.problem = tr("it cannot be read: %1").arg(guide.errorString());
         else
             outcome = LoadGuide(store, waiting.address, guide, now, kGuideUnpackLimit, stop.get());
         guide.close();
@@ -202,9 +205,8 @@ void GuideRefresh::finish(const Waiting& waiting, const GuideLoadOutcome& outcom
     emit sourceChanged(waiting.address);
     emit loaded();
     if (const QString bounds = BoundsMet(outcome); !bounds.isEmpty())
-        emit noted(
-            waiting.address,
-            QStringLiteral("The TV guide %1 was read, but %2.").arg(waiting.address, bounds));
+        emit noted(waiting.address,
+                   tr("The TV guide %1 was read, but %2.").arg(waiting.address, bounds));
     pump();
 }
 
@@ -214,8 +216,7 @@ void GuideRefresh::fail(const QString& address, const QString& problem) {
     m_store.saveSource(state);
     m_failed.insert(address);
     emit sourceChanged(address);
-    emit this->problem(
-        address,
-        QStringLiteral("The TV guide %1 could not be read (%2); the guide before it is kept.")
-            .arg(address, problem));
+    emit this->problem(address,
+                       tr("The TV guide %1 could not be read (%2); the guide before it is kept.")
+                           .arg(address, problem));
 }

@@ -4,6 +4,7 @@
 #include "Sql.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -11,7 +12,7 @@
 #include <sqlite3.h>
 
 QString GuideStoreProblem(const DatabaseError& error) {
-    return error.textFor(QStringLiteral("The TV guide's store"));
+    return error.textFor(QCoreApplication::translate("GuideStore", "The TV guide's store"));
 }
 
 QString NewGuideConnectionName(const char* purpose) {

@@ -4,6 +4,7 @@
 #include "Sql.h"
 #include "StationExtras.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
@@ -68,17 +69,20 @@ QString LocalGuidePath(const QString& address) {
 
 QString GuideSourceFault(const QString& address) {
     if (address.trimmed().isEmpty())
-        return QStringLiteral("No address given.");
+        return QCoreApplication::translate("GuideSources", "No address given.");
     if (!IsLocalGuide(address))
         return QUrl(address).host().isEmpty()
-                   ? QStringLiteral("\"%1\" names no server.").arg(address)
+                   ? QCoreApplication::translate("GuideSources", "\"%1\" names no server.")
+                         .arg(address)
                    : QString();
     const QString scheme = QUrl(address).scheme();
     if (!scheme.isEmpty() && scheme != u"file")
-        return QStringLiteral("A guide is read from an http or https address or a file, not "
-                              "from \"%1\".")
+        return QCoreApplication::translate("GuideSources",
+                                           "A guide is read from an http or https address or a "
+                                           "file, not from \"%1\".")
             .arg(address);
     if (!QFileInfo(LocalGuidePath(address)).isFile())
-        return QStringLiteral("There is no file \"%1\".").arg(LocalGuidePath(address));
+        return QCoreApplication::translate("GuideSources", "There is no file \"%1\".")
+            .arg(LocalGuidePath(address));
     return {};
 }

@@ -24,24 +24,23 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
 
 GuideSourcesWindow::GuideSourcesWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("GuideSourcesWindow"));
-    setWindowTitle(QStringLiteral("TV Guide Sources"));
+    setWindowTitle(tr("TV Guide Sources"));
     sources = new QTreeWidget(this);
     sources->setObjectName(QStringLiteral("guideSources"));
-    sources->setAccessibleName(QStringLiteral("TV guide sources"));
-    sources->setHeaderLabels(
-        {QStringLiteral("Address"), QStringLiteral("From"), QStringLiteral("State")});
+    sources->setAccessibleName(tr("TV guide sources"));
+    sources->setHeaderLabels({tr("Address"), tr("From"), tr("State")});
     sources->setRootIsDecorated(false);
     sources->header()->setStretchLastSection(true);
     sources->setColumnWidth(0, 340);
     sources->setColumnWidth(1, 80);
     address = new QLineEdit(this);
     address->setObjectName(QStringLiteral("guideAddress"));
-    address->setAccessibleName(QStringLiteral("Guide address"));
-    address->setPlaceholderText(QStringLiteral("http://... or a file, .xml or .xml.gz"));
-    add = Button(QStringLiteral("Add"), "guideAdd", this);
-    addFile = Button(QStringLiteral("Add File..."), "guideAddFile", this);
-    remove = Button(QStringLiteral("Remove"), "guideRemove", this);
-    refreshNow = Button(QStringLiteral("Refresh Now"), "guideRefresh", this);
+    address->setAccessibleName(tr("Guide address"));
+    address->setPlaceholderText(tr("http://... or a file, .xml or .xml.gz"));
+    add = Button(tr("Add"), "guideAdd", this);
+    addFile = Button(tr("Add File..."), "guideAddFile", this);
+    remove = Button(tr("Remove"), "guideRemove", this);
+    refreshNow = Button(tr("Refresh Now"), "guideRefresh", this);
     fault = new QLabel(this);
     fault->setObjectName(QStringLiteral("guideFault"));
     fault->setTextFormat(Qt::PlainText);
@@ -84,9 +83,7 @@ void GuideSourcesWindow::showSources(const QList<GuideSourceRow>& rows) {
     sources->clear();
     for (const GuideSourceRow& row : rows) {
         auto* item = new QTreeWidgetItem(
-            sources,
-            {row.address, row.fromPlaylist ? QStringLiteral("Playlist") : QStringLiteral("Added"),
-             row.state});
+            sources, {row.address, row.fromPlaylist ? tr("Playlist") : tr("Added"), row.state});
         item->setToolTip(2, PlainToolTip(row.state));
         if (row.address == current)
             sources->setCurrentItem(item);

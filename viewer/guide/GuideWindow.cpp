@@ -37,7 +37,7 @@ QLabel* PlainLabel(const QString& name, QWidget* owner) {
 GuideWindow::GuideWindow(const GuideStore& store, const Clock& clock, QWidget* parent)
     : QDialog(parent), m_store(store), m_clock(clock) {
     setObjectName(QStringLiteral("frmGuide"));
-    setWindowTitle(QStringLiteral("TV Guide"));
+    setWindowTitle(tr("TV Guide"));
     setModal(false);
     resize(900, 600);
 
@@ -51,9 +51,8 @@ GuideWindow::GuideWindow(const GuideStore& store, const Clock& clock, QWidget* p
     m_note->hide();
     m_days = new QTreeWidget(channelPage);
     m_days->setObjectName(QStringLiteral("guideDays"));
-    m_days->setAccessibleName(QStringLiteral("Programmes of the channel"));
-    m_days->setHeaderLabels(
-        {QStringLiteral("Time"), QStringLiteral("Title"), QStringLiteral("Description")});
+    m_days->setAccessibleName(tr("Programmes of the channel"));
+    m_days->setHeaderLabels({tr("Time"), tr("Title"), tr("Description")});
     m_days->setColumnCount(3);
     m_days->setRootIsDecorated(true);
     m_days->setUniformRowHeights(true);
@@ -70,14 +69,14 @@ GuideWindow::GuideWindow(const GuideStore& store, const Clock& clock, QWidget* p
     auto* gridPage = new QWidget(this);
     m_time = new QDateTimeEdit(gridPage);
     m_time->setObjectName(QStringLiteral("guideTime"));
-    m_time->setAccessibleName(QStringLiteral("Time"));
+    m_time->setAccessibleName(tr("Time"));
     m_time->setCalendarPopup(true);
     m_time->setDisplayFormat(QLocale().dateTimeFormat(QLocale::ShortFormat));
-    auto* timeLabel = new QLabel(QStringLiteral("&Time:"), gridPage);
+    auto* timeLabel = new QLabel(tr("&Time:"), gridPage);
     timeLabel->setBuddy(m_time);
-    auto* now = new QPushButton(QStringLiteral("&Now"), gridPage);
+    auto* now = new QPushButton(tr("&Now"), gridPage);
     now->setObjectName(QStringLiteral("guideNow"));
-    now->setAccessibleName(QStringLiteral("Now"));
+    now->setAccessibleName(tr("Now"));
     now->setAutoDefault(false);
     m_grid = new GuideGrid(store, clock, gridPage);
     auto* timeRow = new QHBoxLayout;
@@ -91,9 +90,9 @@ GuideWindow::GuideWindow(const GuideStore& store, const Clock& clock, QWidget* p
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("guidePages"));
-    m_pages->setAccessibleName(QStringLiteral("TV Guide"));
-    m_pages->addTab(channelPage, QStringLiteral("&Channel"));
-    m_pages->addTab(gridPage, QStringLiteral("&All Channels"));
+    m_pages->setAccessibleName(tr("TV Guide"));
+    m_pages->addTab(channelPage, tr("&Channel"));
+    m_pages->addTab(gridPage, tr("&All Channels"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages, 1);
@@ -156,7 +155,7 @@ void GuideWindow::fillChannel() {
     m_days->clear();
     m_note->hide();
     if (m_listing.channel.isEmpty()) {
-        m_heading->setText(QStringLiteral("Select a channel that has a guide."));
+        m_heading->setText(tr("Select a channel that has a guide."));
         m_days->setAccessibleDescription(QString());
         return;
     }
@@ -170,8 +169,7 @@ void GuideWindow::fillChannel() {
         m_store.programmes(m_listing.channel, today.startOfDay().toUTC(),
                            today.addDays(kDaysAhead).startOfDay().toUTC());
     if (programmes.isEmpty()) {
-        m_note->setText(
-            QStringLiteral("The guide has no programmes for this channel from today on."));
+        m_note->setText(tr("The guide has no programmes for this channel from today on."));
         m_note->show();
         return;
     }

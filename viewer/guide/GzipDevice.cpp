@@ -1,5 +1,7 @@
 #include "GzipDevice.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qint64 kInputChunk = 64 * 1024;
@@ -10,7 +12,7 @@ GzipDevice::GzipDevice(QIODevice& packed, qint64 limit) : m_packed(packed), m_li
     // 16 + the largest window: a gzip header and trailer around the stream.
     if (inflateInit2(&m_stream, 16 + MAX_WBITS) != Z_OK) {
         m_ended = true;
-        m_problem = QStringLiteral("the unpacker could not start");
+        m_problem = QCoreApplication::translate("GzipDevice", "the unpacker could not start");
     }
     open(QIODevice::ReadOnly);
 }
@@ -31,7 +33,8 @@ qint64 GzipDevice::readData(char* data, qint64 maxSize) {
             if (m_input.isEmpty()) {
                 // The packed file ends before its stream does.
                 m_ended = true;
-                m_problem = QStringLiteral("the packed guide is cut short");
+                m_problem =
+                    QCoreApplication::translate("GzipDevice", "the packed guide is cut short");
                 break;
             }
             m_stream.next_in = reinterpret_cast<Bytef*>(m_input.data());
@@ -45,14 +48,16 @@ qint64 GzipDevice::readData(char* data, qint64 maxSize) {
         m_unpacked += before - m_stream.avail_out;
         if (m_unpacked > m_limit) {
             m_ended = true;
-            m_problem = QStringLiteral("the guide unpacks to more than %1 MB").arg(m_limit >> 20);
+            m_problem =
+                QCoreApplication::translate("GzipDevice", "the guide unpacks to more than %1 MB")
+                    .arg(m_limit >> 20);
             return -1;
         }
         if (status == Z_STREAM_END) {
             m_ended = true;
         } else if (status != Z_OK && status != Z_BUF_ERROR) {
             m_ended = true;
-            m_problem = QStringLiteral("the packed guide is damaged");
+            m_problem = QCoreApplication::translate("GzipDevice", "the packed guide is damaged");
         }
     }
     return written == 0 && m_ended ? -1 : written;

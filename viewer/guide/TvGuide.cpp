@@ -44,7 +44,7 @@ TvGuide::TvGuide(QWidget* window, ChannelDatabase& database, const Clock& clock,
         QMetaObject::invokeMethod(
             this,
             [this, problem = GuideStoreProblem(error)] {
-                emit statusChanged(QStringLiteral("The TV guide cannot be kept: %1").arg(problem));
+                emit statusChanged(tr("The TV guide cannot be kept: %1").arg(problem));
             },
             Qt::QueuedConnection);
         return;
@@ -133,7 +133,7 @@ void TvGuide::reload() {
 
 void TvGuide::takeChannels(GuideChannelsRead&& read) {
     if (!read.problem.isEmpty())
-        emit statusChanged(QStringLiteral("The TV guide cannot be read: %1").arg(read.problem));
+        emit statusChanged(tr("The TV guide cannot be read: %1").arg(read.problem));
     m_channels = std::move(read.channels);
     m_matcher = std::move(read.matcher);
     if (m_guideWindow)
@@ -234,9 +234,9 @@ void TvGuide::showSources() {
         m_sourcesWindow->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_sourcesWindow, &GuideSourcesWindow::addRequested, this, &TvGuide::addSource);
         connect(m_sourcesWindow, &GuideSourcesWindow::addFileRequested, this, [this] {
-            const QString file = m_dialogs.chooseFile(
-                m_sourcesWindow, QStringLiteral("Add a TV Guide"),
-                QStringLiteral("TV guides (*.xml *.xml.gz *.gz);;All files (*)"), false);
+            const QString file =
+                m_dialogs.chooseFile(m_sourcesWindow, tr("Add a TV Guide"),
+                                     tr("TV guides (*.xml *.xml.gz *.gz);;All files (*)"), false);
             if (!file.isEmpty())
                 addSource(file);
         });
@@ -265,13 +265,13 @@ void TvGuide::showSourceRows() {
         const GuideSourceState state = m_store->source(address);
         QString text;
         if (!state.problem.isEmpty())
-            text = QStringLiteral("Not read: %1").arg(state.problem);
+            text = tr("Not read: %1").arg(state.problem);
         else if (state.loaded.isValid())
-            text = QStringLiteral("Read %1, checked %2")
+            text = tr("Read %1, checked %2")
                        .arg(locale.toString(state.loaded.toLocalTime(), QLocale::ShortFormat),
                             locale.toString(state.checked.toLocalTime(), QLocale::ShortFormat));
         else
-            text = QStringLiteral("Not read yet");
+            text = tr("Not read yet");
         rows.append({address, fromPlaylists.contains(address), text});
     }
     m_sourcesWindow->showSources(rows);

@@ -4,6 +4,7 @@
 #include "GzipDevice.h"
 #include "XmltvTime.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <cstring>
 #include <expat.h>
@@ -137,12 +138,14 @@ public:
         qint64 fed = 0;
         for (;;) {
             if (stop && *stop) {
-                m_outcome.problem = QStringLiteral("reading was stopped");
+                m_outcome.problem =
+                    QCoreApplication::translate("XmltvReader", "reading was stopped");
                 return;
             }
             void* buffer = XML_GetBuffer(m_parser, kChunk);
             if (!buffer) {
-                m_outcome.problem = QStringLiteral("the guide cannot be read: out of memory");
+                m_outcome.problem = QCoreApplication::translate(
+                    "XmltvReader", "the guide cannot be read: out of memory");
                 return;
             }
             const qint64 got = source.read(static_cast<char*>(buffer), kChunk);
@@ -156,7 +159,8 @@ public:
                 return;
             if (fed - XML_GetCurrentByteIndex(m_parser) > kMostPendingBytes) {
                 m_outcome.problem =
-                    QStringLiteral("the guide holds a tag or comment longer than %1 MB")
+                    QCoreApplication::translate(
+                        "XmltvReader", "the guide holds a tag or comment longer than %1 MB")
                         .arg(kMostPendingBytes >> 20);
                 return;
             }
@@ -183,10 +187,12 @@ private:
     void start(const char* name, const XML_Char** attributes) {
         ++m_depth;
         if (m_depth > kMostDepth) {
-            halt(QStringLiteral("the guide nests its elements more than %1 deep").arg(kMostDepth));
+            halt(QCoreApplication::translate("XmltvReader",
+                                             "the guide nests its elements more than %1 deep")
+                     .arg(kMostDepth));
         } else if (m_depth == 1) {
             if (std::strcmp(name, "tv") != 0)
-                halt(QStringLiteral("it is no XMLTV guide"));
+                halt(QCoreApplication::translate("XmltvReader", "it is no XMLTV guide"));
         } else if (m_field != Field::None) {
             // Markup inside a text: its words are part of the text.
         } else if (m_depth == 2) {
@@ -297,10 +303,12 @@ private:
         }
         if (error == XML_ERROR_NO_ELEMENTS || error == XML_ERROR_UNCLOSED_TOKEN ||
             error == XML_ERROR_PARTIAL_CHAR || error == XML_ERROR_UNCLOSED_CDATA_SECTION) {
-            m_outcome.problem = QStringLiteral("the guide is cut short");
+            m_outcome.problem =
+                QCoreApplication::translate("XmltvReader", "the guide is cut short");
             return;
         }
-        m_outcome.problem = QStringLiteral("the guide cannot be read as XML (line %1: %2)")
+        m_outcome.problem = QCoreApplication::translate(
+                                "XmltvReader", "the guide cannot be read as XML (line %1: %2)")
                                 .arg(XML_GetCurrentLineNumber(m_parser))
                                 .arg(QString::fromUtf8(XML_ErrorString(error)));
     }

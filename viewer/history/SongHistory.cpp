@@ -90,7 +90,7 @@ void SongHistory::write() {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
         WriteFileAtomically(m_path, QJsonDocument(entries).toJson(QJsonDocument::Compact));
     } catch (const FileError& error) {
-        emit statusChanged(QStringLiteral("The song history cannot be kept: %1")
-                               .arg(QString::fromUtf8(error.what())));
+        emit statusChanged(
+            tr("The song history cannot be kept: %1").arg(QString::fromUtf8(error.what())));
     }
 }

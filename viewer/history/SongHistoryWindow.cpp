@@ -27,29 +27,28 @@ SongHistoryWindow::SongHistoryWindow(const SongHistory& history, Shell& shell, D
                                      QWidget* parent)
     : QWidget(parent, Qt::Window), m_history(history), m_shell(shell), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("songHistoryWindow"));
-    setWindowTitle(QStringLiteral("Song History"));
+    setWindowTitle(tr("Song History"));
     resize(620, 420);
 
     filter = new QLineEdit(this);
     filter->setObjectName(QStringLiteral("edtSongFilter"));
-    filter->setPlaceholderText(QStringLiteral("Filter by song or station"));
-    filter->setAccessibleName(QStringLiteral("Filter"));
+    filter->setPlaceholderText(tr("Filter by song or station"));
+    filter->setAccessibleName(tr("Filter"));
     filter->setClearButtonEnabled(true);
 
     songs = new QTreeWidget(this);
     songs->setObjectName(QStringLiteral("lstSongs"));
-    songs->setAccessibleName(QStringLiteral("Songs heard"));
-    songs->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Station"),
-                            QStringLiteral("Song")});
+    songs->setAccessibleName(tr("Songs heard"));
+    songs->setHeaderLabels({tr("Time"), tr("Station"), tr("Song")});
     songs->setRootIsDecorated(false);
     songs->setUniformRowHeights(true);
     songs->header()->setStretchLastSection(true);
     songs->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents); // the whole time
     songs->setColumnWidth(1, 160);
 
-    copy = new QPushButton(QStringLiteral("&Copy"), this);
+    copy = new QPushButton(tr("&Copy"), this);
     copy->setObjectName(QStringLiteral("btnCopySong"));
-    searchWeb = new QPushButton(QStringLiteral("&Search the Web"), this);
+    searchWeb = new QPushButton(tr("&Search the Web"), this);
     searchWeb->setObjectName(QStringLiteral("btnSearchSong"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(copy, QDialogButtonBox::ActionRole);
@@ -134,8 +133,8 @@ void SongHistoryWindow::searchTheWeb() {
         SongSearchAddress(Settings::songSearchUrl(), m_history.songs().value(entry).song);
     Dialogs* const dialogs = &m_dialogs;
     m_shell.openUrl(address, [dialogs](const QString& reason) {
-        dialogs->message(QStringLiteral("Search the Web"),
-                         QStringLiteral("The browser could not be started: %1.").arg(reason),
+        dialogs->message(tr("Search the Web"),
+                         tr("The browser could not be started: %1.").arg(reason),
                          Dialogs::Icon::Error);
     });
 }

@@ -9,7 +9,7 @@
 ExportScopeDialog::ExportScopeDialog(ExportScope shown, QWidget* parent)
     : QDialog(parent), m_shown(shown) {
     setObjectName(QStringLiteral("ExportScopeDialog"));
-    setWindowTitle(QStringLiteral("Export Playlist"));
+    setWindowTitle(tr("Export Playlist"));
     setStyleSheet(DialogStyleSheet());
     auto* layout = new QVBoxLayout(this);
     const auto add = [&](const char* name, const QString& caption) {
@@ -18,9 +18,9 @@ ExportScopeDialog::ExportScopeDialog(ExportScope shown, QWidget* parent)
         layout->addWidget(button);
         return button;
     };
-    rbFavourites = add("rbFavourites", QStringLiteral("Favourites"));
-    rbShown = add("rbShown", QStringLiteral("The list shown"));
-    rbAll = add("rbAll", QStringLiteral("All channels"));
+    rbFavourites = add("rbFavourites", tr("Favourites"));
+    rbShown = add("rbShown", tr("The list shown"));
+    rbAll = add("rbAll", tr("All channels"));
     rbAll->setChecked(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

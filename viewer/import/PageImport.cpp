@@ -110,8 +110,8 @@ void DeveloperImports::Parse3html1Click() {
             continue;
         const QString name = IndexedName(index[*line]);
         const QString suggestion = CountryHeading(index, *line).value_or(country);
-        country = Ask(m_dialogs, QStringLiteral("Country"),
-                      QStringLiteral("Enter country for station: ") + name, suggestion);
+        country =
+            Ask(m_dialogs, tr("Country"), tr("Enter country for station: ") + name, suggestion);
         import.refreshLists(); // events went through while the box was open
         import.InsertPageStation(PageStation(name, page.first()), import.CountryId(country));
     }
@@ -127,11 +127,9 @@ void DeveloperImports::Parseadditional1Click() {
     searchPages(folder, QStringLiteral("*.xxx"));
     for (const QString& file : *FoundFiles) {
         const QString address = EmbeddedPageAddress(ReadTextLines(file));
-        name =
-            Ask(m_dialogs, QStringLiteral("Station name"),
-                QStringLiteral("Enter station name for file: ") + QFileInfo(file).fileName(), name);
-        country = Ask(m_dialogs, QStringLiteral("Country"),
-                      QStringLiteral("Enter country for station: ") + name, country);
+        name = Ask(m_dialogs, tr("Station name"),
+                   tr("Enter station name for file: ") + QFileInfo(file).fileName(), name);
+        country = Ask(m_dialogs, tr("Country"), tr("Enter country for station: ") + name, country);
         import.refreshLists();
         import.InsertPageStation(PageStation(name, address), import.CountryId(country));
     }

@@ -14,6 +14,8 @@
 #include "SafeFile.h"
 #include "Table.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -73,12 +75,12 @@ int RunPlaylistImport(const QString& programFolder, const QString& tempFolder, D
     if (code != kDone)
         return code;
     for (const SkippedLine& line : summary.skipped)
-        say(stderr, QStringLiteral("%1:%2: skipped: %3: %4")
+        say(stderr, QCoreApplication::translate("PlaylistImport", "%1:%2: skipped: %3: %4")
                         .arg(fileOrAddress)
                         .arg(line.line)
                         .arg(line.reason, line.text));
     if (summary.moreSkipped > 0)
-        say(stderr, QStringLiteral("%1: %2 more lines skipped")
+        say(stderr, QCoreApplication::translate("PlaylistImport", "%1: %2 more lines skipped")
                         .arg(fileOrAddress)
                         .arg(summary.moreSkipped));
     say(stdout, summary.text());
@@ -97,6 +99,7 @@ int RunPlaylistExport(const QString& programFolder, const QString& tempFolder, D
             return false;
         });
     if (code == kDone)
-        say(stdout, QStringLiteral("%1 exported.").arg(ChannelCount(channels)));
+        say(stdout, QCoreApplication::translate("PlaylistImport", "%1 exported.")
+                        .arg(ChannelCount(channels)));
     return code;
 }

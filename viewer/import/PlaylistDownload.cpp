@@ -1,5 +1,6 @@
 #include "PlaylistDownload.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -11,9 +12,11 @@
 namespace {
 
 [[noreturn]] void fail(const QString& address, const QString& why) {
-    throw std::runtime_error(QStringLiteral("The playlist \"%1\" could not be downloaded: %2")
-                                 .arg(address, why)
-                                 .toStdString());
+    throw std::runtime_error(
+        QCoreApplication::translate("PlaylistImport",
+                                    "The playlist \"%1\" could not be downloaded: %2")
+            .arg(address, why)
+            .toStdString());
 }
 
 QString sizeText(qint64 bytes) {
@@ -40,16 +43,18 @@ QByteArray DownloadPlaylist(const QString& address, const DownloadLimits& limits
         reply->abort();
     };
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-        stop(QStringLiteral("no answer within %1 seconds").arg(limits.time.count() / 1000.0));
+        stop(QCoreApplication::translate("PlaylistImport", "no answer within %1 seconds")
+                 .arg(limits.time.count() / 1000.0));
     });
     QObject::connect(
         reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
             if (received > limits.bytes || total > limits.bytes) {
-                stop(QStringLiteral("it is larger than %1").arg(sizeText(limits.bytes)));
+                stop(QCoreApplication::translate("PlaylistImport", "it is larger than %1")
+                         .arg(sizeText(limits.bytes)));
                 return;
             }
             if (progress && !progress(received, total))
-                stop(QStringLiteral("cancelled"));
+                stop(QCoreApplication::translate("PlaylistImport", "cancelled"));
         });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     deadline.start(limits.time);
@@ -62,13 +67,13 @@ QByteArray DownloadPlaylist(const QString& address, const DownloadLimits& limits
     // would pass for a shorter playlist.
     if (!reply->isFinished()) {
         reply->abort();
-        fail(address, QStringLiteral("the download did not finish"));
+        fail(address, QCoreApplication::translate("PlaylistImport", "the download did not finish"));
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError) {
         if (status >= 400)
             fail(address,
-                 QStringLiteral("the server answered %1 %2")
+                 QCoreApplication::translate("PlaylistImport", "the server answered %1 %2")
                      .arg(status)
                      .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
         fail(address, reply->errorString());
@@ -80,10 +85,12 @@ QByteArray DownloadPlaylist(const QString& address, const DownloadLimits& limits
                            reply->rawHeader("Transfer-Encoding").toLower().contains("chunked") ||
                            reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
     if (!endMarked)
-        fail(address, QStringLiteral("the server did not say where the playlist ends, so it "
-                                     "may be cut short"));
+        fail(address, QCoreApplication::translate(
+                          "PlaylistImport", "the server did not say where the playlist ends, so it "
+                                            "may be cut short"));
     const QByteArray body = reply->readAll();
     if (body.size() > limits.bytes)
-        fail(address, QStringLiteral("it is larger than %1").arg(sizeText(limits.bytes)));
+        fail(address, QCoreApplication::translate("PlaylistImport", "it is larger than %1")
+                          .arg(sizeText(limits.bytes)));
     return body;
 }

@@ -2,6 +2,7 @@
 
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <limits>
 #include <stdexcept>
@@ -16,12 +17,12 @@ QString NotAPlaylist(const QString& firstLine) {
     if (start.startsWith(QLatin1String("<!doctype html")) ||
         start.startsWith(QLatin1String("<html")) || start.startsWith(QLatin1String("<head")) ||
         start.startsWith(QLatin1String("<body")))
-        return QStringLiteral("it is a web page");
+        return QCoreApplication::translate("PlaylistImport", "it is a web page");
     if (start.startsWith(u'<'))
-        return QStringLiteral("it is an XML or HTML document");
+        return QCoreApplication::translate("PlaylistImport", "it is an XML or HTML document");
     if (start.startsWith(u'{') ||
         (start.startsWith(u'[') && !start.startsWith(QLatin1String("[playlist]"))))
-        return QStringLiteral("it is JSON data");
+        return QCoreApplication::translate("PlaylistImport", "it is JSON data");
     return {};
 }
 
@@ -48,12 +49,15 @@ PlaylistText::PlaylistText(TextLineReader lines, QString source)
     });
     if (first.isEmpty())
         throw std::runtime_error(
-            QStringLiteral("The playlist \"%1\" is empty: it lists no channels.")
+            QCoreApplication::translate("PlaylistImport",
+                                        "The playlist \"%1\" is empty: it lists no channels.")
                 .arg(m_source)
                 .toStdString());
     if (const QString what = NotAPlaylist(first); !what.isEmpty())
         throw std::runtime_error(
-            QStringLiteral("\"%1\" is not a playlist: %2.").arg(m_source, what).toStdString());
+            QCoreApplication::translate("PlaylistImport", "\"%1\" is not a playlist: %2.")
+                .arg(m_source, what)
+                .toStdString());
 }
 
 PlaylistText PlaylistText::file(const QString& path) {

@@ -5,6 +5,7 @@
 #include "PlaylistFile.h"
 #include "PlaylistMapping.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace {
@@ -42,11 +43,12 @@ PlaylistSummary Store(ChannelImport& import, const QString& playlistGenre,
 } // namespace
 
 QString ChannelCount(qsizetype count) {
-    return count == 1 ? QStringLiteral("1 channel") : QStringLiteral("%1 channels").arg(count);
+    return count == 1 ? QCoreApplication::translate("PlaylistImport", "1 channel")
+                      : QCoreApplication::translate("PlaylistImport", "%1 channels").arg(count);
 }
 
 QString PlaylistSummary::text() const {
-    return QStringLiteral("%1 added, %2 already listed, %3 skipped")
+    return QCoreApplication::translate("PlaylistImport", "%1 added, %2 already listed, %3 skipped")
         .arg(ChannelCount(added))
         .arg(listed)
         .arg(skippedCount());
@@ -55,12 +57,16 @@ QString PlaylistSummary::text() const {
 QString PlaylistSummary::details() const {
     QStringList lines;
     for (const SkippedLine& line : skipped)
-        lines << QStringLiteral("Line %1: %2: %3").arg(line.line).arg(line.reason, line.text);
+        lines << QCoreApplication::translate("PlaylistImport", "Line %1: %2: %3")
+                     .arg(line.line)
+                     .arg(line.reason, line.text);
     if (moreSkipped > 0)
-        lines << QStringLiteral("... and %1 more lines skipped").arg(moreSkipped);
+        lines << QCoreApplication::translate("PlaylistImport", "... and %1 more lines skipped")
+                     .arg(moreSkipped);
     lines << notes;
     if (moreNotes > 0)
-        lines << QStringLiteral("... and %1 more notes").arg(moreNotes);
+        lines << QCoreApplication::translate("PlaylistImport", "... and %1 more notes")
+                     .arg(moreNotes);
     return lines.join(u'\n');
 }
 

@@ -11,18 +11,27 @@
 #include "PlaylistWriter.h"
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QWidget>
 
 namespace {
 
-const QString kImportTitle = QStringLiteral("Import Playlist");
-const QString kExportTitle = QStringLiteral("Export Playlist");
+// Asked for each time, so the translation installed at start-up is used.
+QString importTitle() {
+    return QCoreApplication::translate("PlaylistMenu", "Import Playlist");
+}
+
+QString exportTitle() {
+    return QCoreApplication::translate("PlaylistMenu", "Export Playlist");
+}
 
 } // namespace
 
-const QString PlaylistMenu::kFilter = QStringLiteral("Playlists (*.m3u *.m3u8 *.pls)");
+QString PlaylistMenu::filter() {
+    return tr("Playlists (*.m3u *.m3u8 *.pls)");
+}
 
 PlaylistMenu::PlaylistMenu(ChannelDatabase& database, QWidget& window,
                            std::function<int()> shownPage, Dialogs& dialogs, const Clock& clock)
@@ -30,32 +39,31 @@ PlaylistMenu::PlaylistMenu(ChannelDatabase& database, QWidget& window,
       m_dialogs(dialogs), m_clock(clock) {}
 
 void PlaylistMenu::error(const QString& text) {
-    m_dialogs.message(kImportTitle, text, Dialogs::Icon::Error);
+    m_dialogs.message(importTitle(), text, Dialogs::Icon::Error);
 }
 
 void PlaylistMenu::importPlaylist() {
     const std::optional<bool> fromFile = m_dialogs.chooseOrCancel(
-        kImportTitle,
-        QStringLiteral("Import a playlist file from this computer, or download one from an "
-                       "address?"),
-        QStringLiteral("From a File..."), QStringLiteral("From an Address..."));
+        importTitle(),
+        tr("Import a playlist file from this computer, or download one from an address?"),
+        tr("From a File..."), tr("From an Address..."));
     if (!fromFile)
         return;
     if (*fromFile) {
-        const QString path = m_dialogs.chooseFile(&m_window, kImportTitle, kFilter, false);
+        const QString path = m_dialogs.chooseFile(&m_window, importTitle(), filter(), false);
         if (!path.isEmpty())
             importFrom(path);
         return;
     }
     QString address;
-    if (!m_dialogs.input(kImportTitle,
-                         QStringLiteral("The playlist's address (http:// or https://):"), address))
+    if (!m_dialogs.input(importTitle(), tr("The playlist's address (http:// or https://):"),
+                         address))
         return;
     address = address.trimmed();
     if (address.isEmpty())
         return;
     if (!IsPlaylistAddress(address)) {
-        error(QStringLiteral("\"%1\" is no http:// or https:// address.").arg(address));
+        error(tr("\"%1\" is no http:// or https:// address.").arg(address));
         return;
     }
     importFrom(address);
@@ -63,7 +71,7 @@ void PlaylistMenu::importPlaylist() {
 
 void PlaylistMenu::importFrom(const QString& fileOrAddress) {
     if (!m_database.isOpen()) {
-        error(QStringLiteral("No channel database is open."));
+        error(tr("No channel database is open."));
         return;
     }
     PlaylistSummary summary;
@@ -78,7 +86,7 @@ void PlaylistMenu::importFrom(const QString& fileOrAddress) {
     if (summary.added > 0)
         m_database.markChanged();
     emit channelsChanged();
-    m_dialogs.report(kImportTitle, summary.text(), summary.details(),
+    m_dialogs.report(importTitle(), summary.text(), summary.details(),
                      summary.skippedCount() == 0 ? Dialogs::Icon::Information
                                                  : Dialogs::Icon::None);
 }
@@ -86,9 +94,9 @@ void PlaylistMenu::importFrom(const QString& fileOrAddress) {
 PlaylistText PlaylistMenu::open(const QString& fileOrAddress) {
     if (!IsPlaylistAddress(fileOrAddress))
         return PlaylistText::file(fileOrAddress);
-    QProgressDialog progress(QStringLiteral("Downloading %1 ...").arg(fileOrAddress),
-                             QStringLiteral("Cancel"), 0, 0, &m_window);
-    progress.setWindowTitle(kImportTitle);
+    QProgressDialog progress(tr("Downloading %1 ...").arg(fileOrAddress), tr("Cancel"), 0, 0,
+                             &m_window);
+    progress.setWindowTitle(importTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setStyleSheet(DialogStyleSheet());
@@ -101,8 +109,7 @@ PlaylistText PlaylistMenu::open(const QString& fileOrAddress) {
 
 void PlaylistMenu::exportPlaylist() {
     if (!m_database.isOpen()) {
-        m_dialogs.message(kExportTitle, QStringLiteral("No channel database is open."),
-                          Dialogs::Icon::Error);
+        m_dialogs.message(exportTitle(), tr("No channel database is open."), Dialogs::Icon::Error);
         return;
     }
     static const ExportScope kPages[] = {ExportScope::Genres, ExportScope::Countries,
@@ -111,8 +118,8 @@ void PlaylistMenu::exportPlaylist() {
     ExportScopeDialog choice(kPages[page >= 0 && page < 3 ? page : 0], &m_window);
     if (m_dialogs.showModal(choice) != QDialog::Accepted)
         return;
-    QString path = m_dialogs.chooseFile(&m_window, kExportTitle,
-                                        QStringLiteral("M3U8 playlists (*.m3u8)"), true);
+    QString path =
+        m_dialogs.chooseFile(&m_window, exportTitle(), tr("M3U8 playlists (*.m3u8)"), true);
     if (path.isEmpty())
         return;
     // What the chosen type writes, when the name was typed without it.
@@ -121,10 +128,9 @@ void PlaylistMenu::exportPlaylist() {
     try {
         const QList<PlaylistChannel> channels = ChannelsToExport(m_database.sql(), choice.scope());
         WriteFileAtomically(path, WritePlaylist(channels));
-        m_dialogs.message(kExportTitle,
-                          QStringLiteral("%1 exported.").arg(ChannelCount(channels.size())),
+        m_dialogs.message(exportTitle(), tr("%1 exported.").arg(ChannelCount(channels.size())),
                           Dialogs::Icon::Information);
     } catch (const std::exception& failure) {
-        m_dialogs.message(kExportTitle, QString::fromUtf8(failure.what()), Dialogs::Icon::Error);
+        m_dialogs.message(exportTitle(), QString::fromUtf8(failure.what()), Dialogs::Icon::Error);
     }
 }

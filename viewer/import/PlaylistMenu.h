@@ -29,7 +29,8 @@ public:
     // A playlist file or http(s) address, as dropped or chosen.
     void importFrom(const QString& fileOrAddress);
 
-    static const QString kFilter;
+    // The file dialog's filter for the playlists an import reads.
+    static QString filter();
     // What a download may take; tests make it small.
     DownloadLimits downloadLimits;
 

@@ -3,6 +3,7 @@
 #include "DirectionControls.h"
 #include "StationAddress.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -76,8 +77,9 @@ public:
                 scheme == QLatin1String("https"))
                 kept << address;
             else
-                note(QStringLiteral("Line %1: a downloaded playlist may name a guide only on the "
-                                    "network: %2")
+                note(QCoreApplication::translate("PlaylistImport",
+                                                 "Line %1: a downloaded playlist may name a "
+                                                 "guide only on the network: %2")
                          .arg(number)
                          .arg(shortened(address)));
         }
@@ -118,7 +120,7 @@ public:
 private:
     std::optional<QString> resolve(const QString& written, QString& why) const {
         if (written.isEmpty()) {
-            why = QStringLiteral("no address");
+            why = QCoreApplication::translate("PlaylistImport", "no address");
             return std::nullopt;
         }
         static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]+:"));
@@ -126,7 +128,7 @@ private:
         if (const auto match = scheme.match(written); match.hasMatch()) {
             // "javascript:", "data:", "about:" and the like name no stream.
             if (!written.mid(match.capturedLength()).startsWith(QLatin1String("//"))) {
-                why = QStringLiteral("not a stream address");
+                why = QCoreApplication::translate("PlaylistImport", "not a stream address");
                 return std::nullopt;
             }
         } else if (m_fromAddress) {
@@ -139,24 +141,26 @@ private:
         address = address.trimmed();
         // The file need not be there yet: the player checks it when it opens.
         if (!IsOpenableAddressForm(address)) {
-            why = QStringLiteral("not a stream address");
+            why = QCoreApplication::translate("PlaylistImport", "not a stream address");
             return std::nullopt;
         }
         if (const std::optional<QString> path = localPath(address)) {
             if (m_fromAddress) {
-                why = QStringLiteral("a downloaded playlist may not name a file on this computer");
+                why = QCoreApplication::translate(
+                    "PlaylistImport", "a downloaded playlist may not name a file on this computer");
                 return std::nullopt;
             }
             if (IsSystemPath(*path)) {
-                why = QStringLiteral("a file of the system, not a stream");
+                why = QCoreApplication::translate("PlaylistImport",
+                                                  "a file of the system, not a stream");
                 return std::nullopt;
             }
             if (*path == cleanPath(m_source)) {
-                why = QStringLiteral("the playlist lists itself");
+                why = QCoreApplication::translate("PlaylistImport", "the playlist lists itself");
                 return std::nullopt;
             }
         } else if (m_fromAddress && CompareAddresses(address, m_source) == 0) {
-            why = QStringLiteral("the playlist lists itself");
+            why = QCoreApplication::translate("PlaylistImport", "the playlist lists itself");
             return std::nullopt;
         }
         return address;
@@ -247,12 +251,17 @@ QString& headerOf(StreamHeaders& headers, Header header) {
 // station must not be able to add headers (or requests) of its own.
 void takeHeader(StreamHeaders& headers, QStringList& notes, int line, Header header,
                 const QString& value) {
-    static const char* const kNames[] = {"referrer", "user agent", "origin"};
+    // Translated where the note is made, after the translation is installed.
+    static const char* const kNames[] = {QT_TRANSLATE_NOOP("PlaylistImport", "referrer"),
+                                         QT_TRANSLATE_NOOP("PlaylistImport", "user agent"),
+                                         QT_TRANSLATE_NOOP("PlaylistImport", "origin")};
     const QString trimmed = value.trimmed();
     if (const QString fault = HeaderValueFault(trimmed); !fault.isEmpty()) {
-        notes << QStringLiteral("Line %1: the %2 was left out: it %3")
+        notes << QCoreApplication::translate("PlaylistImport",
+                                             "Line %1: the %2 was left out: it %3")
                      .arg(line)
-                     .arg(QLatin1String(kNames[int(header)]), fault);
+                     .arg(QCoreApplication::translate("PlaylistImport", kNames[int(header)]),
+                          fault);
         return;
     }
     if (!trimmed.isEmpty())
@@ -268,7 +277,8 @@ void takeFurtherHeader(StreamHeaders& headers, QStringList& notes, int line, con
     if (fault.isEmpty())
         fault = HeaderValueFault(trimmed);
     if (!fault.isEmpty()) {
-        notes << QStringLiteral("Line %1: the header \"%2\" was left out: it %3")
+        notes << QCoreApplication::translate("PlaylistImport",
+                                             "Line %1: the header \"%2\" was left out: it %3")
                      .arg(line)
                      .arg(shortened(name), fault);
         return;
@@ -365,7 +375,8 @@ void readAddressOptions(PlaylistEntry& entry) {
         const QString name = part.left(equals).trimmed();
         const std::optional<Header> header = addressOptionHeader(name);
         if (equals < 0 || (!header && !IsHeaderName(name))) {
-            entry.notes << QStringLiteral("Line %1: address option ignored: %2")
+            entry.notes << QCoreApplication::translate("PlaylistImport",
+                                                       "Line %1: address option ignored: %2")
                                .arg(entry.line)
                                .arg(shortened(part));
             continue;
@@ -374,8 +385,9 @@ void readAddressOptions(PlaylistEntry& entry) {
         if (value.startsWith(u'"') || value.endsWith(u'"')) {
             if (value.size() < 2 || !value.startsWith(u'"') || !value.endsWith(u'"') ||
                 value.mid(1, value.size() - 2).contains(u'"')) {
-                entry.notes << QStringLiteral("Line %1: address option with unbalanced quotes "
-                                              "ignored: %2")
+                entry.notes << QCoreApplication::translate(
+                                   "PlaylistImport",
+                                   "Line %1: address option with unbalanced quotes ignored: %2")
                                    .arg(entry.line)
                                    .arg(shortened(part));
                 continue;
@@ -433,9 +445,11 @@ namespace {
 // Why a line cannot be taken apart at all, or an empty text.
 QString unreadableLine(const QString& line) {
     if (line.size() > kLongestPlaylistLine)
-        return QStringLiteral("longer than %1 characters").arg(kLongestPlaylistLine);
+        return QCoreApplication::translate("PlaylistImport", "longer than %1 characters")
+            .arg(kLongestPlaylistLine);
     if (holdsControlCharacters(line))
-        return QStringLiteral("not text: it holds control characters");
+        return QCoreApplication::translate("PlaylistImport",
+                                           "not text: it holds control characters");
     return {};
 }
 
@@ -480,8 +494,9 @@ struct PlaylistReader::State {
 void PlaylistReader::State::m3uLine(const QString& line) {
     if (startsWithNoCase(line, QLatin1String("#EXTINF:"))) {
         if (pending)
-            reader.skip(pending->line, pendingText,
-                        QStringLiteral("#EXTINF with no address after it"));
+            reader.skip(
+                pending->line, pendingText,
+                QCoreApplication::translate("PlaylistImport", "#EXTINF with no address after it"));
         pending = PlaylistEntry{};
         pending->line = number;
         pendingText = line;
@@ -497,9 +512,11 @@ void PlaylistReader::State::m3uLine(const QString& line) {
                 readVlcOption(line, number, options, optionNotes);
             ignored && !ignoredOptions.contains(*ignored)) {
             ignoredOptions.insert(*ignored);
-            reader.note(QStringLiteral("Line %1: #EXTVLCOPT:%2 ignored (and any further ones)")
-                            .arg(number)
-                            .arg(shortened(*ignored)));
+            reader.note(
+                QCoreApplication::translate("PlaylistImport",
+                                            "Line %1: #EXTVLCOPT:%2 ignored (and any further ones)")
+                    .arg(number)
+                    .arg(shortened(*ignored)));
         }
         return;
     }
@@ -530,7 +547,8 @@ void PlaylistReader::State::plsLine(const QString& line) {
                                         QRegularExpression::CaseInsensitiveOption);
     const qsizetype equals = line.indexOf(u'=');
     if (equals < 0) {
-        reader.skip(number, line, QStringLiteral("not a \"key=value\" line"));
+        reader.skip(number, line,
+                    QCoreApplication::translate("PlaylistImport", "not a \"key=value\" line"));
         return;
     }
     const QString name = line.left(equals).trimmed();
@@ -542,7 +560,8 @@ void PlaylistReader::State::plsLine(const QString& line) {
     const bool isFile = match.captured(1).compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
     int& slotLine = isFile ? slot.fileLine : slot.titleLine;
     if (slotLine != 0) {
-        reader.skip(number, line, QStringLiteral("%1 given twice").arg(name));
+        reader.skip(number, line,
+                    QCoreApplication::translate("PlaylistImport", "%1 given twice").arg(name));
         return;
     }
     slotLine = number;
@@ -552,12 +571,15 @@ void PlaylistReader::State::plsLine(const QString& line) {
 
 void PlaylistReader::State::finish() {
     if (pending)
-        reader.skip(pending->line, pendingText, QStringLiteral("#EXTINF with no address after it"));
+        reader.skip(
+            pending->line, pendingText,
+            QCoreApplication::translate("PlaylistImport", "#EXTINF with no address after it"));
     pending.reset();
     for (const auto& [n, slot] : numbered) {
         if (slot.fileLine == 0) {
-            reader.skip(slot.titleLine, slot.titleText,
-                        QStringLiteral("Title%1 has no File%1").arg(n));
+            reader.skip(
+                slot.titleLine, slot.titleText,
+                QCoreApplication::translate("PlaylistImport", "Title%1 has no File%1").arg(n));
             continue;
         }
         PlaylistEntry entry;

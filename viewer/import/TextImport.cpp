@@ -31,10 +31,10 @@ void DeveloperImports::importChannelList(const QString& fileName) {
         ImportChannelList(import, lines, pause);
     } catch (const std::exception& error) {
         throw std::runtime_error(
-            QStringLiteral("%1\n\nNothing of \"%2\" was stored.")
+            tr("%1\n\nNothing of \"%2\" was stored.")
                 .arg(QString::fromUtf8(error.what()), QDir::toNativeSeparators(path))
                 .toStdString());
     }
-    ShowMessage(QString::number(import.count()) + QStringLiteral(" stations added!"));
+    ShowMessage(QString::number(import.count()) + tr(" stations added!"));
     m_database.markChanged();
 }

@@ -4,6 +4,7 @@
 #include "SafeFile.h"
 #include "TextLines.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <cerrno>
@@ -99,10 +100,13 @@ TextLineReader TextLineReader::file(const QString& path, qint64 limit) {
     if (::fstat(fd, &info) != 0)
         throw FileError(FileError::CannotOpen, path, systemReason(errno));
     if (!S_ISREG(info.st_mode))
-        throw FileError(FileError::CannotOpen, path, QStringLiteral("It is not a regular file."));
-    if (info.st_size > limit)
         throw FileError(FileError::CannotOpen, path,
-                        QStringLiteral("The file is larger than %1 MB.").arg(limit >> 20));
+                        QCoreApplication::translate("TextLineReader", "It is not a regular file."));
+    if (info.st_size > limit)
+        throw FileError(
+            FileError::CannotOpen, path,
+            QCoreApplication::translate("TextLineReader", "The file is larger than %1 MB.")
+                .arg(limit >> 20));
     TextLineReader reader;
     reader.m_path = path;
     reader.m_file = std::move(file);
@@ -164,7 +168,8 @@ void TextLineReader::inspect() {
     QByteArray carried;
     forEachPiece([&](const QByteArray& piece) {
         if (piece.contains('\0'))
-            throw FileError(FileError::NotText, m_path, QStringLiteral("It holds NUL bytes."));
+            throw FileError(FileError::NotText, m_path,
+                            QCoreApplication::translate("TextLineReader", "It holds NUL bytes."));
         if (!valid)
             return true;
         const QByteArray bytes = carried + piece;

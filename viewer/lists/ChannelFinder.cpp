@@ -32,7 +32,7 @@ ChannelFinder::ChannelFinder(QLineEdit* field, QStackedWidget* pages, QTreeWidge
     // The found list lies over the pages, outside their stack.
     m_found = new QListView(pages);
     m_found->setObjectName(QStringLiteral("lsvFound"));
-    m_found->setAccessibleName(QStringLiteral("Channels found"));
+    m_found->setAccessibleName(tr("Channels found"));
     m_found->setModel(&m_model);
     new FoundChannelsDelegate(m_model, m_found);
     m_found->setUniformItemSizes(true);
@@ -43,7 +43,7 @@ ChannelFinder::ChannelFinder(QLineEdit* field, QStackedWidget* pages, QTreeWidge
     m_found->setContextMenuPolicy(Qt::CustomContextMenu);
     m_found->installEventFilter(this);
     m_found->hide();
-    m_noMatch = new QLabel(QStringLiteral("No channel matches"), m_found->viewport());
+    m_noMatch = new QLabel(tr("No channel matches"), m_found->viewport());
     m_noMatch->setObjectName(QStringLiteral("lblNoMatch"));
     m_noMatch->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto* placement = new QVBoxLayout(m_found->viewport());
@@ -60,11 +60,11 @@ ChannelFinder::ChannelFinder(QLineEdit* field, QStackedWidget* pages, QTreeWidge
     connect(m_offer, &QPushButton::clicked, this, &ChannelFinder::offerDirectory);
     pages->installEventFilter(this);
 
-    m_field->setPlaceholderText(QStringLiteral("Find a channel"));
+    m_field->setPlaceholderText(tr("Find a channel"));
     m_field->setClearButtonEnabled(true);
     // Qt's clear button has a picture and no name.
     for (QToolButton* clear : m_field->findChildren<QToolButton*>()) {
-        clear->setAccessibleName(QStringLiteral("Clear the search"));
+        clear->setAccessibleName(tr("Clear the search"));
         clear->setToolTip(clear->accessibleName());
     }
     m_field->installEventFilter(this);
@@ -265,7 +265,7 @@ void ChannelFinder::showPage() {
     const bool none = filtering && m_model.rows().empty();
     m_noMatch->setVisible(none);
     m_offer->setText(
-        QStringLiteral("Search the station directory for \"%1\"")
+        tr("Search the station directory for \"%1\"")
             .arg(QString(m_field->text().trimmed()).replace(u'&', QLatin1String("&&"))));
     m_offer->setVisible(none && !m_field->text().trimmed().isEmpty());
     if (filtering) {

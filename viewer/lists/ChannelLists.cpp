@@ -5,6 +5,7 @@
 #include "StationExtras.h"
 #include "StationRowReader.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -22,7 +23,7 @@ QHash<int, size_t> readRoots(const QSqlDatabase& db, ChannelLists& lists,
     const int id = query.record().indexOf(QLatin1String(idColumn));
     const int name = query.record().indexOf(QLatin1String(nameColumn));
     if (id < 0 || name < 0)
-        throw DatabaseError(QStringLiteral("Field '%1' not found")
+        throw DatabaseError(QCoreApplication::translate("ChannelLists", "Field '%1' not found")
                                 .arg(QLatin1String(id < 0 ? idColumn : nameColumn)));
     QHash<int, size_t> positions;
     while (query.next()) {

@@ -7,7 +7,7 @@
 
 TfrmLoadStations::TfrmLoadStations(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      pnlCat(new QLabel(QStringLiteral("Please wait, loading..."), this)) {
+      pnlCat(new QLabel(tr("Please wait, loading..."), this)) {
     setObjectName(QStringLiteral("frmLoadStations"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(179, 35);
@@ -22,5 +22,5 @@ TfrmLoadStations::TfrmLoadStations(QWidget* owner)
 }
 
 void TfrmLoadStations::ShowCount(int count) {
-    pnlCat->setText(QStringLiteral("Loading Stations...(%1)").arg(count));
+    pnlCat->setText(tr("Loading Stations...(%1)").arg(count));
 }

@@ -14,20 +14,32 @@
 #include "uGlobals.h"
 #include "uWebBrowserWrapper.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QSlider>
 
 namespace {
 
-const QString NoChannelPlaying = QStringLiteral("No channel currently playing");
-const QString LoadingChannel = QStringLiteral("Please wait, loading channel...");
-const QString NotAvailable =
-    QStringLiteral("This channel is currently not available, please try again later");
+// Functions rather than constants, so the texts are translated once the
+// translator is installed, in the language then chosen.
+QString NoChannelPlaying() {
+    return QCoreApplication::translate("Playback", "No channel currently playing");
+}
+
+QString LoadingChannel() {
+    return QCoreApplication::translate("Playback", "Please wait, loading channel...");
+}
+
+QString NotAvailable() {
+    return QCoreApplication::translate(
+        "Playback", "This channel is currently not available, please try again later");
+}
 
 // The status line while a channel plays.
 QString PlayingStatus(const NowPlaying& playing) {
-    return playing.station().isEmpty() ? QStringLiteral("Channel is playing...")
-                                       : playing.statusLine();
+    return playing.station().isEmpty()
+               ? QCoreApplication::translate("Playback", "Channel is playing...")
+               : playing.statusLine();
 }
 
 // A player call whose failure ends only its own step, without a message.
@@ -70,8 +82,8 @@ void Playback::createPlayers(PlayerFactory& players) {
                 &Playback::stateChanged);
     } catch (const std::exception&) {
         MediaPlayer.reset();
-        ShowError(QStringLiteral("Unable to start the Windows Media Player interface. Please make "
-                                 "sure you have at least Windows Media Player 10 installed."));
+        ShowError(tr("Unable to start the Windows Media Player interface. Please make "
+                     "sure you have at least Windows Media Player 10 installed."));
     }
     PlayerKind = PlayerNone;
 }
@@ -144,7 +156,7 @@ void Playback::play(const TItem* station) {
                 MediaPlayer->setStreamHeaders(station->Headers);
                 MediaPlayer->setURL(text);
                 MediaPlayer->controlsPlay();
-                emit statusChanged(LoadingChannel);
+                emit statusChanged(LoadingChannel());
             });
         }
         m_widgets.panelStatus->raise();
@@ -202,7 +214,7 @@ void Playback::actStopUpdate() {
         if (StopRequested)
             StopRequested = false;
         else
-            ShowMessage(NotAvailable);
+            ShowMessage(NotAvailable());
         break;
     }
     case PlayerWeb:
@@ -219,7 +231,7 @@ void Playback::WmpPlayStateChange(int NewState) {
     // Connecting shows as transitioning, a stalled stream as buffering.
     case TWindowsMediaPlayer::wmppsTransitioning:
     case TWindowsMediaPlayer::wmppsBuffering:
-        emit statusChanged(LoadingChannel);
+        emit statusChanged(LoadingChannel());
         break;
     case TWindowsMediaPlayer::wmppsPlaying: {
         fitPlayers(); // the picture takes the area's size
@@ -228,11 +240,11 @@ void Playback::WmpPlayStateChange(int NewState) {
     }
     case TWindowsMediaPlayer::wmppsStopped:
         fitPlayers();
-        emit statusChanged(NoChannelPlaying);
+        emit statusChanged(NoChannelPlaying());
         break;
     case TWindowsMediaPlayer::wmppsReady: // the address did not open
         // Said at once; the box waits for the Stations menu.
-        emit statusChanged(NotAvailable + u'.');
+        emit statusChanged(NotAvailable() + u'.');
         break;
     default:
         break;
@@ -241,7 +253,7 @@ void Playback::WmpPlayStateChange(int NewState) {
 
 void Playback::RealPlayStateChange(int NewState) {
     if (NewState == TRealAudio::Playing)
-        emit statusChanged(LoadingChannel);
+        emit statusChanged(LoadingChannel());
 }
 
 void Playback::showSong() {
@@ -249,7 +261,7 @@ void Playback::showSong() {
     if (PlayerKind == PlayerWmp && MediaPlayer &&
         MediaPlayer->playState() == TWindowsMediaPlayer::wmppsPlaying)
         emit statusChanged(Playing->statusLine() +
-                           (m_recording ? QStringLiteral(" (Recording...)") : QString()));
+                           (m_recording ? tr(" (Recording...)") : QString()));
 }
 
 void Playback::setRecording(bool recording) {
@@ -276,7 +288,7 @@ void Playback::showMediaPlayer() {
 }
 
 QString Playback::statusText() const {
-    return channelPlays() ? PlayingStatus(*Playing) : NoChannelPlaying;
+    return channelPlays() ? PlayingStatus(*Playing) : NoChannelPlaying();
 }
 
 bool Playback::channelPlays() const {
@@ -377,6 +389,6 @@ void Playback::btnFullScreenClick() {
     } catch (const std::exception&) {
         // refused: not playing now
     }
-    ShowMessage(QStringLiteral("Cannot go to full screen mode at the moment, please use this "
-                               "function when the channel is playing."));
+    ShowMessage(tr("Cannot go to full screen mode at the moment, please use this "
+                   "function when the channel is playing."));
 }

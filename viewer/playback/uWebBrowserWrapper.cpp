@@ -3,6 +3,7 @@
 #include "WebBrowser.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <stdexcept>
@@ -33,8 +34,11 @@ void TWebBrowserWrapper::NavigateAndWait(const QString& address) {
 
 void TWebBrowserWrapper::LoadDocumentFromStream(QIODevice& stream) {
     if (!m_browser.HasDocument())
-        throw std::runtime_error("Assertion failed: the browser has no document "
-                                 "(uWebBrowserWrapper, line 164)");
+        throw std::runtime_error(
+            QCoreApplication::translate("TWebBrowserWrapper",
+                                        "Assertion failed: the browser has no "
+                                        "document (uWebBrowserWrapper, line 164)")
+                .toStdString());
     m_browser.LoadDocument(QString::fromUtf8(stream.readAll()));
 }
 

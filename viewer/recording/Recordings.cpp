@@ -53,12 +53,11 @@ void Recordings::setRecording(bool recording) {
 void Recordings::RecordNow1Click() {
     const QString address = m_source.playingAddress();
     if (address.isEmpty()) {
-        ShowMessage(
-            QStringLiteral("You cannot record a show until you open a channel and view it!"));
+        ShowMessage(tr("You cannot record a show until you open a channel and view it!"));
         return;
     }
     if (Recording) {
-        ShowMessage(QStringLiteral(
+        ShowMessage(tr(
             "You are already recording! Stop your current recording before making another one."));
         return;
     }
@@ -66,8 +65,8 @@ void Recordings::RecordNow1Click() {
     // leaves the viewer as it was.
     const QString path = frmRecordSettings->RecordingPath(m_clock.now());
     if (!CanRecordTo(path)) {
-        ShowMessage(QStringLiteral("The recording cannot be saved as \"%1\". Choose another "
-                                   "file name in Configure Settings.")
+        ShowMessage(tr("The recording cannot be saved as \"%1\". Choose another "
+                       "file name in Configure Settings.")
                         .arg(path));
         return;
     }
@@ -89,20 +88,20 @@ void Recordings::RecordNow1Click() {
         RecordTimer->start();
     m_widgets.btnRecordShow->setStaysDown(true);
     m_widgets.btnRecordShow->repaint();
-    emit statusChanged(m_source.stationName() + QStringLiteral(" (Recording...)"));
+    emit statusChanged(m_source.stationName() + tr(" (Recording...)"));
 }
 
 bool Recordings::StartRecorder(const QStringList& arguments) {
     if (Recorder->start(arguments))
         return true;
-    ShowMessage(QStringLiteral("The recorder could not be started (%1): %2")
+    ShowMessage(tr("The recorder could not be started (%1): %2")
                     .arg(Recorder->program(), Recorder->error()));
     return false;
 }
 
 void Recordings::StopRecording1Click() {
     if (!Recording) {
-        ShowMessage(QStringLiteral(
+        ShowMessage(tr(
             "You have not started to record yet. Start recording a show, then use this command."));
         return;
     }
@@ -141,9 +140,9 @@ void Recordings::recorderEnded(int exitCode, const QString& reason) {
     if (!Recording)
         return;
     endRecording();
-    const QString why = reason.isEmpty() ? QStringLiteral("the channel's stream ended") : reason;
-    ShowMessage(exitCode == 0 ? QStringLiteral("The recording has ended: %1.").arg(why)
-                              : QStringLiteral("The recording has stopped: %1").arg(why));
+    const QString why = reason.isEmpty() ? tr("the channel's stream ended") : reason;
+    ShowMessage(exitCode == 0 ? tr("The recording has ended: %1.").arg(why)
+                              : tr("The recording has stopped: %1").arg(why));
 }
 
 void Recordings::btnRecordShowClick() {

@@ -39,30 +39,29 @@ TfrmRecordScheduler::TfrmRecordScheduler(QString iniPath, QWidget* owner, QLocal
                                          const QDate& today)
     : QDialog(owner), m_iniPath(std::move(iniPath)), m_locale(std::move(locale)) {
     setObjectName(QStringLiteral("frmRecordScheduler"));
-    setWindowTitle(QStringLiteral("Record Scheduler"));
+    setWindowTitle(tr("Record Scheduler"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setStyleSheet(DialogStyleSheet());
 
-    auto* heading = CaptionedControl<QLabel>(this, "lblHeading",
-                                             QStringLiteral("Configure Recording Schedule"));
+    auto* heading =
+        CaptionedControl<QLabel>(this, "lblHeading", tr("Configure Recording Schedule"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     auto* explanation = CaptionedControl<QLabel>(
         this, "lblExplanation",
-        QStringLiteral("The scheduler will automatically record your currently playing channel "
-                       "at the time interval you specify, using the recording settings "
-                       "configured."));
+        tr("The scheduler will automatically record your currently playing channel "
+           "at the time interval you specify, using the recording settings "
+           "configured."));
     explanation->setWordWrap(true);
     explanation->setFixedWidth(380);
 
-    chkEnableScheduler = CaptionedControl<QCheckBox>(this, "chkEnableScheduler",
-                                                     QStringLiteral("Enable scheduled recordings"));
-    auto* startOn =
-        CaptionedControl<QLabel>(this, "lblStartOn", QStringLiteral("Start recording on:"));
-    radioEachDay = CaptionedControl<QRadioButton>(this, "radioEachDay", QStringLiteral("each day"));
-    radioOnlyOn = NamedControl<QRadioButton>(this, "radioOnlyOn", QStringLiteral("only on"));
-    RecordDate = NamedControl<QDateEdit>(this, "RecordDate", QStringLiteral("only on"));
+    chkEnableScheduler =
+        CaptionedControl<QCheckBox>(this, "chkEnableScheduler", tr("Enable scheduled recordings"));
+    auto* startOn = CaptionedControl<QLabel>(this, "lblStartOn", tr("Start recording on:"));
+    radioEachDay = CaptionedControl<QRadioButton>(this, "radioEachDay", tr("each day"));
+    radioOnlyOn = NamedControl<QRadioButton>(this, "radioOnlyOn", tr("only on"));
+    RecordDate = NamedControl<QDateEdit>(this, "RecordDate", tr("only on"));
     RecordDate->setLocale(m_locale);
     RecordDate->setDisplayFormat(RecordingDateFormat(m_locale));
     RecordDate->setCalendarPopup(true);
@@ -74,26 +73,25 @@ TfrmRecordScheduler::TfrmRecordScheduler(QString iniPath, QWidget* owner, QLocal
     days->addButton(radioOnlyOn);
     radioEachDay->setChecked(true);
 
-    auto* at = CaptionedControl<QLabel>(this, "lblAt", QStringLiteral("at:"));
+    auto* at = CaptionedControl<QLabel>(this, "lblAt", tr("at:"));
     editTimeStart =
         masked(this, "editTimeStart", at->text(), QStringLiteral("99:99"), QStringLiteral("00:00"));
     at->setBuddy(editTimeStart);
-    auto* recordFor =
-        CaptionedControl<QLabel>(this, "lblRecordFor", QStringLiteral("and record for:"));
-    editHoursEnd = masked(this, "editHoursEnd", QStringLiteral("hours, "), QStringLiteral("99"),
-                          QStringLiteral("01"));
-    auto* hours = CaptionedControl<QLabel>(this, "lblHours", QStringLiteral("hours, "));
-    editMinutesEnd = masked(this, "editMinutesEnd", QStringLiteral("minutes and"),
-                            QStringLiteral("99"), QStringLiteral("00"));
-    auto* minutes = CaptionedControl<QLabel>(this, "lblMinutes", QStringLiteral("minutes and"));
-    editSecondsEnd = masked(this, "editSecondsEnd", QStringLiteral("seconds"), QStringLiteral("99"),
+    auto* recordFor = CaptionedControl<QLabel>(this, "lblRecordFor", tr("and record for:"));
+    editHoursEnd =
+        masked(this, "editHoursEnd", tr("hours, "), QStringLiteral("99"), QStringLiteral("01"));
+    auto* hours = CaptionedControl<QLabel>(this, "lblHours", tr("hours, "));
+    editMinutesEnd = masked(this, "editMinutesEnd", tr("minutes and"), QStringLiteral("99"),
                             QStringLiteral("00"));
-    auto* seconds = CaptionedControl<QLabel>(this, "lblSeconds", QStringLiteral("seconds"));
+    auto* minutes = CaptionedControl<QLabel>(this, "lblMinutes", tr("minutes and"));
+    editSecondsEnd =
+        masked(this, "editSecondsEnd", tr("seconds"), QStringLiteral("99"), QStringLiteral("00"));
+    auto* seconds = CaptionedControl<QLabel>(this, "lblSeconds", tr("seconds"));
     recordFor->setBuddy(editHoursEnd);
 
-    cmdOK = CaptionedControl<QPushButton>(this, "cmdOK", QStringLiteral("OK"));
+    cmdOK = CaptionedControl<QPushButton>(this, "cmdOK", tr("OK"));
     cmdOK->setDefault(true);
-    cmdCancel = CaptionedControl<QPushButton>(this, "cmdCancel", QStringLiteral("Cancel"));
+    cmdCancel = CaptionedControl<QPushButton>(this, "cmdCancel", tr("Cancel"));
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -7,6 +7,7 @@
 #include "RecordingStore.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +18,11 @@
 
 namespace {
 
-const QString kFolderPrompt = QStringLiteral("Please select destination folder for recordings:");
+// A function, so the text is translated once the translator is installed.
+QString FolderPrompt() {
+    return QCoreApplication::translate("TfrmRecordSettings",
+                                       "Please select destination folder for recordings:");
+}
 
 QLineEdit* edit(QWidget* parent, const char* name, const QString& caption, const QString& text) {
     auto* result = NamedControl<QLineEdit>(parent, name, caption);
@@ -32,34 +37,33 @@ TfrmRecordSettings::TfrmRecordSettings(QString iniPath, QString defaultFolder, Q
     : QDialog(owner), m_iniPath(std::move(iniPath)), m_defaultFolder(std::move(defaultFolder)),
       m_locale(std::move(locale)) {
     setObjectName(QStringLiteral("frmRecordSettings"));
-    setWindowTitle(QStringLiteral("Record Settings"));
+    setWindowTitle(tr("Record Settings"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setStyleSheet(DialogStyleSheet());
 
-    auto* heading =
-        CaptionedControl<QLabel>(this, "lblHeading", QStringLiteral("Change Recording Settings"));
+    auto* heading = CaptionedControl<QLabel>(this, "lblHeading", tr("Change Recording Settings"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
 
-    auto* folderPrompt = CaptionedControl<QLabel>(this, "lblDestFolder", kFolderPrompt);
-    DestFolder = edit(this, "DestFolder", kFolderPrompt, QString());
+    auto* folderPrompt = CaptionedControl<QLabel>(this, "lblDestFolder", FolderPrompt());
+    DestFolder = edit(this, "DestFolder", FolderPrompt(), QString());
     DestFolder->setMinimumWidth(360);
     folderPrompt->setBuddy(DestFolder);
     cmdBrowse = CaptionedControl<QPushButton>(this, "cmdBrowse", QStringLiteral("..."));
     // Read out as what it does, not as its caption.
-    cmdBrowse->setAccessibleName(QStringLiteral("Choose a folder"));
+    cmdBrowse->setAccessibleName(tr("Choose a folder"));
     cmdBrowse->setToolTip(cmdBrowse->accessibleName());
     cmdBrowse->setAutoDefault(false);
     cmdBrowse->setFixedWidth(cmdBrowse->fontMetrics().horizontalAdvance(cmdBrowse->text()) + 24);
 
     auto* namingPrompt = CaptionedControl<QLabel>(
-        this, "lblNaming", QStringLiteral("Please select how to name files with the recordings:"));
-    const QString sameCaption = QStringLiteral("Always save the recording to the same video file");
+        this, "lblNaming", tr("Please select how to name files with the recordings:"));
+    const QString sameCaption = tr("Always save the recording to the same video file");
     const QString progressiveCaption =
-        QStringLiteral("Create progressive filenames (e.g. file001.asf, file002.asf, etc.)");
+        tr("Create progressive filenames (e.g. file001.asf, file002.asf, etc.)");
     const QString dateTimeCaption =
-        QStringLiteral("Based on current date and time (e.g. AVI 10-03-2008 at 22-45.asf, etc.)");
+        tr("Based on current date and time (e.g. AVI 10-03-2008 at 22-45.asf, etc.)");
     radioSameFile = CaptionedControl<QRadioButton>(this, "radioSameFile", sameCaption);
     FixedEdit = edit(this, "FixedEdit", sameCaption, QStringLiteral("Recording.asf"));
     radioProgressive = CaptionedControl<QRadioButton>(this, "radioProgressive", progressiveCaption);
@@ -73,9 +77,9 @@ TfrmRecordSettings::TfrmRecordSettings(QString iniPath, QString defaultFolder, Q
     for (QRadioButton* way : {radioSameFile, radioProgressive, radioDateTime})
         naming->addButton(way);
 
-    cmdOK = CaptionedControl<QPushButton>(this, "cmdOK", QStringLiteral("OK"));
+    cmdOK = CaptionedControl<QPushButton>(this, "cmdOK", tr("OK"));
     cmdOK->setDefault(true);
-    cmdCancel = CaptionedControl<QPushButton>(this, "cmdCancel", QStringLiteral("Cancel"));
+    cmdCancel = CaptionedControl<QPushButton>(this, "cmdCancel", tr("Cancel"));
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdBrowse, &QPushButton::clicked, this, &TfrmRecordSettings::cmdBrowseClick);
@@ -148,7 +152,7 @@ void TfrmRecordSettings::DestFolderChange() {
 
 void TfrmRecordSettings::cmdBrowseClick() {
     Dialogs& dialogs = m_dialogs ? *m_dialogs : DefaultDialogs();
-    const QString chosen = dialogs.chooseFolder(this, kFolderPrompt, DestFolder->text());
+    const QString chosen = dialogs.chooseFolder(this, FolderPrompt(), DestFolder->text());
     if (!chosen.isEmpty())
         DestFolder->setText(chosen);
 }

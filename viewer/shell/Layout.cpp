@@ -115,13 +115,13 @@ void TfrmMain::buildTopBar(QWidget* parent) {
     TopPanel->setFixedHeight(38);
     TopPanel->setPictures(art("topbar-left.svg"), art("topbar-middle.svg"),
                           art("topbar-right.svg"));
-    menuFile = captionButton("menuFile", "&File", {7, 5, 40, 29}, TopPanel);
-    menuView = captionButton("menuView", "&View", {49, 5, 44, 29}, TopPanel);
-    menuStations = captionButton("menuStations", "&Stations", {95, 7, 60, 27}, TopPanel);
-    menuFavourites = captionButton("menuFavourites", "F&avourites", {157, 6, 72, 28}, TopPanel);
-    menuUpdate = captionButton("menuUpdate", "&Update", {231, 5, 58, 29}, TopPanel);
-    menuBonuses = captionButton("menuBonuses", "&Bonuses", {292, 4, 66, 30}, TopPanel);
-    menuHelp = captionButton("menuHelp", "&Help", {361, 6, 42, 28}, TopPanel);
+    menuFile = captionButton("menuFile", tr("&File"), {7, 5, 40, 29}, TopPanel);
+    menuView = captionButton("menuView", tr("&View"), {49, 5, 44, 29}, TopPanel);
+    menuStations = captionButton("menuStations", tr("&Stations"), {95, 7, 60, 27}, TopPanel);
+    menuFavourites = captionButton("menuFavourites", tr("F&avourites"), {157, 6, 72, 28}, TopPanel);
+    menuUpdate = captionButton("menuUpdate", tr("&Update"), {231, 5, 58, 29}, TopPanel);
+    menuBonuses = captionButton("menuBonuses", tr("&Bonuses"), {292, 4, 66, 30}, TopPanel);
+    menuHelp = captionButton("menuHelp", tr("&Help"), {361, 6, 42, 28}, TopPanel);
 }
 
 void TfrmMain::buildLeftColumn(QWidget* parent) {
@@ -130,9 +130,9 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
 
     Panel10 = plainPanel(QStringLiteral("Panel10"), pnlLeft);
     Panel10->setFixedHeight(27);
-    btnCategory = captionButton("btnCategory", "Category", {2, 2, 72, 23}, Panel10);
-    btnCountry = captionButton("btnCountry", "Country", {77, 2, 72, 23}, Panel10);
-    btnFavorites = captionButton("btnFavorites", "Favourites", {152, 2, 72, 23}, Panel10);
+    btnCategory = captionButton("btnCategory", tr("Category"), {2, 2, 72, 23}, Panel10);
+    btnCountry = captionButton("btnCountry", tr("Country"), {77, 2, 72, 23}, Panel10);
+    btnFavorites = captionButton("btnFavorites", tr("Favourites"), {152, 2, 72, 23}, Panel10);
     for (TCIPYButton* page : {btnCategory, btnCountry, btnFavorites})
         page->setCheckable(true);
     btnCategory->setStaysDown(true);
@@ -154,10 +154,10 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
         AnchorToParent(frame, edges | across);
     }
     Notebook = named(new QStackedWidget(Panel1), QStringLiteral("Notebook"));
-    tvStations = channelTree(QStringLiteral("tvStations"), QStringLiteral("Category"));
-    channelsCountry = channelTree(QStringLiteral("channelsCountry"), QStringLiteral("Country"));
+    tvStations = channelTree(QStringLiteral("tvStations"), tr("Category"));
+    channelsCountry = channelTree(QStringLiteral("channelsCountry"), tr("Country"));
     lsvFavorites = named(new QListWidget, QStringLiteral("lsvFavorites"));
-    lsvFavorites->setAccessibleName(QStringLiteral("Favourites"));
+    lsvFavorites->setAccessibleName(tr("Favourites"));
     lsvFavorites->setUniformItemSizes(true);
     lsvFavorites->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvFavorites->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -167,7 +167,7 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     Notebook->addWidget(lsvFavorites);
     // Made after the lists, so the window's first focus stays on them.
     editFind = named(new QLineEdit(pnlLeft), QStringLiteral("editFind"));
-    editFind->setAccessibleName(QStringLiteral("Find a channel"));
+    editFind->setAccessibleName(tr("Find a channel"));
     m_finder =
         new ChannelFinder(editFind, Notebook, tvStations, channelsCountry, lsvFavorites, this);
     m_notebookAnchor =
@@ -177,38 +177,38 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     pnlStationInfo = picturePanel(QStringLiteral("pnlStationInfo"), pnlLeft);
     pnlStationInfo->setFixedHeight(180);
     pnlStationInfo->setPicture(art("stationinfo.svg"));
-    label(QStringLiteral("lblStationInfoTitle"), QStringLiteral("Station Information"),
-          pnlStationInfo)
+    label(QStringLiteral("lblStationInfoTitle"), tr("Station Information"), pnlStationInfo)
         ->setGeometry(9, 7, 200, 18);
     // The selected station's name, genre and bit rate, above its logo (or
     // the panel's own picture); the comment is filled but stays hidden.
     const std::tuple<const char*, const char*, QLabel**, bool> details[] = {
-        {"Name:", "lblName", &lblName, true},
-        {"Category:", "lblCategory", &lblCategory, true},
-        {"Bitrate:", "lblBitrate", &lblBitrate, true},
-        {"Comment:", "lblComment", &lblComment, false}};
+        {QT_TR_NOOP("Name:"), "lblName", &lblName, true},
+        {QT_TR_NOOP("Category:"), "lblCategory", &lblCategory, true},
+        {QT_TR_NOOP("Bitrate:"), "lblBitrate", &lblBitrate, true},
+        {QT_TR_NOOP("Comment:"), "lblComment", &lblComment, false}};
     int top = 28;
     for (const auto& [caption, name, target, shown] : details) {
-        QLabel* captionLabel = label({}, QLatin1String(caption), pnlStationInfo);
+        const QString shownCaption = tr(caption);
+        QLabel* captionLabel = label({}, shownCaption, pnlStationInfo);
         captionLabel->setGeometry(9, top, 60, 16);
         captionLabel->setVisible(shown);
-        *target = label(QLatin1String(name), QStringLiteral("N/A"), pnlStationInfo);
+        *target = label(QLatin1String(name), tr("N/A"), pnlStationInfo);
         (*target)->setTextFormat(Qt::PlainText); // a station's texts, never markup
-        ReadWithCaption(*target, QLatin1String(caption));
+        ReadWithCaption(*target, shownCaption);
         (*target)->setGeometry(70, top, 147, 16);
         (*target)->setVisible(shown);
         if (shown)
             top += 16;
     }
     GIF = label(QStringLiteral("GIF"), {}, pnlStationInfo);
-    GIF->setAccessibleName(QStringLiteral("Station information picture"));
+    GIF->setAccessibleName(tr("Station information picture"));
     GIF->setGeometry(9, top + 2, 208, 177 - top - 2);
     GIF->setAlignment(Qt::AlignCenter);
     GIF->setCursor(Qt::PointingHandCursor);
     // Now and next, above a smaller picture, for a station the guide has.
     lblGuide = label(QStringLiteral("lblGuide"), {}, pnlStationInfo);
     lblGuide->setTextFormat(Qt::PlainText); // the guide's text, never markup
-    ReadWithCaption(lblGuide, QStringLiteral("On this channel:"));
+    ReadWithCaption(lblGuide, tr("On this channel:"));
     lblGuide->setGeometry(9, top + 2, 208, 30);
     lblGuide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblGuide->setWordWrap(true); // a long title wraps rather than being cut
@@ -216,7 +216,7 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     // Below a smaller picture while a stream names its song.
     lblSong = label(QStringLiteral("lblSong"), {}, pnlStationInfo);
     lblSong->setTextFormat(Qt::PlainText); // the stream's text, never markup
-    ReadWithCaption(lblSong, QStringLiteral("Now playing:"));
+    ReadWithCaption(lblSong, tr("Now playing:"));
     lblSong->setGeometry(9, 141, 208, 36);
     lblSong->hide();
     btnCloseSmall = captionButton("btnCloseSmall", "x", {203, 7, 16, 16}, pnlStationInfo);
@@ -246,19 +246,17 @@ void TfrmMain::buildPlayerArea(QWidget* parent) {
     panelStatus = picturePanel(QStringLiteral("panelStatus"), pnlRight);
     panelStatus->resize(1, 33);
     AnchorToParent(panelStatus, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
-    lblStatus = label(QStringLiteral("lblStatus"), QStringLiteral("No channel currently playing"),
-                      panelStatus);
+    lblStatus = label(QStringLiteral("lblStatus"), tr("No channel currently playing"), panelStatus);
     lblStatus->setTextFormat(Qt::PlainText); // names and songs from outside, never markup
     QFont bold = lblStatus->font();
     bold.setBold(true);
     lblStatus->setFont(bold);
     Label9 = label(QStringLiteral("Label9"),
-                   QStringLiteral("Please allow up to 20 seconds for each broadcast to properly "
-                                  "connect. Thank you."),
+                   tr("Please allow up to 20 seconds for each broadcast to properly "
+                      "connect. Thank you."),
                    panelStatus);
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lLoading =
-        label(QStringLiteral("lLoading"), QStringLiteral("Loading... Please wait."), panelStatus);
+    lLoading = label(QStringLiteral("lLoading"), tr("Loading... Please wait."), panelStatus);
     lLoading->hide();
     lblSleep = label(QStringLiteral("lblSleep"), QString(), panelStatus);
     lblSleep->setTextFormat(Qt::PlainText);
@@ -284,36 +282,37 @@ void TfrmMain::buildBottomBar(QWidget* parent) {
     Panel11 = picturePanel(QStringLiteral("Panel11"), parent);
     Panel11->setFixedHeight(55);
     Panel11->setPicture(art("bottombar.svg"));
-    btnNowPlaying = captionButton("btnNowPlaying", "Now Playing", {16, 16, 90, 27}, Panel11);
+    btnNowPlaying = captionButton("btnNowPlaying", tr("Now Playing"), {16, 16, 90, 27}, Panel11);
     btnNowPlaying->hide();
-    btnOnDemand = captionButton("btnOnDemand", "OnDemand", {110, 16, 90, 27}, Panel11);
+    btnOnDemand = captionButton("btnOnDemand", tr("OnDemand"), {110, 16, 90, 27}, Panel11);
     btnOnDemand->hide();
     btnNowPlaying->setCheckable(true);
     btnOnDemand->setCheckable(true);
     const QColor buttonText(128, 255, 255);
     Button5 =
-        captionButton("Button5", "< Previous Channel", {16, 16, 137, 27}, Panel11, buttonText);
-    Button6 = captionButton("Button6", "Next Channel >", {160, 16, 137, 27}, Panel11, buttonText);
+        captionButton("Button5", tr("< Previous Channel"), {16, 16, 137, 27}, Panel11, buttonText);
+    Button6 =
+        captionButton("Button6", tr("Next Channel >"), {160, 16, 137, 27}, Panel11, buttonText);
 
     pnlControls = plainPanel(QStringLiteral("pnlControls"), Panel11);
     pnlControls->resize(367, 55);
     AnchorToParent(pnlControls, Qt::TopEdge | Qt::RightEdge);
-    btnPlay = glyphButton("btnPlay", "Play", "glyph-play.svg", {0, 2, 58, 50}, pnlControls);
-    btnStop = glyphButton("btnStop", "Stop", "glyph-stop.svg", {58, 2, 58, 50}, pnlControls);
-    btnRecordShow = glyphButton("btnRecordShow", "Record this show", "glyph-record.svg",
+    btnPlay = glyphButton("btnPlay", tr("Play"), "glyph-play.svg", {0, 2, 58, 50}, pnlControls);
+    btnStop = glyphButton("btnStop", tr("Stop"), "glyph-stop.svg", {58, 2, 58, 50}, pnlControls);
+    btnRecordShow = glyphButton("btnRecordShow", tr("Record this show"), "glyph-record.svg",
                                 {116, 2, 58, 50}, pnlControls);
     btnRecordShow->setCheckable(true);
-    btnVolume = glyphButton("btnVolume", "Turn sound on and off", "glyph-volume-on.svg",
+    btnVolume = glyphButton("btnVolume", tr("Turn sound on and off"), "glyph-volume-on.svg",
                             {184, 2, 58, 51}, pnlControls);
     btnVolume->setCheckable(true);
     VolumeImageList = {GlyphButtonPictures(btnVolume->size(), art("glyph-volume-on.svg")).down,
                        GlyphButtonPictures(btnVolume->size(), art("glyph-volume-off.svg")).down};
     trbVolume1 = named(new QSlider(Qt::Horizontal, pnlControls), QStringLiteral("trbVolume1"));
-    trbVolume1->setAccessibleName(QStringLiteral("Volume"));
+    trbVolume1->setAccessibleName(tr("Volume"));
     trbVolume1->setRange(0, 100);
     trbVolume1->setSingleStep(5);
     trbVolume1->setGeometry(244, 21, 84, 15);
-    btnFullScreen = glyphButton("btnFullScreen", "View channel in full screen",
+    btnFullScreen = glyphButton("btnFullScreen", tr("View channel in full screen"),
                                 "glyph-fullscreen.svg", {340, 27, 23, 20}, pnlControls);
 
     ExternalPanel = plainPanel(QStringLiteral("ExternalPanel"), Panel11);

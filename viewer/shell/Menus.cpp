@@ -104,110 +104,112 @@ void TfrmMain::buildMenus() {
     constexpr bool hidden = false;
 
     FileMenu = makeMenu(QStringLiteral("FileMenu"), this);
-    addCommand(FileMenu, "Deleteduplicaterecords1", "Delete duplicate records", &editing(),
+    addCommand(FileMenu, "Deleteduplicaterecords1", tr("Delete duplicate records"), &editing(),
                &Editing::Deleteduplicaterecords1Click, hidden);
-    addCommand(FileMenu, "Parse1txt2", "Parse 2.txt", &imports(),
+    addCommand(FileMenu, "Parse1txt2", tr("Parse 2.txt"), &imports(),
                &DeveloperImports::Parse1txt2Click, hidden);
-    addCommand(FileMenu, "Parse1txt1", "Parse 1.txt", &imports(),
+    addCommand(FileMenu, "Parse1txt1", tr("Parse 1.txt"), &imports(),
                &DeveloperImports::Parse1txt1Click, hidden);
-    addInert(FileMenu, "Parse1html1", "&Parse 1.html", hidden);
-    addInert(FileMenu, "Parse2html1", "&Parse 2.html", hidden);
-    addInert(FileMenu, "Parse3html1", "&Parse 3.html", hidden);
-    addInert(FileMenu, "Parseadditional1", "&Parse additional", hidden);
-    addInert(FileMenu, "Deletestations1", "&Delete stations", hidden);
-    addCommand(FileMenu, "ImportPlaylist1", "Import Playlist...", &playlists(),
+    addInert(FileMenu, "Parse1html1", tr("&Parse 1.html"), hidden);
+    addInert(FileMenu, "Parse2html1", tr("&Parse 2.html"), hidden);
+    addInert(FileMenu, "Parse3html1", tr("&Parse 3.html"), hidden);
+    addInert(FileMenu, "Parseadditional1", tr("&Parse additional"), hidden);
+    addInert(FileMenu, "Deletestations1", tr("&Delete stations"), hidden);
+    addCommand(FileMenu, "ImportPlaylist1", tr("Import Playlist..."), &playlists(),
                &PlaylistMenu::importPlaylist);
-    addCommand(FileMenu, "ExportPlaylist1", "Export Playlist...", &playlists(),
+    addCommand(FileMenu, "ExportPlaylist1", tr("Export Playlist..."), &playlists(),
                &PlaylistMenu::exportPlaylist);
-    addCommand(FileMenu, "ScanforAvailableChannels1", "&Scan for Available Channels...", this,
+    addCommand(FileMenu, "ScanforAvailableChannels1", tr("&Scan for Available Channels..."), this,
                &TfrmMain::ScanforAvailableChannels1Click);
     addSeparator(FileMenu, "N10");
-    actExit->addItem(FileMenu, "Exit1", "Exit");
+    actExit->addItem(FileMenu, "Exit1", tr("Exit"));
 
     ViewMenu = makeMenu(QStringLiteral("ViewMenu"), this);
-    actViewStations->addItem(ViewMenu, "StationsFavorites1", "Stations/Favorites");
-    actViewStationInformation->addItem(ViewMenu, "StationInformation1", "Station Information",
+    actViewStations->addItem(ViewMenu, "StationsFavorites1", tr("Stations/Favorites"));
+    actViewStationInformation->addItem(ViewMenu, "StationInformation1", tr("Station Information"),
                                        hidden);
-    addCommand(ViewMenu, "TVGuide1", "TV Guide...", &guide(), &TvGuide::showGuide);
-    addCommand(ViewMenu, "TVGuideSources1", "TV Guide Sources...", &guide(), &TvGuide::showSources);
-    addCommand(ViewMenu, "SongHistory1", "Song History...", this, &TfrmMain::showSongHistory);
+    addCommand(ViewMenu, "TVGuide1", tr("TV Guide..."), &guide(), &TvGuide::showGuide);
+    addCommand(ViewMenu, "TVGuideSources1", tr("TV Guide Sources..."), &guide(),
+               &TvGuide::showSources);
+    addCommand(ViewMenu, "SongHistory1", tr("Song History..."), this, &TfrmMain::showSongHistory);
     addSeparator(ViewMenu, "N1", hidden);
-    addInert(ViewMenu, "UseSkins1", "Use Skins", hidden);
-    addInert(ViewMenu, "Skins1", "&Skins", hidden);
+    addInert(ViewMenu, "UseSkins1", tr("Use Skins"), hidden);
+    addInert(ViewMenu, "Skins1", tr("&Skins"), hidden);
     Session = new SessionKeeper(*this, Settings::filePath(), ViewMenu);
 
     StationsMenu = makeMenu(QStringLiteral("StationsMenu"), this);
     connect(StationsMenu, &QMenu::aboutToShow, this, &TfrmMain::StationsMenuPopup);
-    actAddStation->addItem(StationsMenu, "Add1", "Add New Channel...");
-    addCommand(StationsMenu, "StationDirectory1", "Station Directory...", &directory(),
+    actAddStation->addItem(StationsMenu, "Add1", tr("Add New Channel..."));
+    addCommand(StationsMenu, "StationDirectory1", tr("Station Directory..."), &directory(),
                &StationDirectory::show);
-    addCommand(StationsMenu, "UpdateFromDirectory1", "Update from Directory", &directory(),
+    addCommand(StationsMenu, "UpdateFromDirectory1", tr("Update from Directory"), &directory(),
                &StationDirectory::updateKept);
     // Shown, so a bad import or a dead channel can be mended or removed.
-    actEditStation->addItem(StationsMenu, "Edit1", "Edit Station...");
-    actDeleteStation->addItem(StationsMenu, "Delete1", "Delete Station");
+    actEditStation->addItem(StationsMenu, "Edit1", tr("Edit Station..."));
+    actDeleteStation->addItem(StationsMenu, "Delete1", tr("Delete Station"));
     addSeparator(StationsMenu, "N5");
-    actPlay->addItem(StationsMenu, "Play1", "Play");
-    actStop->addItem(StationsMenu, "Stop1", "Stop");
+    actPlay->addItem(StationsMenu, "Play1", tr("Play"));
+    actStop->addItem(StationsMenu, "Stop1", tr("Stop"));
     addSeparator(StationsMenu, "N7");
-    actFavorite->addItem(StationsMenu, "AddToFavorites2", "Add To Favorites");
+    actFavorite->addItem(StationsMenu, "AddToFavorites2", tr("Add To Favorites"));
     addSeparator(StationsMenu, "N8");
-    QMenu* Record1 = StationsMenu->addMenu(QStringLiteral("&Record..."));
+    QMenu* Record1 = StationsMenu->addMenu(tr("&Record..."));
     Record1->setObjectName(QStringLiteral("Record1"));
     Record1->menuAction()->setObjectName(QStringLiteral("Record1"));
-    addCommand(Record1, "RecordNow1", "&Start Recording", &recording(),
+    addCommand(Record1, "RecordNow1", tr("&Start Recording"), &recording(),
                &Recordings::RecordNow1Click);
-    addCommand(Record1, "StopRecording1", "&Stop Recording", &recording(),
+    addCommand(Record1, "StopRecording1", tr("&Stop Recording"), &recording(),
                &Recordings::StopRecording1Click);
     addSeparator(Record1, "N9");
-    addCommand(Record1, "ConfigureSettings1", "&Configure Settings...", &recording(),
+    addCommand(Record1, "ConfigureSettings1", tr("&Configure Settings..."), &recording(),
                &Recordings::ConfigureSettings1Click);
-    addCommand(Record1, "RecordScheduler1", "&Record Scheduler...", &recording(),
+    addCommand(Record1, "RecordScheduler1", tr("&Record Scheduler..."), &recording(),
                &Recordings::RecordScheduler1Click);
 
     buildSleepTimerMenu();
 
     FavouritesMenu = makeMenu(QStringLiteral("FavouritesMenu"), this);
-    actPlay->addItem(FavouritesMenu, "Play2", "Play");
-    actDeleteFavorite->addItem(FavouritesMenu, "DeleteFromFavorites2", "Delete From Favorites");
+    actPlay->addItem(FavouritesMenu, "Play2", tr("Play"));
+    actDeleteFavorite->addItem(FavouritesMenu, "DeleteFromFavorites2", tr("Delete From Favorites"));
 
     UpdateMenu = makeMenu(QStringLiteral("UpdateMenu"), this);
-    addCommand(UpdateMenu, "CheckForUpdates2", "Product Updates...", this,
+    addCommand(UpdateMenu, "CheckForUpdates2", tr("Product Updates..."), this,
                &TfrmMain::CheckForUpdates1Click);
 
     HelpMenu = makeMenu(QStringLiteral("HelpMenu"), this);
-    addCommand(HelpMenu, "About1", "About...", this, &TfrmMain::About1Click);
+    addCommand(HelpMenu, "About1", tr("About..."), this, &TfrmMain::About1Click);
     // Two radio items: a click inverts the clicked item's mark, and marking
     // one clears the other.
     auto* onDemandGroup = new QActionGroup(HelpMenu);
     onDemandGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const auto& [name, caption, checked] :
-         {std::tuple{"OnDemand1", "&OnDemand...", false},
-          std::tuple{"NowPlaying1", "&Now Playing...", true}}) {
+         {std::tuple{"OnDemand1", QT_TR_NOOP("&OnDemand..."), false},
+          std::tuple{"NowPlaying1", QT_TR_NOOP("&Now Playing..."), true}}) {
         QAction* item =
-            addCommand(HelpMenu, name, caption, this, &TfrmMain::NowPlaying1Click, hidden);
+            addCommand(HelpMenu, name, tr(caption), this, &TfrmMain::NowPlaying1Click, hidden);
         item->setCheckable(true);
         item->setChecked(checked);
         onDemandGroup->addAction(item);
     }
 
     BonusesMenu = makeMenu(QStringLiteral("BonusesMenu"), this);
-    addCommand(BonusesMenu, "DownloadBonusSoftware1", "Download Bonus Software", this,
+    addCommand(BonusesMenu, "DownloadBonusSoftware1", tr("Download Bonus Software"), this,
                &TfrmMain::DownloadBonusSoftware1Click);
 
     PopupMenu = makeMenu(QStringLiteral("PopupMenu"), this);
-    actAddCategory->addItem(PopupMenu, "mnuCategoryAdd", "Add Category");
-    actEditCategory->addItem(PopupMenu, "mnuEditCategoryPopup", "Edit Category");
-    actDeleteCategory->addItem(PopupMenu, "mnuDeleteCategoryPopup", "Delete Category");
+    actAddCategory->addItem(PopupMenu, "mnuCategoryAdd", tr("Add Category"));
+    actEditCategory->addItem(PopupMenu, "mnuEditCategoryPopup", tr("Edit Category"));
+    actDeleteCategory->addItem(PopupMenu, "mnuDeleteCategoryPopup", tr("Delete Category"));
     addSeparator(PopupMenu, "N4");
-    actAddStation->addItem(PopupMenu, "mnuAddStationPopup", "Add Station");
-    actEditStation->addItem(PopupMenu, "mnuEditStationPopup", "Edit Station...");
-    actDeleteStation->addItem(PopupMenu, "mnuDeleteStationPopup", "Delete Station");
+    actAddStation->addItem(PopupMenu, "mnuAddStationPopup", tr("Add Station"));
+    actEditStation->addItem(PopupMenu, "mnuEditStationPopup", tr("Edit Station..."));
+    actDeleteStation->addItem(PopupMenu, "mnuDeleteStationPopup", tr("Delete Station"));
     addSeparator(PopupMenu, "N6");
-    actFavorite->addItem(PopupMenu, "AddToFavorites1", "Add To Favorites");
+    actFavorite->addItem(PopupMenu, "AddToFavorites1", tr("Add To Favorites"));
 
     FavoritesPopupMenu = makeMenu(QStringLiteral("FavoritesPopupMenu"), this);
-    actDeleteFavorite->addItem(FavoritesPopupMenu, "DeleteFromFavorites1", "Delete From Favorites");
+    actDeleteFavorite->addItem(FavoritesPopupMenu, "DeleteFromFavorites1",
+                               tr("Delete From Favorites"));
 
     // The names readers give the menus: a button's menu is named as the button.
     for (const auto& [menu, button] :
@@ -216,31 +218,31 @@ void TfrmMain::buildMenus() {
           std::pair{UpdateMenu, menuUpdate}, std::pair{BonusesMenu, menuBonuses},
           std::pair{HelpMenu, menuHelp}})
         menu->setAccessibleName(button->hint());
-    Record1->setAccessibleName(QStringLiteral("Record"));
-    PopupMenu->setAccessibleName(QStringLiteral("Channels"));
-    FavoritesPopupMenu->setAccessibleName(QStringLiteral("Favourites"));
+    Record1->setAccessibleName(tr("Record"));
+    PopupMenu->setAccessibleName(tr("Channels"));
+    FavoritesPopupMenu->setAccessibleName(tr("Favourites"));
 }
 
 void TfrmMain::buildSleepTimerMenu() {
-    QMenu* menu = StationsMenu->addMenu(QStringLiteral("Sleep &Timer"));
+    QMenu* menu = StationsMenu->addMenu(tr("Sleep &Timer"));
     menu->setObjectName(QStringLiteral("SleepTimer1"));
     menu->menuAction()->setObjectName(QStringLiteral("SleepTimer1"));
-    menu->setAccessibleName(QStringLiteral("Sleep Timer"));
+    menu->setAccessibleName(tr("Sleep Timer"));
     SleepTimer* timer = &sleepTimer();
     for (const int minutes : {15, 30, 45, 60, 90}) {
-        QAction* item = menu->addAction(QStringLiteral("%1 minutes").arg(minutes));
+        QAction* item = menu->addAction(tr("%1 minutes").arg(minutes));
         item->setObjectName(QStringLiteral("SleepIn%1").arg(minutes));
         connect(item, &QAction::triggered, timer, [timer, minutes] { timer->setMinutes(minutes); });
     }
-    QAction* programmeEnd = menu->addAction(QStringLiteral("At the end of this programme"));
+    QAction* programmeEnd = menu->addAction(tr("At the end of this programme"));
     programmeEnd->setObjectName(QStringLiteral("SleepAtProgrammeEnd"));
     connect(programmeEnd, &QAction::triggered, timer, &SleepTimer::setToProgrammeEnd);
     addSeparator(menu, "SleepTimerSeparator");
-    QAction* recordingToo = menu->addAction(QStringLiteral("Stop recording too"));
+    QAction* recordingToo = menu->addAction(tr("Stop recording too"));
     recordingToo->setObjectName(QStringLiteral("SleepStopsRecording"));
     recordingToo->setCheckable(true);
     connect(recordingToo, &QAction::toggled, timer, &SleepTimer::setStopsRecording);
-    QAction* off = menu->addAction(QStringLiteral("Off"));
+    QAction* off = menu->addAction(tr("Off"));
     off->setObjectName(QStringLiteral("SleepOff"));
     connect(off, &QAction::triggered, timer, &SleepTimer::cancel);
     // The programme's end only where the guide knows it; Off only while set.
@@ -337,13 +339,12 @@ void TfrmMain::StationsMenuPopup() {
 
 void TfrmMain::ScanforAvailableChannels1Click() {
     const bool confirmed = m_services.dialogs.confirm(
-        QStringLiteral("Confirm Scan"),
-        QStringLiteral(
-            "Please note that scanning for new channels should be performed regularly. However, "
-            "the scan operation might take a few minutes. If you choose to continue scanning "
-            "for channels, the program will close and a special program will be executed, that "
-            "will check for all the available channels. Are you sure you want to continue with "
-            "the scan?"),
+        tr("Confirm Scan"),
+        tr("Please note that scanning for new channels should be performed regularly. However, "
+           "the scan operation might take a few minutes. If you choose to continue scanning "
+           "for channels, the program will close and a special program will be executed, that "
+           "will check for all the available channels. Are you sure you want to continue with "
+           "the scan?"),
         Dialogs::Icon::Question);
     if (!confirmed)
         return;

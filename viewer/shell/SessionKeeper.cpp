@@ -27,7 +27,7 @@ bool isStation(const TItem* record, int id) {
 SessionKeeper::SessionKeeper(TfrmMain& window, QString filePath, QMenu* viewMenu)
     : QObject(&window), m_window(window), m_filePath(std::move(filePath)),
       m_remembered(ReadViewerSession(IniFile(m_filePath))) {
-    m_resume = viewMenu->addAction(QStringLiteral("Resume Last Channel at Start"));
+    m_resume = viewMenu->addAction(tr("Resume Last Channel at Start"));
     m_resume->setObjectName(QStringLiteral("ResumeLastChannel1"));
     m_resume->setCheckable(true);
     m_resume->setChecked(m_remembered.resumeLastChannel);

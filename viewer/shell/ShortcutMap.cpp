@@ -49,8 +49,8 @@ void ShortcutMap::add(const QList<QKeySequence>& keys, const QString& text, Wher
     }
     for (TCIPYButton* button : buttons)
         button->setKeyText(keyText(keys));
-    m_shortcuts << Shortcut{
-        keys, text, where == Where::Lists ? QStringLiteral("in the channel list") : QString()};
+    m_shortcuts << Shortcut{keys, text,
+                            where == Where::Lists ? tr("in the channel list") : QString()};
 }
 
 void ShortcutMap::addListed(const QList<QKeySequence>& keys, const QString& text,

@@ -7,6 +7,7 @@
 #include "uGlobals.h"
 #include "uMain.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 namespace {
@@ -16,15 +17,18 @@ QString SettingsNotSavedText(ChannelDatabase::WriteBackResult::Outcome channels)
     using Outcome = ChannelDatabase::WriteBackResult::Outcome;
     switch (channels) {
     case Outcome::Saved:
-        return QStringLiteral("The channels were saved, but some settings were not: %s");
+        return QCoreApplication::translate(
+            "TfrmMain", "The channels were saved, but some settings were not: %s");
     case Outcome::NoDatabase:
-        return QStringLiteral("No channel database was open, so no channels were saved. Some "
-                              "settings were not saved either: %s");
+        return QCoreApplication::translate(
+            "TfrmMain", "No channel database was open, so no channels were saved. Some "
+                        "settings were not saved either: %s");
     case Outcome::NothingToSave:
     case Outcome::NotSaved: // told apart above
         break;
     }
-    return QStringLiteral("The channels had no changes to save. Some settings were not saved: %s");
+    return QCoreApplication::translate(
+        "TfrmMain", "The channels had no changes to save. Some settings were not saved: %s");
 }
 
 } // namespace
@@ -73,7 +77,7 @@ void TfrmMain::FormDestroy() {
 
     if (!notSaved.isEmpty()) {
         if (!settingsNotSaved.isEmpty())
-            notSaved += QStringLiteral("\n\nThe settings were not saved either: ") +
+            notSaved += tr("\n\nThe settings were not saved either: ") +
                         settingsNotSaved.join(QStringLiteral("; "));
         throw std::runtime_error(notSaved.toStdString());
     }

@@ -24,6 +24,7 @@
 #include "TvGuide.h"
 #include "uMain.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QLabel>
 #include <QUrl>
@@ -70,7 +71,8 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
                                    return player->nowPlaying()->station();
                                const TItem* station = stations->SelectedStation();
                                return station ? station->Name
-                                              : QStringLiteral("Channel is playing...");
+                                              : QCoreApplication::translate(
+                                                    "ViewerParts", "Channel is playing...");
                            },
                            [player] { return player->playingHeaders(); }},
         services.dialogs, clock, services.programFolder);
@@ -202,12 +204,14 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
 
     // The screen stays on while a video plays, the computer awake while it
     // records; sound alone holds neither.
-    auto* screenAwake = new ScreenAwakeHold(QDBusConnection::sessionBus(), kApplicationName,
-                                            QStringLiteral("Playing a video"), &window);
+    auto* screenAwake =
+        new ScreenAwakeHold(QDBusConnection::sessionBus(), kApplicationName,
+                            QCoreApplication::translate("ViewerParts", "Playing a video"), &window);
     QObject::connect(player, &Playback::stateChanged, screenAwake,
                      [screenAwake, player] { screenAwake->setHeld(player->videoPlays()); });
-    auto* awake = new SleepHold(QDBusConnection::systemBus(), kApplicationName,
-                                QStringLiteral("Recording a channel"), &window);
+    auto* awake =
+        new SleepHold(QDBusConnection::systemBus(), kApplicationName,
+                      QCoreApplication::translate("ViewerParts", "Recording a channel"), &window);
     QObject::connect(recording.get(), &Recordings::recordingChanged, awake, &SleepHold::setHeld);
 }
 

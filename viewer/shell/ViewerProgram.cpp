@@ -10,6 +10,7 @@
 #include "uGlobals.h"
 #include "uMain.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 int RunViewer(Application& app, const ViewerServices& services,
@@ -45,9 +46,10 @@ int RunViewer(Application& app, const ViewerServices& services,
         if (saved)
             services.shell.startProgram(QStringLiteral("sweeper"), {});
         else
-            ShowMessage(QStringLiteral("The channel scan was not started: the channel database "
-                                       "could not be saved, and the scan would have undone this "
-                                       "session's changes."));
+            ShowMessage(QCoreApplication::translate(
+                "ViewerProgram", "The channel scan was not started: the channel database "
+                                 "could not be saved, and the scan would have undone this "
+                                 "session's changes."));
     }
     return result;
 }

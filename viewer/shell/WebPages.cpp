@@ -14,7 +14,7 @@
 
 void TfrmMain::openInBrowser(const QString& address) {
     m_services.shell.openUrl(address, [address](const QString& reason) {
-        ShowError(QStringLiteral("The page \"%1\" could not be opened: %2.").arg(address, reason));
+        ShowError(tr("The page \"%1\" could not be opened: %2.").arg(address, reason));
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 Dialogs* g_dialogs = nullptr;
@@ -28,20 +30,21 @@ Dialogs& CurrentDialogs() {
 }
 
 void ShowError(const QString& message, const QStringList& args) {
-    CurrentDialogs().message(QStringLiteral("Error"), SubstituteArgs(message, args),
-                             Dialogs::Icon::Error);
+    CurrentDialogs().message(QCoreApplication::translate("MessageBoxes", "Error"),
+                             SubstituteArgs(message, args), Dialogs::Icon::Error);
 }
 
 void ShowInfo(const QString& message, const QStringList& args) {
-    CurrentDialogs().message(QStringLiteral("Information"), SubstituteArgs(message, args),
-                             Dialogs::Icon::Information);
+    CurrentDialogs().message(QCoreApplication::translate("MessageBoxes", "Information"),
+                             SubstituteArgs(message, args), Dialogs::Icon::Information);
 }
 
 bool AskConfirm(const QString& message, const QStringList& args) {
-    return CurrentDialogs().confirm(QStringLiteral("Confirm"), SubstituteArgs(message, args),
-                                    Dialogs::Icon::Question);
+    return CurrentDialogs().confirm(QCoreApplication::translate("MessageBoxes", "Confirm"),
+                                    SubstituteArgs(message, args), Dialogs::Icon::Question);
 }
 
 void ShowMessage(const QString& text) {
-    CurrentDialogs().message(QStringLiteral("Orvanta"), text, Dialogs::Icon::None);
+    CurrentDialogs().message(QCoreApplication::translate("MessageBoxes", "Orvanta"), text,
+                             Dialogs::Icon::None);
 }

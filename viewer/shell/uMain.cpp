@@ -43,7 +43,7 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     : QWidget(parent), m_services(services) {
     InitViewerResources();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Orvanta"));
+    setWindowTitle(tr("Orvanta"));
     setWindowIcon(QIcon(QStringLiteral(":/images/orvanta.svg")));
     SetDialogs(m_services.dialogs);
     for (const char* picture :
@@ -121,7 +121,7 @@ SleepTimer& TfrmMain::sleepTimer() const {
 void TfrmMain::buildTrayIcon() {
     CoolTrayIcon = new QSystemTrayIcon(windowIcon(), this);
     CoolTrayIcon->setObjectName(QStringLiteral("CoolTrayIcon"));
-    CoolTrayIcon->setToolTip(QStringLiteral("Orvanta"));
+    CoolTrayIcon->setToolTip(tr("Orvanta"));
     // StatusNotifierItem trays (most Linux desktops) report a click on the
     // icon only as Trigger, never as a double click.
     connect(CoolTrayIcon, &QSystemTrayIcon::activated, this,
@@ -132,9 +132,9 @@ void TfrmMain::buildTrayIcon() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("TrayMenu"));
     menu->setStyleSheet(MenuStyleSheet());
-    menu->setAccessibleName(QStringLiteral("Orvanta"));
-    menu->addAction(QStringLiteral("Show Orvanta"), this, &TfrmMain::CoolTrayIconDblClick);
-    menu->addAction(QStringLiteral("Exit"), this, &TfrmMain::actExitExecute);
+    menu->setAccessibleName(tr("Orvanta"));
+    menu->addAction(tr("Show Orvanta"), this, &TfrmMain::CoolTrayIconDblClick);
+    menu->addAction(tr("Exit"), this, &TfrmMain::actExitExecute);
     CoolTrayIcon->setContextMenu(menu);
     CoolTrayIcon->show();
 }

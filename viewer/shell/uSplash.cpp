@@ -12,7 +12,7 @@ TfmSplash::TfmSplash(QWidget* owner)
     setFixedSize(300, 300);
     auto* picture = new QLabel(this);
     picture->setPixmap(QPixmap(QStringLiteral(":/images/splash.svg")).scaled(size()));
-    picture->setAccessibleName(QStringLiteral("Orvanta"));
+    picture->setAccessibleName(tr("Orvanta"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picture);

@@ -11,7 +11,7 @@ TAboutForm::TAboutForm(QWidget* owner)
     setObjectName(QStringLiteral("AboutForm"));
     setFixedSize(299, 300);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("About Orvanta"));
+    Image1->setAccessibleName(tr("About Orvanta"));
     Image1->setPixmap(QPixmap(QStringLiteral(":/images/about.svg")).scaled(size()));
     new ClickFilter(Image1, [this] { Image1Click(); });
     auto* layout = new QVBoxLayout(this);

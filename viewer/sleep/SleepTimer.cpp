@@ -69,7 +69,7 @@ void SleepTimer::tick() {
     QString shown;
     if (leftMs > 0) {
         const qint64 minutes = (leftMs + 59999) / 60000;
-        shown = QStringLiteral("Sleep in %1 min").arg(minutes);
+        shown = tr("Sleep in %1 min").arg(minutes);
     } else {
         const double loudness = 1.0 + double(leftMs) / (FadeSeconds * 1000.0);
         if (loudness <= 0.0) {
@@ -82,7 +82,7 @@ void SleepTimer::tick() {
             return;
         }
         m_tick.setInterval(kFadeStepMs);
-        shown = QStringLiteral("Sleep: fading out");
+        shown = tr("Sleep: fading out");
         emit fading(loudness);
     }
     if (shown != m_shown) {
