@@ -7,6 +7,7 @@
 #include "Settings.h"
 #include "Shell.h"
 #include "TempFolder.h"
+#include "Translations.h"
 #include "UnattendedScan.h"
 #include "UserDatabase.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         Application::UseNoScreen();
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Scan For Channels"));
+    InstallTranslations(ProgramFolder() + QStringLiteral("translations"));
     app.setErrorHandler([](const QString&) {}); // errors outside the scan end quietly
 
     static UnattendedDialogs noOne;

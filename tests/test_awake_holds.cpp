@@ -12,8 +12,11 @@
 #include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
+#include <QProcess>
 #include <QTreeWidget>
 #include <fcntl.h>
+#include <csignal>
+#include <cstdio>
 #include <poll.h>
 #include <unistd.h>
 
@@ -24,6 +27,10 @@ namespace {
 
 constexpr int kWait = 20000;
 const QString kRecorder = QStringLiteral(ORVANTA_PROGRAM_DIR "/Plugins/vlc");
+// Run as its own child with this argument, the test holds sleep off, starts
+// a program of its own as the viewer starts the recorder, says so and waits
+// to be killed.
+constexpr char kHoldAndWait[] = "--hold-sleep-and-wait";
 
 } // namespace
 
@@ -184,6 +191,25 @@ private slots:
         QCOMPARE(logind.calls.size(), 1);
     }
 
+    // A program killed outright holds nothing: its descriptor closes with
+    // it, and no program it started keeps a copy.
+    void aKilledProgramHoldsNothing() {
+        QDBusConnection system = m_system.connect("logind-killed");
+        LogindStandIn logind;
+        QVERIFY(system.registerObject("/org/freedesktop/login1", &logind,
+                                      QDBusConnection::ExportAllSlots));
+        QVERIFY(system.registerService("org.freedesktop.login1"));
+        QProcess holder;
+        holder.start(QCoreApplication::applicationFilePath(), {kHoldAndWait});
+        QVERIFY(holder.waitForReadyRead(kWait));
+        QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("held"));
+        QCOMPARE(logind.openHolds(), 1);
+        ::kill(pid_t(holder.processId()), SIGKILL);
+        QVERIFY(holder.waitForFinished(kWait));
+        QTRY_COMPARE_WITH_TIMEOUT(logind.openHolds(), 0, kWait);
+        QVERIFY(system.unregisterService("org.freedesktop.login1"));
+    }
+
     // Without a screen saver on the bus the portal is asked; a hold given
     // back closes the portal's request. Nothing on the bus: nothing held,
     // and no harm.
@@ -218,6 +244,25 @@ private slots:
     }
 };
 
-ORVANTA_TEST_MAIN(TestAwakeHolds)
+int HoldSleepAndWait(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    SleepHold hold(QDBusConnection::systemBus(), "Orvanta", "Recording a channel");
+    hold.setHeld(true);
+    if (!QTest::qWaitFor([&hold] { return hold.granted(); }, kWait))
+        return 1;
+    // Outlives this process: it must not keep the hold.
+    QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("30")});
+    std::puts("held");
+    std::fflush(stdout);
+    return app.exec();
+}
+
+int main(int argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], kHoldAndWait) == 0)
+        return HoldSleepAndWait(argc, argv);
+    TestApplication app(argc, argv);
+    TestAwakeHolds test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "test_awake_holds.moc"

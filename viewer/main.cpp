@@ -8,6 +8,7 @@
 #include "PlaylistMenu.h"
 #include "Shell.h"
 #include "TempFolder.h"
+#include "Translations.h"
 #include "UserDatabase.h"
 #include "shell/ViewerProgram.h"
 #include "shell/uGlobals.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window with the installed desktop entry.
     Application::setDesktopFileName(QStringLiteral("org.orvanta.Orvanta"));
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses any other
+    // The user's language, before the first text is made.
+    InstallTranslations(ProgramFolder() + QStringLiteral("translations"));
 
     // A maintainer runs a developer command with --run; users start it plain.
     QCommandLineParser options;

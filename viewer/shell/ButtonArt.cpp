@@ -88,11 +88,24 @@ ButtonPictures GlyphButtonPictures(QSize size, const QString& glyph) {
     });
 }
 
+namespace {
+
+QFont CaptionFont() {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+int CaptionWidth(const QString& caption) {
+    constexpr int kMargins = 10; // the face's edge on either side, and some air
+    return QFontMetrics(CaptionFont()).size(Qt::TextShowMnemonic, caption).width() + kMargins;
+}
+
 ButtonPictures CaptionButtonPictures(QSize size, const QString& caption, QColor textColour) {
     return drawAllFaces(size, [caption, textColour](QPainter& painter, QRectF area, QColor ink) {
-        QFont font = QApplication::font();
-        font.setBold(true);
-        painter.setFont(font);
+        painter.setFont(CaptionFont());
         painter.setPen(ink == Qt::white ? textColour : ink);
         painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
     });

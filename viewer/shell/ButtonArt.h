@@ -12,6 +12,8 @@
 
 // A button showing a picture from the resources (an SVG glyph).
 ButtonPictures GlyphButtonPictures(QSize size, const QString& glyph);
+// The width a caption button needs to show `caption` whole.
+int CaptionWidth(const QString& caption);
 // A button showing a caption in the window's font; an "&" underlines the
 // letter after it.
 ButtonPictures CaptionButtonPictures(QSize size, const QString& caption,

@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -115,13 +116,23 @@ void TfrmMain::buildTopBar(QWidget* parent) {
     TopPanel->setFixedHeight(38);
     TopPanel->setPictures(art("topbar-left.svg"), art("topbar-middle.svg"),
                           art("topbar-right.svg"));
-    menuFile = captionButton("menuFile", tr("&File"), {7, 5, 40, 29}, TopPanel);
-    menuView = captionButton("menuView", tr("&View"), {49, 5, 44, 29}, TopPanel);
-    menuStations = captionButton("menuStations", tr("&Stations"), {95, 7, 60, 27}, TopPanel);
-    menuFavourites = captionButton("menuFavourites", tr("F&avourites"), {157, 6, 72, 28}, TopPanel);
-    menuUpdate = captionButton("menuUpdate", tr("&Update"), {231, 5, 58, 29}, TopPanel);
-    menuBonuses = captionButton("menuBonuses", tr("&Bonuses"), {292, 4, 66, 30}, TopPanel);
-    menuHelp = captionButton("menuHelp", tr("&Help"), {361, 6, 42, 28}, TopPanel);
+    // Each button where the artwork puts it, moved right and widened where a
+    // translated caption needs more room.
+    int right = 0;
+    const auto menuButton = [this, &right](const char* name, const QString& caption,
+                                           QRect place) {
+        place.moveLeft(std::max(place.left(), right + 2));
+        place.setWidth(std::max(place.width(), CaptionWidth(caption)));
+        right = place.right() + 1;
+        return captionButton(QLatin1String(name), caption, place, TopPanel);
+    };
+    menuFile = menuButton("menuFile", tr("&File"), {7, 5, 40, 29});
+    menuView = menuButton("menuView", tr("&View"), {49, 5, 44, 29});
+    menuStations = menuButton("menuStations", tr("&Stations"), {95, 7, 60, 27});
+    menuFavourites = menuButton("menuFavourites", tr("F&avourites"), {157, 6, 72, 28});
+    menuUpdate = menuButton("menuUpdate", tr("&Update"), {231, 5, 58, 29});
+    menuBonuses = menuButton("menuBonuses", tr("&Bonuses"), {292, 4, 66, 30});
+    menuHelp = menuButton("menuHelp", tr("&Help"), {361, 6, 42, 28});
 }
 
 void TfrmMain::buildLeftColumn(QWidget* parent) {

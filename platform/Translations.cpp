@@ -1,0 +1,43 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+QStringList ShippedLanguages() {
+    return {QStringLiteral("de"), QStringLiteral("fr")};
+}
+
+QString ChosenLanguage(const QStringList& uiLanguages) {
+    for (const QString& wanted : uiLanguages) {
+        const QString language = wanted.section(QLatin1Char('-'), 0, 0)
+                                     .section(QLatin1Char('_'), 0, 0)
+                                     .toLower();
+        if (language == QLatin1String("en") || language == QLatin1String("c"))
+            return {}; // English is what the programs speak already
+        if (ShippedLanguages().contains(language))
+            return language;
+    }
+    return {};
+}
+
+QString InstallTranslations(const QString& folder, const QLocale& locale) {
+    const QString language = ChosenLanguage(locale.uiLanguages());
+    if (language.isEmpty())
+        return {};
+    auto* own = new QTranslator(QCoreApplication::instance());
+    if (!own->load(QStringLiteral("orvanta_") + language, folder)) {
+        delete own;
+        return {};
+    }
+    QCoreApplication::installTranslator(own);
+    // The buttons and boxes Qt draws itself, where Debian's Qt translations
+    // are installed.
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    return language;
+}
