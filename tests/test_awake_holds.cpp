@@ -13,6 +13,7 @@
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <fcntl.h>
 #include <csignal>
@@ -163,6 +164,10 @@ private slots:
         QVERIFY(system.registerObject("/org/freedesktop/login1", &logind,
                                       QDBusConnection::ExportAllSlots));
         QVERIFY(system.registerService("org.freedesktop.login1"));
+        const auto leave = qScopeGuard([&] {
+            desktop.unregisterService("org.freedesktop.ScreenSaver");
+            system.unregisterService("org.freedesktop.login1");
+        });
 
         ViewerFixture viewer;
         MakeEncipheredDatabase(viewer.datPath(), {"Film;;TV;;" + m_server.wmvUrl() + ";;UK",
@@ -187,7 +192,8 @@ private slots:
         play(window, "Film");
         QTRY_COMPARE_WITH_TIMEOUT(screenSaver.calls.size(), 3, kWait);
         viewer.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(screenSaver.calls.value(3), "UnInhibit 42", kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(screenSaver.calls.value(3) == "UnInhibit 42",
+                                  qPrintable(screenSaver.calls.join(", ")), kWait);
         QCOMPARE(logind.calls.size(), 1);
     }
 
@@ -201,8 +207,9 @@ private slots:
         QVERIFY(system.registerService("org.freedesktop.login1"));
         QProcess holder;
         holder.start(QCoreApplication::applicationFilePath(), {kHoldAndWait});
-        QVERIFY(holder.waitForReadyRead(kWait));
-        QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("held"));
+        // Waited for with the events going: the stand-in answers from here.
+        QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine(), kWait);
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
         QCOMPARE(logind.openHolds(), 1);
         ::kill(pid_t(holder.processId()), SIGKILL);
         QVERIFY(holder.waitForFinished(kWait));

@@ -5,6 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QVariantMap>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,11 @@ ScreenAwakeHold::ScreenAwakeHold(QDBusConnection bus, QString application, QStri
       m_reason(std::move(reason)) {}
 
 ScreenAwakeHold::~ScreenAwakeHold() {
+    // A hold granted while the viewer closes is given back all the same.
+    if (m_asking != Asked::Nothing) {
+        m_answer->waitForFinished();
+        take(*m_answer);
+    }
     if (granted())
         release(true);
 }
@@ -40,50 +46,56 @@ void ScreenAwakeHold::setHeld(bool held) {
 }
 
 void ScreenAwakeHold::follow() {
-    if (m_asking)
+    if (m_asking != Asked::Nothing)
         return; // the answer under way follows the wish as it is then
     if (m_wanted && !granted())
-        askScreenSaver();
+        ask(Asked::ScreenSaver);
     else if (!m_wanted && granted())
         release(false);
 }
 
-void ScreenAwakeHold::askScreenSaver() {
+void ScreenAwakeHold::ask(Asked whom) {
     if (!m_bus.isConnected())
         return;
-    m_asking = true;
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kScreenSaver, kScreenSaverPath, kScreenSaver, "Inhibit");
-    call << m_application << m_reason;
-    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kAnswerMs), this);
+    QDBusMessage call;
+    if (whom == Asked::ScreenSaver) {
+        call = QDBusMessage::createMethodCall(kScreenSaver, kScreenSaverPath, kScreenSaver,
+                                              QStringLiteral("Inhibit"));
+        call << m_application << m_reason;
+    } else {
+        call = QDBusMessage::createMethodCall(kPortal, kPortalPath, kPortalInhibit,
+                                              QStringLiteral("Inhibit"));
+        call << QString() << kPortalIdle << QVariantMap{{QStringLiteral("reason"), m_reason}};
+    }
+    m_asking = whom;
+    m_answer = m_bus.asyncCall(call, kAnswerMs);
+    auto* answer = new QDBusPendingCallWatcher(*m_answer, this);
     connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer] {
         answer->deleteLater();
-        const QDBusPendingReply<uint> reply = *answer;
-        if (reply.isError()) {
-            askPortal();
-            return;
-        }
-        m_asking = false;
-        m_cookie = reply.value();
-        m_screenSaverHolds = true;
-        follow();
+        const Asked asked = m_asking;
+        if (take(*answer))
+            follow();
+        else if (asked == Asked::ScreenSaver)
+            ask(Asked::Portal); // no screen saver of its own on this desktop
+        // Neither: nothing here keeps the screen on; asked again next time.
     });
 }
 
-void ScreenAwakeHold::askPortal() {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kPortal, kPortalPath, kPortalInhibit, "Inhibit");
-    call << QString() << kPortalIdle << QVariantMap{{QStringLiteral("reason"), m_reason}};
-    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kAnswerMs), this);
-    connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer] {
-        answer->deleteLater();
-        m_asking = false;
-        const QDBusPendingReply<QDBusObjectPath> reply = *answer;
+bool ScreenAwakeHold::take(const QDBusPendingCall& answer) {
+    const Asked asked = std::exchange(m_asking, Asked::Nothing);
+    if (asked == Asked::ScreenSaver) {
+        const QDBusPendingReply<uint> reply = answer;
         if (reply.isError())
-            return; // nothing on this desktop keeps the screen on; asked again next time
+            return false;
+        m_cookie = reply.value();
+        m_screenSaverHolds = true;
+    } else if (asked == Asked::Portal) {
+        const QDBusPendingReply<QDBusObjectPath> reply = answer;
+        if (reply.isError())
+            return false;
         m_portalRequest = reply.value().path();
-        follow();
-    });
+    }
+    return true;
 }
 
 void ScreenAwakeHold::release(bool wait) {

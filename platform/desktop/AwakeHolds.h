@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusPendingCall>
 #include <QDBusUnixFileDescriptor>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 // Holds the screen saver off while held: asked of the desktop's screen saver
 // (org.freedesktop.ScreenSaver), or of the desktop portal where no screen
@@ -21,16 +23,20 @@ public:
     bool granted() const { return m_screenSaverHolds || !m_portalRequest.isEmpty(); }
 
 private:
+    enum class Asked { Nothing, ScreenSaver, Portal };
+
     void follow();
-    void askScreenSaver();
-    void askPortal();
+    void ask(Asked whom);
+    // The answer to the ask under way; false when it was refused.
+    bool take(const QDBusPendingCall& answer);
     void release(bool wait);
 
     QDBusConnection m_bus;
     QString m_application;
     QString m_reason;
     bool m_wanted = false;
-    bool m_asking = false;
+    Asked m_asking = Asked::Nothing;
+    std::optional<QDBusPendingCall> m_answer; // to the ask under way
     bool m_screenSaverHolds = false;
     uint m_cookie = 0;       // the screen saver's
     QString m_portalRequest; // the portal's, as an object path
