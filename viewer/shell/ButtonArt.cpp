@@ -99,8 +99,8 @@ QFont CaptionFont() {
 } // namespace
 
 int CaptionWidth(const QString& caption) {
-    constexpr int kMargins = 10; // the face's edge on either side, and some air
-    return QFontMetrics(CaptionFont()).size(Qt::TextShowMnemonic, caption).width() + kMargins;
+    // As tight as the artwork sets its own captions.
+    return QFontMetrics(CaptionFont()).size(Qt::TextShowMnemonic, caption).width();
 }
 
 ButtonPictures CaptionButtonPictures(QSize size, const QString& caption, QColor textColour) {

@@ -81,6 +81,16 @@ QTreeWidget* channelTree(const QString& name, const QString& caption) {
     return tree;
 }
 
+// Where a caption button of a row goes: where the artwork puts it, moved
+// right past the button before it and widened where a translated caption
+// needs more room.
+QRect FitCaption(QRect place, const QString& caption, int& rightOfPrevious) {
+    place.moveLeft(std::max(place.left(), rightOfPrevious + 2));
+    place.setWidth(std::max(place.width(), CaptionWidth(caption)));
+    rightOfPrevious = place.right() + 1;
+    return place;
+}
+
 QLabel* label(const QString& name, const QString& text, QWidget* parent) {
     return named(new QLabel(text, parent), name);
 }
@@ -116,15 +126,11 @@ void TfrmMain::buildTopBar(QWidget* parent) {
     TopPanel->setFixedHeight(38);
     TopPanel->setPictures(art("topbar-left.svg"), art("topbar-middle.svg"),
                           art("topbar-right.svg"));
-    // Each button where the artwork puts it, moved right and widened where a
-    // translated caption needs more room.
     int right = 0;
     const auto menuButton = [this, &right](const char* name, const QString& caption,
                                            QRect place) {
-        place.moveLeft(std::max(place.left(), right + 2));
-        place.setWidth(std::max(place.width(), CaptionWidth(caption)));
-        right = place.right() + 1;
-        return captionButton(QLatin1String(name), caption, place, TopPanel);
+        return captionButton(QLatin1String(name), caption, FitCaption(place, caption, right),
+                             TopPanel);
     };
     menuFile = menuButton("menuFile", tr("&File"), {7, 5, 40, 29});
     menuView = menuButton("menuView", tr("&View"), {49, 5, 44, 29});
@@ -151,6 +157,14 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
     Panel9 = picturePanel(QStringLiteral("Panel9"), pnlLeft);
     Panel9->setFixedHeight(22);
     Panel9->setPicture(art("panel9.svg"));
+    // The strip's title is text, not part of its picture, so it can be translated.
+    QLabel* channelsTitle = label(QStringLiteral("lblChannelsTitle"), tr("Channels"), Panel9);
+    QFont bold = channelsTitle->font();
+    bold.setBold(true);
+    channelsTitle->setFont(bold);
+    auto* title = new QHBoxLayout(Panel9);
+    title->setContentsMargins(8, 0, 8, 0);
+    title->addWidget(channelsTitle);
 
     Panel1 = plainPanel(QStringLiteral("Panel1"), pnlLeft);
     for (const auto& [name, picture, edges, size] :
@@ -197,16 +211,21 @@ void TfrmMain::buildLeftColumn(QWidget* parent) {
         {QT_TR_NOOP("Category:"), "lblCategory", &lblCategory, true},
         {QT_TR_NOOP("Bitrate:"), "lblBitrate", &lblBitrate, true},
         {QT_TR_NOOP("Comment:"), "lblComment", &lblComment, false}};
+    // The captions' column as wide as the artwork has it, or as a translated
+    // caption needs.
+    int captionWidth = 60;
+    for (const auto& [caption, name, target, shown] : details)
+        captionWidth = std::max(captionWidth, fontMetrics().horizontalAdvance(tr(caption)));
     int top = 28;
     for (const auto& [caption, name, target, shown] : details) {
         const QString shownCaption = tr(caption);
         QLabel* captionLabel = label({}, shownCaption, pnlStationInfo);
-        captionLabel->setGeometry(9, top, 60, 16);
+        captionLabel->setGeometry(9, top, captionWidth, 16);
         captionLabel->setVisible(shown);
         *target = label(QLatin1String(name), tr("N/A"), pnlStationInfo);
         (*target)->setTextFormat(Qt::PlainText); // a station's texts, never markup
         ReadWithCaption(*target, shownCaption);
-        (*target)->setGeometry(70, top, 147, 16);
+        (*target)->setGeometry(10 + captionWidth, top, 207 - captionWidth, 16);
         (*target)->setVisible(shown);
         if (shown)
             top += 16;
@@ -300,10 +319,13 @@ void TfrmMain::buildBottomBar(QWidget* parent) {
     btnNowPlaying->setCheckable(true);
     btnOnDemand->setCheckable(true);
     const QColor buttonText(128, 255, 255);
-    Button5 =
-        captionButton("Button5", tr("< Previous Channel"), {16, 16, 137, 27}, Panel11, buttonText);
-    Button6 =
-        captionButton("Button6", tr("Next Channel >"), {160, 16, 137, 27}, Panel11, buttonText);
+    int right = 0;
+    const QString previous = tr("< Previous Channel");
+    Button5 = captionButton("Button5", previous, FitCaption({16, 16, 137, 27}, previous, right),
+                            Panel11, buttonText);
+    const QString next = tr("Next Channel >");
+    Button6 = captionButton("Button6", next, FitCaption({160, 16, 137, 27}, next, right), Panel11,
+                            buttonText);
 
     pnlControls = plainPanel(QStringLiteral("pnlControls"), Panel11);
     pnlControls->resize(367, 55);
