@@ -127,20 +127,18 @@ private:
     QList<int> m_readEnds;
 };
 
+// Puts `standIn` on `bus` as the service `name` serves it at `path`.
+bool Serve(QDBusConnection& bus, const QString& name, const QString& path, QObject* standIn) {
+    return bus.registerObject(path, standIn, QDBusConnection::ExportAllSlots) &&
+           bus.registerService(name);
+}
+
 class TestAwakeHolds : public QObject {
     Q_OBJECT
 
     StreamServer m_server{QStringLiteral(ORVANTA_TEST_MEDIA_DIR)};
     PrivateSessionBus m_session;
     PrivateSessionBus m_system; // stands in for the system bus
-
-    void play(TfrmMain& window, const QString& name) {
-        window.tvStations->setCurrentItem(
-            window.tvStations->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0));
-        window.lists().tvStationsDblClick();
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(),
-                                  int(TWindowsMediaPlayer::wmppsPlaying), kWait);
-    }
 
 private slots:
     void initTestCase() {
@@ -156,14 +154,11 @@ private slots:
     void aVideoKeepsTheScreenOnAndARecordingTheComputer() {
         QDBusConnection desktop = m_session.connect("screensaver");
         ScreenSaverStandIn screenSaver;
-        QVERIFY(desktop.registerObject("/org/freedesktop/ScreenSaver", &screenSaver,
-                                       QDBusConnection::ExportAllSlots));
-        QVERIFY(desktop.registerService("org.freedesktop.ScreenSaver"));
+        QVERIFY(Serve(desktop, "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+                      &screenSaver));
         QDBusConnection system = m_system.connect("logind");
         LogindStandIn logind;
-        QVERIFY(system.registerObject("/org/freedesktop/login1", &logind,
-                                      QDBusConnection::ExportAllSlots));
-        QVERIFY(system.registerService("org.freedesktop.login1"));
+        QVERIFY(Serve(system, "org.freedesktop.login1", "/org/freedesktop/login1", &logind));
         const auto leave = qScopeGuard([&] {
             desktop.unregisterService("org.freedesktop.ScreenSaver");
             system.unregisterService("org.freedesktop.login1");
@@ -176,12 +171,12 @@ private slots:
         TfrmMain& window = viewer.start();
 
         const QString held = "Inhibit Orvanta: Playing a video";
-        play(window, "Film");
+        PlayFromList(window, "Film");
         QTRY_COMPARE_WITH_TIMEOUT(screenSaver.calls, QStringList{held}, kWait);
         window.btnStop->click();
         QTRY_COMPARE_WITH_TIMEOUT(screenSaver.calls, (QStringList{held, "UnInhibit 41"}), kWait);
 
-        play(window, "Live");
+        PlayFromList(window, "Live");
         window.btnRecordShow->click();
         QTRY_COMPARE_WITH_TIMEOUT(logind.openHolds(), 1, kWait);
         QCOMPARE(logind.calls, QStringList{"sleep|Orvanta|Recording a channel|block"});
@@ -189,7 +184,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(logind.openHolds(), 0, kWait);
         QCOMPARE(screenSaver.calls.size(), 2); // sound alone holds the screen saver not
 
-        play(window, "Film");
+        PlayFromList(window, "Film");
         QTRY_COMPARE_WITH_TIMEOUT(screenSaver.calls.size(), 3, kWait);
         viewer.stop();
         QTRY_VERIFY2_WITH_TIMEOUT(screenSaver.calls.value(3) == "UnInhibit 42",
@@ -202,9 +197,7 @@ private slots:
     void aKilledProgramHoldsNothing() {
         QDBusConnection system = m_system.connect("logind-killed");
         LogindStandIn logind;
-        QVERIFY(system.registerObject("/org/freedesktop/login1", &logind,
-                                      QDBusConnection::ExportAllSlots));
-        QVERIFY(system.registerService("org.freedesktop.login1"));
+        QVERIFY(Serve(system, "org.freedesktop.login1", "/org/freedesktop/login1", &logind));
         QProcess holder;
         holder.start(QCoreApplication::applicationFilePath(), {kHoldAndWait});
         // Waited for with the events going: the stand-in answers from here.
@@ -223,9 +216,9 @@ private slots:
     void withoutAScreenSaverThePortalIsAsked() {
         QDBusConnection desktop = m_session.connect("portal");
         PortalStandIn portal(desktop);
-        QVERIFY(desktop.registerObject("/org/freedesktop/portal/desktop", &portal,
-                                       QDBusConnection::ExportAllSlots));
-        QVERIFY(desktop.registerService("org.freedesktop.portal.Desktop"));
+        QVERIFY(
+            Serve(desktop, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                  &portal));
 
         ScreenAwakeHold hold(QDBusConnection::sessionBus(), "Orvanta", "Playing a video");
         hold.setHeld(true);

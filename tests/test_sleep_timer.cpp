@@ -33,14 +33,6 @@ void Choose(const TfrmMain& window, const char* item) {
     action->trigger();
 }
 
-void Play(TfrmMain& window, const QString& name) {
-    window.tvStations->setCurrentItem(
-        window.tvStations->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0));
-    window.lists().tvStationsDblClick();
-    QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(),
-                              int(TWindowsMediaPlayer::wmppsPlaying), kWait);
-}
-
 } // namespace
 
 class TestSleepTimer : public QObject {
@@ -64,7 +56,7 @@ private slots:
         viewer.installRecorder(kRecorder);
         TfrmMain& window = viewer.start();
         QVERIFY(window.lblSleep->isHidden());
-        Play(window, "Live");
+        PlayFromList(window, "Live");
         const double full = window.playback().mediaPlayer()->loudness();
         QVERIFY(full > 0);
         window.btnRecordShow->click();
@@ -93,7 +85,7 @@ private slots:
         QVERIFY(window.recording().isRecording()); // not chosen: it goes on
 
         // Chosen: the recording stops with the sound.
-        Play(window, "Live");
+        PlayFromList(window, "Live");
         SleepMenu(window)->findChild<QAction*>("SleepStopsRecording")->trigger();
         Choose(window, "SleepIn30");
         viewer.clock.at = viewer.clock.at.addSecs(30 * 60 + SleepTimer::FadeSeconds);
@@ -109,7 +101,7 @@ private slots:
         ViewerFixture viewer;
         MakeEncipheredDatabase(viewer.datPath(), {"Live;;Radio;;" + m_server.liveUrl() + ";;UK"});
         TfrmMain& window = viewer.start();
-        Play(window, "Live");
+        PlayFromList(window, "Live");
         const double full = window.playback().mediaPlayer()->loudness();
 
         emit SleepMenu(window)->aboutToShow();
@@ -121,7 +113,7 @@ private slots:
         QVERIFY(window.lblSleep->isHidden());
         QVERIFY(!window.sleepTimer().isSet());
 
-        Play(window, "Live");
+        PlayFromList(window, "Live");
         Choose(window, "SleepIn60");
         viewer.clock.at = viewer.clock.at.addSecs(60 * 60 + 2);
         QTRY_VERIFY_WITH_TIMEOUT(window.playback().mediaPlayer()->loudness() < full, kWait);

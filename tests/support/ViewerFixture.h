@@ -14,18 +14,31 @@
 #include "SettableClock.h"
 #include "Settings.h"
 #include "StationLists.h"
+#include "WindowsMediaPlayer.h"
 #include "WorkingCopy.h"
 #include "uMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
 #include <memory>
 
 // The rows `sql` gives on the viewer's working copy, each as its columns
 // joined with "|".
 inline QStringList QueryRows(const TfrmMain& window, const QString& sql) {
     return QueryRows(window.database().connection().database(), sql);
+}
+
+// Plays the station called `name` from the genre list as a double click
+// does, and waits until it plays.
+inline void PlayFromList(TfrmMain& window, const QString& name, int waitMs = 20000) {
+    window.tvStations->setCurrentItem(
+        window.tvStations->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    window.lists().tvStationsDblClick();
+    QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(),
+                              int(TWindowsMediaPlayer::wmppsPlaying), waitMs);
 }
 
 // A viewer on a program folder and a temporary folder of its own, with
