@@ -61,7 +61,8 @@ int Settings::parallelProbes(QString* problem) {
 }
 
 QString Settings::songSearchUrl() {
-    return value(QStringLiteral("Web/SongSearchUrl"), QStringLiteral("https://duckduckgo.com/?q=%1"));
+    return value(QStringLiteral("Web/SongSearchUrl"),
+                 QStringLiteral("https://duckduckgo.com/?q=%1"));
 }
 
 QStringList Settings::directoryServers() {

@@ -10,9 +10,8 @@ QStringList ShippedLanguages() {
 
 QString ChosenLanguage(const QStringList& uiLanguages) {
     for (const QString& wanted : uiLanguages) {
-        const QString language = wanted.section(QLatin1Char('-'), 0, 0)
-                                     .section(QLatin1Char('_'), 0, 0)
-                                     .toLower();
+        const QString language =
+            wanted.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (language == QLatin1String("en") || language == QLatin1String("c"))
             return {}; // English is what the programs speak already
         if (ShippedLanguages().contains(language))

@@ -15,9 +15,9 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTreeWidget>
-#include <fcntl.h>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -216,9 +216,8 @@ private slots:
     void withoutAScreenSaverThePortalIsAsked() {
         QDBusConnection desktop = m_session.connect("portal");
         PortalStandIn portal(desktop);
-        QVERIFY(
-            Serve(desktop, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
-                  &portal));
+        QVERIFY(Serve(desktop, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                      &portal));
 
         ScreenAwakeHold hold(QDBusConnection::sessionBus(), "Orvanta", "Playing a video");
         hold.setHeld(true);

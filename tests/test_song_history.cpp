@@ -95,7 +95,8 @@ private slots:
     // window from the View menu.
     void theViewerKeepsAndListsTheSongsItHeard() {
         ViewerFixture viewer;
-        MakeEncipheredDatabase(viewer.datPath(), {"Icy Radio;;Radio;;" + m_server.icyUrl() + ";;UK"});
+        MakeEncipheredDatabase(viewer.datPath(),
+                               {"Icy Radio;;Radio;;" + m_server.icyUrl() + ";;UK"});
         {
             TfrmMain& window = viewer.start();
             window.tvStations->setCurrentItem(window.tvStations->findItems(
@@ -115,7 +116,8 @@ private slots:
         QVERIFY2(shown.size() >= 2, qPrintable(shown.join('\n')));
         const QString newest = window.songHistory().songs()[0].song;
         const QString older = window.songHistory().songs()[1].song;
-        QVERIFY(newest.startsWith("The Testers - Song ") && older.startsWith("The Testers - Song "));
+        QVERIFY(newest.startsWith("The Testers - Song ") &&
+                older.startsWith("The Testers - Song "));
         QCOMPARE(shown.mid(0, 2), (QStringList{"Icy Radio: " + newest, "Icy Radio: " + older}));
         QVERIFY(!history->songs->topLevelItem(0)->text(0).isEmpty()); // the time heard
 

@@ -126,8 +126,8 @@ private slots:
         QStringList faults;
         for (const Message& message : messages) {
             if (!message.finished || message.translation.isEmpty())
-                faults << QStringLiteral("not translated: %1: %2").arg(message.context,
-                                                                       message.source);
+                faults << QStringLiteral("not translated: %1: %2")
+                              .arg(message.context, message.source);
             else if (Placeholders(message.source) != Placeholders(message.translation))
                 faults << QStringLiteral("placeholders differ: %1: %2 / %3")
                               .arg(message.context, message.source, message.translation);

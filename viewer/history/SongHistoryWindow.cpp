@@ -62,8 +62,7 @@ SongHistoryWindow::SongHistoryWindow(const SongHistory& history, Shell& shell, D
 
     connect(filter, &QLineEdit::textChanged, this, &SongHistoryWindow::applyFilter);
     // Down goes from the filter into what it left.
-    connect(new QShortcut(QKeySequence(Qt::Key_Down), filter, nullptr, nullptr,
-                          Qt::WidgetShortcut),
+    connect(new QShortcut(QKeySequence(Qt::Key_Down), filter, nullptr, nullptr, Qt::WidgetShortcut),
             &QShortcut::activated, songs, [this] { songs->setFocus(); });
     connect(new QShortcut(QKeySequence::Copy, songs, nullptr, nullptr, Qt::WidgetShortcut),
             &QShortcut::activated, this, &SongHistoryWindow::copyLine);
@@ -84,9 +83,9 @@ void SongHistoryWindow::fill() {
     const QList<SongHeard>& heard = m_history.songs();
     rows.reserve(heard.size());
     for (int i = 0; i < heard.size(); ++i) {
-        auto* row = new QTreeWidgetItem(
-            {locale.toString(heard[i].at.toLocalTime(), QLocale::ShortFormat), heard[i].station,
-             heard[i].song});
+        auto* row =
+            new QTreeWidgetItem({locale.toString(heard[i].at.toLocalTime(), QLocale::ShortFormat),
+                                 heard[i].station, heard[i].song});
         row->setData(0, Qt::UserRole, i);
         row->setToolTip(2, heard[i].song.toHtmlEscaped());
         rows << row;

@@ -18,8 +18,7 @@ QString SongSearchAddress(const QString& search, const QString& song);
 class SongHistoryWindow : public QWidget {
     Q_OBJECT
 public:
-    SongHistoryWindow(const SongHistory& history, Shell& shell, Dialogs& dialogs,
-                      QWidget* parent);
+    SongHistoryWindow(const SongHistory& history, Shell& shell, Dialogs& dialogs, QWidget* parent);
 
     QLineEdit* filter = nullptr;
     QTreeWidget* songs = nullptr;

@@ -127,8 +127,7 @@ void TfrmMain::buildTopBar(QWidget* parent) {
     TopPanel->setPictures(art("topbar-left.svg"), art("topbar-middle.svg"),
                           art("topbar-right.svg"));
     int right = 0;
-    const auto menuButton = [this, &right](const char* name, const QString& caption,
-                                           QRect place) {
+    const auto menuButton = [this, &right](const char* name, const QString& caption, QRect place) {
         return captionButton(QLatin1String(name), caption, FitCaption(place, caption, right),
                              TopPanel);
     };
