@@ -61,11 +61,11 @@ QAccessibleInterface* ReaderNamesFactory(const QString& className, QObject* obje
         return nullptr;
     if (className == QLatin1String("QLabel") && object->property(kCaptionProperty).isValid())
         return new CaptionedValueAccessible(static_cast<QLabel*>(object));
-    if (className == QLatin1String("QComboBox")) {
-        auto* box = static_cast<QComboBox*>(object);
-        if (!box->isEditable() && !box->accessibleName().isEmpty())
-            return new NamedComboBoxAccessible(box);
-    }
+    // Every list, named or not yet: with a reader running, Qt makes the
+    // interface as the list is made, before its name is given.
+    if (className == QLatin1String("QComboBox") &&
+        !static_cast<QComboBox*>(object)->isEditable())
+        return new NamedComboBoxAccessible(static_cast<QComboBox*>(object));
     return nullptr;
 }
 

@@ -14,6 +14,6 @@ class QLabel;
 void ReadWithCaption(QLabel* value, const QString& caption);
 
 // A drop-down list with an accessible name is read by that name, its choice
-// as its value; Qt names one by its choice on this system. Installed once,
-// for every such list (InstallReaderNames).
+// as its value (one without a name by its choice); Qt names every one by its
+// choice on this system. Installed once, for every list (InstallReaderNames).
 void InstallReaderNames();

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -571,6 +572,10 @@ private slots:
     // caption and hears it change; the editor's drop-down lists go by their
     // labels, their choices as values.
     void readersReadThePanelAndTheEditorByTheirCaptions() {
+        // As on a desktop where a reader runs: Qt makes each widget's
+        // interface as the widget is made, before its name is given.
+        QAccessible::setActive(true);
+        const auto readerOff = qScopeGuard([] { QAccessible::setActive(false); });
         ViewerFixture viewer;
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
@@ -597,6 +602,21 @@ private slots:
         QCOMPARE(names, (QStringList{"Category:|[Do not add to this list]",
                                      "Country:|[Do not add to this list]",
                                      "TV guide channel:|Automatic: none matches"}));
+
+        // The station directory's lists likewise.
+        window.StationsMenu->findChild<QAction*>("StationDirectory1")->trigger();
+        auto* directory = window.findChild<QWidget*>("frmStationDirectory");
+        QVERIFY(directory);
+        names.clear();
+        for (const char* list :
+             {"cbDirectoryCountry", "cbDirectoryLanguage", "cbDirectoryTag", "cbDirectoryOrder"}) {
+            auto* box = directory->findChild<QComboBox*>(list);
+            names << readerView(box)->text(QAccessible::Name) + '|' +
+                         readerView(box)->text(QAccessible::Value);
+        }
+        QCOMPARE(names, (QStringList{"Country|Any country", "Language|Any language",
+                                     "Tag|Any tag", "Order|Most votes"}));
+        directory->close();
         viewer.stop();
     }
 

@@ -1388,6 +1388,18 @@ Reason: </source>
         <translation>
 Grund: </translation>
     </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Schlagwort</translation>
+    </message>
 </context>
 <context>
     <name>StationRowReader</name>

@@ -1388,6 +1388,18 @@ Reason: </source>
         <translation>
 Raison&#xa0;: </translation>
     </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Étiquette</translation>
+    </message>
 </context>
 <context>
     <name>StationRowReader</name>

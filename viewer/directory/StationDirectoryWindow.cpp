@@ -26,11 +26,13 @@ constexpr int kTypingPauseMs = 400;
 // The longest word a status line shows whole.
 constexpr int kLongestShownWord = 60;
 
-QComboBox* FilterBox(const QString& name, const QString& any, QWidget* owner) {
+// A drop-down list of one filter: read as `caption`, "any" its first choice.
+QComboBox* FilterBox(const QString& name, const QString& caption, const QString& any,
+                     QWidget* owner) {
     auto* box = new QComboBox(owner);
     box->setObjectName(name);
+    box->setAccessibleName(caption);
     box->addItem(any, QString());
-    box->setAccessibleName(any);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(14);
     return box;
@@ -50,9 +52,11 @@ StationDirectoryWindow::StationDirectoryWindow(QWidget* owner)
     m_name->setPlaceholderText(tr("Station name"));
     m_name->setAccessibleName(tr("Station name"));
     m_name->setClearButtonEnabled(true);
-    m_country = FilterBox(QStringLiteral("cbDirectoryCountry"), tr("Any country"), this);
-    m_language = FilterBox(QStringLiteral("cbDirectoryLanguage"), tr("Any language"), this);
-    m_tag = FilterBox(QStringLiteral("cbDirectoryTag"), tr("Any tag"), this);
+    m_country =
+        FilterBox(QStringLiteral("cbDirectoryCountry"), tr("Country"), tr("Any country"), this);
+    m_language = FilterBox(QStringLiteral("cbDirectoryLanguage"), tr("Language"),
+                           tr("Any language"), this);
+    m_tag = FilterBox(QStringLiteral("cbDirectoryTag"), tr("Tag"), tr("Any tag"), this);
     m_order = new QComboBox(this);
     m_order->setObjectName(QStringLiteral("cbDirectoryOrder"));
     m_order->addItems(DirectoryOrderCaptions());
