@@ -113,7 +113,7 @@ private slots:
     // text new in the sources shows as unfinished.
     void everyTextIsTranslatedWithItsPlaceholders_data() {
         QTest::addColumn<QString>("language");
-        for (const QString& language : ShippedLanguages())
+        for (const QString& language : ShippedLanguages(kTranslations))
             QTest::newRow(qPrintable(language)) << language;
     }
     void everyTextIsTranslatedWithItsPlaceholders() {
@@ -148,7 +148,7 @@ private slots:
     }
     void theLanguageFollowsTheUsersOrder() {
         QFETCH(QStringList, uiLanguages);
-        QTEST(ChosenLanguage(uiLanguages), "chosen");
+        QTEST(ChosenLanguage(uiLanguages, {"de", "fr"}), "chosen");
     }
 
     // The real program, started as a desktop starts it: LANGUAGE comes

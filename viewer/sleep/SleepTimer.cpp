@@ -20,15 +20,18 @@ void SleepTimer::setMinutes(int minutes) {
     setEnd(m_clock.now().addSecs(qint64(minutes) * 60));
 }
 
-void SleepTimer::setToProgrammeEnd() {
+QDateTime SleepTimer::comingProgrammeEnd() const {
     const QDateTime end = m_programmeEnd ? m_programmeEnd() : QDateTime();
-    if (end.isValid() && end > m_clock.now())
+    return end.isValid() && end > m_clock.now() ? end : QDateTime();
+}
+
+void SleepTimer::setToProgrammeEnd() {
+    if (const QDateTime end = comingProgrammeEnd(); end.isValid())
         setEnd(end);
 }
 
 bool SleepTimer::programmeEndKnown() const {
-    const QDateTime end = m_programmeEnd ? m_programmeEnd() : QDateTime();
-    return end.isValid() && end > m_clock.now();
+    return comingProgrammeEnd().isValid();
 }
 
 void SleepTimer::cancel() {

@@ -44,6 +44,8 @@ signals:
     void ended();
 
 private:
+    // The end of the programme that plays, while it is still to come.
+    QDateTime comingProgrammeEnd() const;
     void setEnd(const QDateTime& end);
     void tick();
 
