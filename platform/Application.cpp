@@ -2,6 +2,7 @@
 
 #include "AccessibleTree.h"
 #include "Contrast.h"
+#include "MessageBoxes.h"
 #include "ReaderNames.h"
 
 #include <QStyle>
@@ -25,14 +26,7 @@ Application* Application::instance() {
 }
 
 void Application::handleCurrentException() {
-    QString text;
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        text = QString::fromUtf8(error.what());
-    } catch (...) {
-        text = tr("Unknown error");
-    }
+    const QString text = CurrentFailureText();
     if (m_handler)
         m_handler(text);
 }

@@ -842,7 +842,7 @@ private slots:
         QCOMPARE(exportWith(&ExportScopeDialog::rbFavourites),
                  "#EXTM3U\n#EXTINF:-1 tvg-name=\"Paris Info\" group-title=\"\" "
                  "tvg-country=\"FR\",Paris Info\nhttp://127.0.0.1:9/paris\n");
-        window.Notebook->setCurrentIndex(0); // the genre list
+        window.lists().showPage(ListPage::Genres);
         QCOMPARE(exportWith(&ExportScopeDialog::rbShown),
                  "#EXTM3U\n#EXTINF:-1 tvg-name=\"Jazz One\" group-title=\"Jazz\",Jazz "
                  "One\nhttp://127.0.0.1:9/jazz\n");

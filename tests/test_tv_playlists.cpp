@@ -548,7 +548,7 @@ private slots:
         viewer.installRecorder(kRecorder);
         const QString into = m_recordings.filePath("viewer");
         QDir().mkpath(into);
-        window.recording().settings()->DestFolder->setText(into);
+        ChooseRecordingFolder(window, viewer.dialogs, into);
         window.btnRecordShow->click();
         QVERIFY(window.recording().isRecording());
         QTest::qWait(3000);

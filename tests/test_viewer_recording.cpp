@@ -40,11 +40,6 @@ void play(TfrmMain& window, const QString& name) {
                               int(TWindowsMediaPlayer::wmppsPlaying), kWait);
 }
 
-void recordInto(TfrmMain& window, const QString& folder, QRadioButton* TfrmRecordSettings::*way) {
-    window.recording().settings()->DestFolder->setText(folder);
-    (window.recording().settings()->*way)->setChecked(true);
-}
-
 // A complete ASF file with sound of about `seconds`, start-up allowed for.
 void verifyRecording(const QString& path, double seconds) {
     const Probed probed = Probe(path);
@@ -140,7 +135,7 @@ private slots:
 
         play(window, "Live");
         const QString into = folder("restarted");
-        recordInto(window, into, &TfrmRecordSettings::radioSameFile);
+        ChooseRecordingFolder(window, viewer.dialogs, into, &TfrmRecordSettings::radioSameFile);
         viewer.clock.at = QDateTime(QDate(2008, 3, 22), QTime(20, 0));
         window.recording().ScheduleTimerTimer();
         QVERIFY(window.recording().isRecording() && window.recording().scheduledRecording());
@@ -171,7 +166,7 @@ private slots:
         TfrmMain& window = viewer.start();
         play(window, "Live");
         const QString into = folder("my \"best\" show's");
-        recordInto(window, into, &TfrmRecordSettings::radioProgressive);
+        ChooseRecordingFolder(window, viewer.dialogs, into, &TfrmRecordSettings::radioProgressive);
         WriteWholeFile(into + "/Recording 00001.asf", "taken");
 
         window.btnRecordShow->click();
@@ -205,7 +200,7 @@ private slots:
         TfrmMain& window = viewer.start();
         play(window, "Live");
         const QString into = folder("out of the box");
-        window.recording().settings()->DestFolder->setText(into);
+        ChooseRecordingFolder(window, viewer.dialogs, into);
         for (const QTime at : {QTime(20, 0), QTime(20, 5)}) {
             viewer.clock.at = QDateTime(QDate(2008, 3, 22), at);
             window.btnRecordShow->click();
@@ -259,8 +254,8 @@ private slots:
         }
         TfrmMain& window = viewer.start();
         play(window, "Live");
-        recordInto(window, into.isEmpty() ? folder("unused") : into,
-                   &TfrmRecordSettings::radioSameFile);
+        ChooseRecordingFolder(window, viewer.dialogs, into.isEmpty() ? folder("unused") : into,
+                              &TfrmRecordSettings::radioSameFile);
         window.recording().RecordNow1Click();
         QTRY_VERIFY_WITH_TIMEOUT(!window.recording().isRecording(), kWait);
         QTRY_COMPARE_WITH_TIMEOUT(viewer.dialogs.boxes.size(), 1, kWait);
@@ -283,7 +278,7 @@ private slots:
         play(window, "Live");
         const QString into = m_recordings.filePath("closing/not made yet");
         QVERIFY(!QFileInfo::exists(into));
-        recordInto(window, into, &TfrmRecordSettings::radioSameFile);
+        ChooseRecordingFolder(window, viewer.dialogs, into, &TfrmRecordSettings::radioSameFile);
         window.recording().RecordNow1Click();
         QVERIFY(window.recording().isRecording());
         QTest::qWait(3000);
@@ -299,7 +294,7 @@ private slots:
         TfrmMain& window = viewer.start();
         play(window, "Live");
         const QString into = folder("scheduled");
-        recordInto(window, into, &TfrmRecordSettings::radioSameFile);
+        ChooseRecordingFolder(window, viewer.dialogs, into, &TfrmRecordSettings::radioSameFile);
 
         viewer.clock.at = QDateTime(QDate(2008, 3, 22), QTime(19, 0));
         viewer.dialogs.modals << dailyAt("20:00", "03");
@@ -339,7 +334,7 @@ private slots:
         TfrmMain& window = viewer.start();
         play(window, "Live");
         const QString into = folder("system clock");
-        recordInto(window, into, &TfrmRecordSettings::radioSameFile);
+        ChooseRecordingFolder(window, viewer.dialogs, into, &TfrmRecordSettings::radioSameFile);
         if (QTime::currentTime().second() >= 55) // not across midnight or a minute
             QTest::qWait(6000);
         viewer.dialogs.modals << dailyAt(QTime::currentTime().toString("hh:mm"), "03");
@@ -361,7 +356,7 @@ private slots:
         TfrmMain& window = viewer.start();
         play(window, "Live");
         const QString into = folder("rescheduled");
-        recordInto(window, into, &TfrmRecordSettings::radioProgressive);
+        ChooseRecordingFolder(window, viewer.dialogs, into, &TfrmRecordSettings::radioProgressive);
         QAction* scheduler = window.StationsMenu->findChild<QAction*>("RecordScheduler1");
         QVERIFY(scheduler);
         if (QTime::currentTime() >= QTime(23, 58)) // the next minute must be today

@@ -66,7 +66,7 @@ private slots:
     void damagedValuesReadAsTheirDefaults() {
         const ViewerSession defaults;
         ViewerSession whole;
-        whole.page = ViewerSession::Page::Favourites;
+        whole.page = ListPage::Favourites;
         whole.station = 42;
         whole.volume = 35;
         whole.muted = true;

@@ -17,9 +17,14 @@
 #include "WindowsMediaPlayer.h"
 #include "WorkingCopy.h"
 #include "uMain.h"
+#include "uRecordSettings.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -39,6 +44,23 @@ inline void PlayFromList(TfrmMain& window, const QString& name, int waitMs = 200
     window.lists().tvStationsDblClick();
     QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(),
                               int(TWindowsMediaPlayer::wmppsPlaying), waitMs);
+}
+
+// Sets where recordings go, and with `way` how they are named, as a person
+// does: Record > "Configure Settings...", the controls, OK.
+inline void ChooseRecordingFolder(TfrmMain& window, ScriptedDialogs& dialogs, const QString& folder,
+                                  QRadioButton* TfrmRecordSettings::*way = nullptr) {
+    dialogs.modals << [folder, way](QDialog& shown) {
+        auto& settings = static_cast<TfrmRecordSettings&>(shown);
+        settings.DestFolder->setText(folder);
+        if (way)
+            (settings.*way)->setChecked(true);
+        settings.cmdOK->click();
+        return settings.result();
+    };
+    window.findChild<QAction*>(QStringLiteral("ConfigureSettings1"))->trigger();
+    QVERIFY2(dialogs.modals.isEmpty(), "the Record Settings window did not open");
+    QCOMPARE(window.recording().options().folder, folder);
 }
 
 // A viewer on a program folder and a temporary folder of its own, with

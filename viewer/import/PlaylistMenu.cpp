@@ -34,7 +34,8 @@ QString PlaylistMenu::filter() {
 }
 
 PlaylistMenu::PlaylistMenu(ChannelDatabase& database, QWidget& window,
-                           std::function<int()> shownPage, Dialogs& dialogs, const Clock& clock)
+                           std::function<ListPage()> shownPage, Dialogs& dialogs,
+                           const Clock& clock)
     : QObject(&window), m_database(database), m_window(window), m_shownPage(std::move(shownPage)),
       m_dialogs(dialogs), m_clock(clock) {}
 
@@ -114,8 +115,7 @@ void PlaylistMenu::exportPlaylist() {
     }
     static const ExportScope kPages[] = {ExportScope::Genres, ExportScope::Countries,
                                          ExportScope::Favourites};
-    const int page = m_shownPage();
-    ExportScopeDialog choice(kPages[page >= 0 && page < 3 ? page : 0], &m_window);
+    ExportScopeDialog choice(kPages[int(m_shownPage())], &m_window);
     if (m_dialogs.showModal(choice) != QDialog::Accepted)
         return;
     QString path =

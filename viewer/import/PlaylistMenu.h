@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListPage.h"
 #include "PlaylistDownload.h"
 #include "PlaylistFile.h"
 
@@ -19,9 +20,9 @@ class QWidget;
 class PlaylistMenu : public QObject {
     Q_OBJECT
 public:
-    // `window` owns the boxes; `shownPage` tells the list page shown (0
-    // genres, 1 countries, 2 favourites), which an export offers first.
-    PlaylistMenu(ChannelDatabase& database, QWidget& window, std::function<int()> shownPage,
+    // `window` owns the boxes; `shownPage` tells the list page shown, which
+    // an export offers first.
+    PlaylistMenu(ChannelDatabase& database, QWidget& window, std::function<ListPage()> shownPage,
                  Dialogs& dialogs, const Clock& clock);
 
     void importPlaylist();
@@ -45,7 +46,7 @@ private:
 
     ChannelDatabase& m_database;
     QWidget& m_window;
-    std::function<int()> m_shownPage;
+    std::function<ListPage()> m_shownPage;
     Dialogs& m_dialogs;
     const Clock& m_clock;
 };

@@ -1,5 +1,7 @@
 #include "ChannelFinder.h"
 
+#include "ListPage.h"
+
 #include "ChannelFilter.h"
 #include "StationEntries.h"
 
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr int kFavouritesPage = 2;
+constexpr int kFavouritesPage = int(ListPage::Favourites);
 
 } // namespace
 

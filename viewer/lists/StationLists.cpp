@@ -145,40 +145,44 @@ QTreeWidgetItem* StationLists::FindCategoryNode(int id) const {
     return firstRootWith(m_widgets.tvStations, &TItem::CategoryID, id);
 }
 
-void StationLists::showListPage(TCIPYButton* pressed, int page) {
+void StationLists::showPage(ListPage page) {
+    const TCIPYButton* pressed = page == ListPage::Favourites  ? m_widgets.btnFavorites
+                                 : page == ListPage::Countries ? m_widgets.btnCountry
+                                                               : m_widgets.btnCategory;
     for (TCIPYButton* button :
          {m_widgets.btnCategory, m_widgets.btnCountry, m_widgets.btnFavorites}) {
         button->setStaysDown(button == pressed);
         button->repaint();
     }
-    m_widgets.Notebook->setCurrentIndex(page);
+    m_widgets.Notebook->setCurrentIndex(int(page));
+    const bool changed = page != m_page;
+    m_page = page;
+    if (changed)
+        emit pageChanged(page);
 }
 
 void StationLists::btnCategoryClick() {
-    showListPage(m_widgets.btnCategory, 0);
+    showPage(ListPage::Genres);
 }
 
 void StationLists::btnCountryClick() {
-    showListPage(m_widgets.btnCountry, 1);
+    showPage(ListPage::Countries);
 }
 
 void StationLists::btnFavoritesClick() {
-    showListPage(m_widgets.btnFavorites, 2);
-}
-
-int StationLists::page() const {
-    return m_widgets.Notebook->currentIndex();
+    showPage(ListPage::Favourites);
 }
 
 QTreeWidget* StationLists::shownTree() const {
-    switch (page()) {
-    case 0:
+    switch (m_page) {
+    case ListPage::Genres:
         return m_widgets.tvStations;
-    case 1:
+    case ListPage::Countries:
         return m_widgets.channelsCountry;
-    default:
-        return nullptr;
+    case ListPage::Favourites:
+        break;
     }
+    return nullptr;
 }
 
 QTreeWidgetItem* StationLists::selectedStationNode() const {
@@ -194,13 +198,13 @@ QListWidgetItem* StationLists::selectedFavourite() const {
 TItem* StationLists::SelectedStation() const {
     if (shownTree())
         return RecordOf(selectedStationNode());
-    if (page() == 2)
+    if (m_page == ListPage::Favourites)
         return RecordOf(selectedFavourite());
     return nullptr;
 }
 
 QTreeWidgetItem* StationLists::countryTarget() const {
-    if (page() != 1)
+    if (m_page != ListPage::Countries)
         return nullptr;
     QTreeWidgetItem* node = m_widgets.channelsCountry->selectedItems().value(0);
     return node && !node->parent() && RecordOf(node) ? node : nullptr;

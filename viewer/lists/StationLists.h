@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListPage.h"
 #include "TItem.h"
 
 #include <QHash>
@@ -57,8 +58,9 @@ public:
     void btnCategoryClick();
     void btnCountryClick();
     void btnFavoritesClick();
-    // 0 genres, 1 countries, 2 favourites.
-    int page() const;
+    // Shows `page`: its button down, the others up.
+    void showPage(ListPage page);
+    ListPage page() const { return m_page; }
 
     // The record of the selected station; none for a genre or country row
     // or when nothing is selected.
@@ -126,15 +128,17 @@ signals:
     void logosWanted(const QStringList& addresses);
     // The station panel shows a station, whose logo address this is.
     void stationShown(const QString& logo);
+    // Another page of the lists is shown.
+    void pageChanged(ListPage page);
 
 private:
-    void showListPage(TCIPYButton* pressed, int page);
     void applyLogos(const QHash<QString, QIcon>& icons);
     // Selects the first shown station of the list shown; false without one.
     bool selectFirstStation();
 
     Widgets m_widgets;
     ChannelDatabase& m_database;
+    ListPage m_page = ListPage::Genres;
     // Every record of the last list fill; entries point into it.
     std::deque<TItem> m_listRecords;
     // The entries of each logo address, found once after a change of the

@@ -7,13 +7,13 @@
 #include "RecorderChain.h"
 #include "RecorderProcess.h"
 #include "RecordingStore.h"
-#include "TCIPYButton.h"
 #include "uGlobals.h"
 #include "uRecordScheduler.h"
 #include "uRecordSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -41,6 +41,9 @@ Recordings::Recordings(const Widgets& widgets, Source source, Dialogs& dialogs, 
     RecordTimer->setInterval(kFirstDurationMs);
     connect(RecordTimer, &QTimer::timeout, this, &Recordings::RecordTimerTimer);
 
+    m_options = frmRecordSettings->options();
+    m_schedule = frmRecordScheduler->schedule();
+
     Recorder = new RecorderProcess(programFolder + QStringLiteral("Plugins/vlc"), this);
     connect(Recorder, &RecorderProcess::endedByItself, this, &Recordings::recorderEnded);
 }
@@ -63,7 +66,7 @@ void Recordings::RecordNow1Click() {
     }
     // The address and the file come first, so a start that cannot go ahead
     // leaves the viewer as it was.
-    const QString path = frmRecordSettings->RecordingPath(m_clock.now());
+    const QString path = RecordingPathFor(m_options, m_clock.now());
     if (!CanRecordTo(path)) {
         ShowMessage(tr("The recording cannot be saved as \"%1\". Choose another "
                        "file name in Configure Settings.")
@@ -86,8 +89,6 @@ void Recordings::RecordNow1Click() {
     setRecording(true);
     if (ScheduledRecording)
         RecordTimer->start();
-    m_widgets.btnRecordShow->setStaysDown(true);
-    m_widgets.btnRecordShow->repaint();
     emit statusChanged(m_source.stationName() + tr(" (Recording...)"));
 }
 
@@ -111,8 +112,6 @@ void Recordings::StopRecording1Click() {
 
 void Recordings::endRecording() {
     emit statusChanged(m_source.stationName());
-    m_widgets.btnRecordShow->setStaysDown(false);
-    m_widgets.btnRecordShow->repaint();
     setRecording(false);
     ScheduledRecording = false;
     RecordTimer->stop();
@@ -120,17 +119,17 @@ void Recordings::endRecording() {
 }
 
 void Recordings::resumeSchedule() {
-    RecordTimer->setInterval(int(frmRecordScheduler->DurationMs()));
+    RecordTimer->setInterval(int(m_schedule.durationMs));
     const QDateTime now = m_clock.now();
     // A start time that passed before the viewer started is not made up
     // for: that day counts as recorded, and the next start is on time.
-    if (frmRecordScheduler->SchedulerEnabled() && frmRecordScheduler->IsDue(now, {}, false))
-        LastScheduledStart = QDateTime(now.date(), frmRecordScheduler->StartTime());
+    if (m_schedule.enabled && m_schedule.isDue(now, {}, false))
+        LastScheduledStart = QDateTime(now.date(), m_schedule.startTime);
     armSchedule();
 }
 
 void Recordings::armSchedule() {
-    if (frmRecordScheduler->SchedulerEnabled())
+    if (m_schedule.enabled)
         ScheduleTimer->start();
     else
         ScheduleTimer->stop();
@@ -153,19 +152,25 @@ void Recordings::btnRecordShowClick() {
 }
 
 void Recordings::ConfigureSettings1Click() {
+    // The window holds the stored options again also when storing failed.
+    const auto confirmed = qScopeGuard([this] { m_options = frmRecordSettings->options(); });
     frmRecordSettings->Configure(m_dialogs);
 }
 
 void Recordings::RecordScheduler1Click() {
     const QDate today = m_clock.now().date();
-    const ScheduleTimes before = frmRecordScheduler->Times(today);
-    frmRecordScheduler->Configure(m_dialogs);
+    const ScheduleTimes before = m_schedule.times(today);
+    {
+        // The window holds the stored schedule again also when storing failed.
+        const auto confirmed = qScopeGuard([this] { m_schedule = frmRecordScheduler->schedule(); });
+        frmRecordScheduler->Configure(m_dialogs);
+    }
     // A changed schedule is a new one: what an earlier start held back for
     // the day does not hold it back.
-    if (frmRecordScheduler->Times(today) != before)
+    if (m_schedule.times(today) != before)
         LastScheduledStart = QDateTime();
     // A new duration restarts a running count; the same one leaves it be.
-    const qint64 duration = frmRecordScheduler->DurationMs();
+    const qint64 duration = m_schedule.durationMs;
     if (RecordTimer->interval() != duration)
         RecordTimer->setInterval(int(duration));
     armSchedule();
@@ -173,7 +178,7 @@ void Recordings::RecordScheduler1Click() {
 
 void Recordings::ScheduleTimerTimer() {
     const QDateTime now = m_clock.now();
-    if (!frmRecordScheduler->IsDue(now, LastScheduledStart, Recording))
+    if (!m_schedule.isDue(now, LastScheduledStart, Recording))
         return;
     ScheduledRecording = true;
     LastScheduledStart = now;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordingOptions.h"
 #include "StreamHeaders.h"
 
 #include <QDateTime>
@@ -13,20 +14,19 @@ class Dialogs;
 class QTimer;
 class QWidget;
 class RecorderProcess;
-class TCIPYButton;
 class TfrmRecordScheduler;
 class TfrmRecordSettings;
 
-// Recording what plays: the recorder program, the record button, the two
-// recording windows, and the schedule that starts and stops recordings by
-// itself. It asks what plays through the functions it is given and says what
-// the status line shows.
+// Recording what plays: the recorder program, the two recording windows,
+// what they last confirmed (the options and the schedule, which recording
+// follows), and the schedule that starts and stops recordings by itself. It
+// asks what plays through the functions it is given and says what the status
+// line shows and whether it records.
 class Recordings : public QObject {
     Q_OBJECT
 public:
     struct Widgets {
         QWidget* window = nullptr; // owns the two recording windows
-        TCIPYButton* btnRecordShow = nullptr;
     };
     // What plays: the media player's address (empty while it plays
     // nothing), the name the status line gives the recording, and the
@@ -56,6 +56,8 @@ public:
     bool isRecording() const { return Recording; }
     bool scheduledRecording() const { return ScheduledRecording; }
     const QDateTime& lastScheduledStart() const { return LastScheduledStart; }
+    const RecordingOptions& options() const { return m_options; }
+    const RecordingSchedule& schedule() const { return m_schedule; }
     TfrmRecordSettings* settings() const { return frmRecordSettings; }
     TfrmRecordScheduler* scheduler() const { return frmRecordScheduler; }
     QTimer* scheduleTimer() const { return ScheduleTimer; }
@@ -77,6 +79,8 @@ private:
 
     Widgets m_widgets;
     Source m_source;
+    RecordingOptions m_options;
+    RecordingSchedule m_schedule;
     Dialogs& m_dialogs;
     const Clock& m_clock;
     TfrmRecordSettings* frmRecordSettings = nullptr;

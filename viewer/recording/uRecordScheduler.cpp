@@ -169,6 +169,17 @@ void TfrmRecordScheduler::Configure(Dialogs& dialogs) {
         [this] { LoadSettings(); });
 }
 
+RecordingSchedule TfrmRecordScheduler::schedule() const {
+    RecordingSchedule schedule;
+    schedule.enabled = SchedulerEnabled();
+    schedule.eachDay = EachDay();
+    schedule.onlyOn = OnlyOn();
+    schedule.date = ScheduledDate(QDate());
+    schedule.startTime = StartTime();
+    schedule.durationMs = DurationMs();
+    return schedule;
+}
+
 bool TfrmRecordScheduler::SchedulerEnabled() const {
     return chkEnableScheduler->isChecked();
 }
@@ -195,11 +206,10 @@ QTime TfrmRecordScheduler::StartTime() const {
 }
 
 ScheduleTimes TfrmRecordScheduler::Times(const QDate& today) const {
-    return {SchedulerEnabled(), EachDay(), OnlyOn(), ScheduledDate(today), StartTime()};
+    return schedule().times(today);
 }
 
 bool TfrmRecordScheduler::IsDue(const QDateTime& now, const QDateTime& lastScheduledStart,
                                 bool recording) const {
-    return IsRecordingDue(now, lastScheduledStart, recording, EachDay(), OnlyOn(),
-                          ScheduledDate(now.date()), StartTime());
+    return schedule().isDue(now, lastScheduledStart, recording);
 }

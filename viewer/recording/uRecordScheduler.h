@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordSchedule.h"
+#include "RecordingOptions.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -29,6 +29,9 @@ public:
     // stores the values. Either way the controls then hold the stored values
     // again. Throws IniFileError when the values cannot be stored.
     void Configure(Dialogs& dialogs);
+
+    // What the controls hold.
+    RecordingSchedule schedule() const;
 
     bool SchedulerEnabled() const;
     // Hours, minutes and seconds in ms; an hour when all are zero.

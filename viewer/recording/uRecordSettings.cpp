@@ -184,10 +184,13 @@ QString TfrmRecordSettings::DefaultFolderText() const {
     return TidyFolderText(m_defaultFolder);
 }
 
-QString TfrmRecordSettings::RecordingPath(const QDateTime& now) const {
+RecordingOptions TfrmRecordSettings::options() const {
     // Emptied and stored by the user: the default folder, as when showing.
     const QString folder =
         DestFolder->text().trimmed().isEmpty() ? DefaultFolderText() : DestFolder->text();
-    const QString separator = folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
-    return MakeRecordingFileName(folder + separator, Naming(), now, RecordingStampOf(m_locale));
+    return {folder, Naming(), RecordingStampOf(m_locale)};
+}
+
+QString TfrmRecordSettings::RecordingPath(const QDateTime& now) const {
+    return RecordingPathFor(options(), now);
 }

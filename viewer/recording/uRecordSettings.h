@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordingFileName.h"
+#include "RecordingOptions.h"
 
 #include <QDialog>
 #include <QLocale>
@@ -36,7 +36,9 @@ public:
 
     // The naming as the controls stand.
     RecordingNaming Naming() const;
-    // The file the next recording goes to.
+    // What the controls hold, as the next recording would use it.
+    RecordingOptions options() const;
+    // The file the next recording would go to.
     QString RecordingPath(const QDateTime& now) const;
 
     QLineEdit* DestFolder;

@@ -50,17 +50,7 @@ void SessionKeeper::restore() {
     if (session.stationInformationShown == m_window.pnlStationInfo->isHidden())
         m_window.actViewStationInformationExecute();
 
-    switch (session.page) {
-    case ViewerSession::Page::Genres:
-        m_window.lists().btnCategoryClick();
-        break;
-    case ViewerSession::Page::Countries:
-        m_window.lists().btnCountryClick();
-        break;
-    case ViewerSession::Page::Favourites:
-        m_window.lists().btnFavoritesClick();
-        break;
-    }
+    m_window.lists().showPage(session.page);
     if (session.station)
         selectStation(*session.station);
 
@@ -74,7 +64,8 @@ void SessionKeeper::restore() {
 }
 
 void SessionKeeper::selectStation(int id) {
-    if (m_window.btnFavorites->staysDown()) {
+    const ListPage page = m_window.lists().page();
+    if (page == ListPage::Favourites) {
         QListWidget* list = m_window.lsvFavorites;
         for (int row = 0; row < list->count(); ++row) {
             if (isStation(RecordOf(list->item(row)), id)) {
@@ -87,7 +78,7 @@ void SessionKeeper::selectStation(int id) {
         return; // gone: nothing is selected
     }
     QTreeWidget* tree =
-        m_window.btnCountry->staysDown() ? m_window.channelsCountry : m_window.tvStations;
+        page == ListPage::Countries ? m_window.channelsCountry : m_window.tvStations;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         if ((*it)->childCount() == 0 && isStation(RecordOf(*it), id)) {
             tree->setCurrentItem(*it);
@@ -100,9 +91,7 @@ void SessionKeeper::selectStation(int id) {
 
 ViewerSession SessionKeeper::capture() const {
     ViewerSession session;
-    session.page = m_window.btnFavorites->staysDown() ? ViewerSession::Page::Favourites
-                   : m_window.btnCountry->staysDown() ? ViewerSession::Page::Countries
-                                                      : ViewerSession::Page::Genres;
+    session.page = m_window.lists().page();
     if (const TItem* station = m_window.lists().SelectedStation())
         session.station = station->StationID;
     session.volume = m_window.trbVolume1->value();

@@ -20,6 +20,7 @@
 #include "StationDirectory.h"
 #include "StationLists.h"
 #include "StationLogos.h"
+#include "TCIPYButton.h"
 #include "TItem.h"
 #include "TvGuide.h"
 #include "uMain.h"
@@ -63,7 +64,7 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
         [stations] { return static_cast<const TItem*>(stations->SelectedStation()); });
     Playback* const player = playback.get();
     recording = std::make_unique<Recordings>(
-        Recordings::Widgets{&window, window.btnRecordShow},
+        Recordings::Widgets{&window},
         Recordings::Source{[player] { return player->playingAddress(); },
                            [player, stations] {
                                // What plays, also when it is no entry of the lists.
@@ -124,6 +125,13 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
         [stationDirectory](const QString& text) { stationDirectory->searchFor(text); });
     QObject::connect(recording.get(), &Recordings::recordingChanged, player,
                      &Playback::setRecording);
+    // The record button stays down while a recording runs.
+    TCIPYButton* const recordButton = window.btnRecordShow;
+    QObject::connect(recording.get(), &Recordings::recordingChanged, recordButton,
+                     [recordButton](bool recording) {
+                         recordButton->setStaysDown(recording);
+                         recordButton->repaint();
+                     });
     QObject::connect(editing.get(), &Editing::stationsDeleting, player, &Playback::stopStations);
     // One status line, told by whichever part acted last.
     QLabel* const status = window.lblStatus;

@@ -32,7 +32,7 @@ ViewerSession ReadViewerSession(const IniFile& file) {
     const QString page = file.ReadString(kSection, QStringLiteral("Page"), QString());
     for (std::size_t i = 0; i < kPageNames.size(); ++i) {
         if (page.compare(QLatin1String(kPageNames[i]), Qt::CaseInsensitive) == 0)
-            session.page = ViewerSession::Page(i);
+            session.page = ListPage(i);
     }
     session.station = readNumber(file, QStringLiteral("Station"), 1, INT_MAX);
     session.volume = readNumber(file, QStringLiteral("Volume"), 0, 100).value_or(session.volume);

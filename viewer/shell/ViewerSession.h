@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListPage.h"
+
 #include <QRect>
 #include <optional>
 
@@ -9,9 +11,7 @@ class IniFile;
 // "Session" section of the system's settings file. The filter text is not
 // part of it: every start shows the whole lists.
 struct ViewerSession {
-    enum class Page { Genres, Countries, Favourites };
-
-    Page page = Page::Genres;
+    ListPage page = ListPage::Genres;
     std::optional<int> station; // the selected station's id
     int volume = 10;            // the slider's value, 0 to 100
     bool muted = false;
