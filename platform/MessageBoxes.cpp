@@ -4,6 +4,17 @@
 
 #include <QCoreApplication>
 
+QString SubstituteArgs(QString message, const QStringList& args) {
+    for (const QString& text : args) {
+        const qsizetype at = message.indexOf(QLatin1String("%s"));
+        if (at < 0)
+            message.prepend(text);
+        else
+            message.replace(at, 2, text);
+    }
+    return message;
+}
+
 void ShowError(Dialogs& dialogs, const QString& message) {
     dialogs.message(QCoreApplication::translate("MessageBoxes", "Error"), message,
                     Dialogs::Icon::Error);

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <exception>
 
 class Dialogs;
+
+// Each text of `args` in turn replaces the first "%s" left in the message;
+// with none left it goes in front.
+QString SubstituteArgs(QString message, const QStringList& args);
 
 // The plain boxes of the programs, each kind with its title, through the
 // dialogs service a part was given.

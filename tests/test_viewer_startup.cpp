@@ -2,13 +2,13 @@
 #include "CryptKeySetting.h"
 #include "FailingPlayers.h"
 #include "IniFile.h"
+#include "MessageBoxes.h"
 #include "RealAudio.h"
 #include "Settings.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
 #include "WebBrowser.h"
 #include "WindowsMediaPlayer.h"
-#include "uGlobals.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -479,13 +479,12 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, shown);
         ScriptedDialogs dialogs;
-        SetDialogs(dialogs);
         dialogs.answers = {true, false};
-        ShowError(message, args);
-        ShowInfo(message, args);
-        QVERIFY(AskConfirm(message, args));
-        QVERIFY(!AskConfirm(message, args));
-        ShowMessage("plain");
+        ShowError(dialogs, SubstituteArgs(message, args));
+        ShowInfo(dialogs, SubstituteArgs(message, args));
+        QVERIFY(AskConfirm(dialogs, SubstituteArgs(message, args)));
+        QVERIFY(!AskConfirm(dialogs, SubstituteArgs(message, args)));
+        ShowMessage(dialogs, "plain");
         QCOMPARE(dialogs.texts(), (QStringList{shown, shown, shown, shown, "plain"}));
         QCOMPARE(dialogs.boxes[0].title, "Error");
         QCOMPARE(dialogs.boxes[0].icon, Dialogs::Icon::Error);
@@ -497,8 +496,8 @@ private slots:
 
     void errorsNoCommandCaughtGoToThePlainBox() {
         ScriptedDialogs dialogs;
-        SetDialogs(dialogs);
-        Application::instance()->setErrorHandler(ShowMessage);
+        Application::instance()->setErrorHandler(
+            [&dialogs](const QString& text) { ShowMessage(dialogs, text); });
         bool after = false;
         QTimer::singleShot(0, [] { throw std::runtime_error("Something went wrong"); });
         QTimer::singleShot(20, [&] { after = true; });

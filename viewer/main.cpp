@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "DeveloperCommands.h"
 #include "Dialogs.h"
+#include "MessageBoxes.h"
 #include "Paths.h"
 #include "PlayerFactory.h"
 #include "PlaylistCommands.h"
@@ -11,7 +12,6 @@
 #include "Translations.h"
 #include "UserDatabase.h"
 #include "shell/ViewerProgram.h"
-#include "shell/uGlobals.h"
 #include "shell/uMain.h"
 
 #include <QCommandLineParser>
@@ -106,15 +106,14 @@ int main(int argc, char** argv) {
     }
 
     Dialogs& dialogs = DefaultDialogs();
-    SetDialogs(dialogs);
-    app.setErrorHandler(ShowMessage);
+    app.setErrorHandler([&dialogs](const QString& text) { ShowMessage(dialogs, text); });
 
     QString tempFolder;
     try {
         tempFolder = PrivateTempFolder();
         SeedUserDatabase(ProgramFolder());
     } catch (const std::exception& error) {
-        ShowMessage(QString::fromUtf8(error.what()));
+        ShowMessage(dialogs, QString::fromUtf8(error.what()));
         return 1;
     }
     if (options.isSet(importOption))

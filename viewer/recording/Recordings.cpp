@@ -3,11 +3,11 @@
 #include "Recordings.h"
 
 #include "Clock.h"
+#include "MessageBoxes.h"
 #include "Paths.h"
 #include "RecorderChain.h"
 #include "RecorderProcess.h"
 #include "RecordingStore.h"
-#include "uGlobals.h"
 #include "uRecordScheduler.h"
 #include "uRecordSettings.h"
 
@@ -56,21 +56,22 @@ void Recordings::setRecording(bool recording) {
 void Recordings::RecordNow1Click() {
     const QString address = m_source.playingAddress();
     if (address.isEmpty()) {
-        ShowMessage(tr("You cannot record a show until you open a channel and view it!"));
+        ShowMessage(m_dialogs,
+                    tr("You cannot record a show until you open a channel and view it!"));
         return;
     }
     if (Recording) {
-        ShowMessage(tr(
-            "You are already recording! Stop your current recording before making another one."));
+        ShowMessage(m_dialogs, tr("You are already recording! Stop your current recording before "
+                                  "making another one."));
         return;
     }
     // The address and the file come first, so a start that cannot go ahead
     // leaves the viewer as it was.
     const QString path = RecordingPathFor(m_options, m_clock.now());
     if (!CanRecordTo(path)) {
-        ShowMessage(tr("The recording cannot be saved as \"%1\". Choose another "
-                       "file name in Configure Settings.")
-                        .arg(path));
+        ShowMessage(m_dialogs, tr("The recording cannot be saved as \"%1\". Choose another "
+                                  "file name in Configure Settings.")
+                                   .arg(path));
         return;
     }
     // The default folder in the music folder is made when first used.
@@ -95,15 +96,15 @@ void Recordings::RecordNow1Click() {
 bool Recordings::StartRecorder(const QStringList& arguments) {
     if (Recorder->start(arguments))
         return true;
-    ShowMessage(tr("The recorder could not be started (%1): %2")
-                    .arg(Recorder->program(), Recorder->error()));
+    ShowMessage(m_dialogs, tr("The recorder could not be started (%1): %2")
+                               .arg(Recorder->program(), Recorder->error()));
     return false;
 }
 
 void Recordings::StopRecording1Click() {
     if (!Recording) {
-        ShowMessage(tr(
-            "You have not started to record yet. Start recording a show, then use this command."));
+        ShowMessage(m_dialogs, tr("You have not started to record yet. Start recording a show, "
+                                  "then use this command."));
         return;
     }
     Recorder->stop();
@@ -140,8 +141,8 @@ void Recordings::recorderEnded(int exitCode, const QString& reason) {
         return;
     endRecording();
     const QString why = reason.isEmpty() ? tr("the channel's stream ended") : reason;
-    ShowMessage(exitCode == 0 ? tr("The recording has ended: %1.").arg(why)
-                              : tr("The recording has stopped: %1").arg(why));
+    ShowMessage(m_dialogs, exitCode == 0 ? tr("The recording has ended: %1.").arg(why)
+                                         : tr("The recording has stopped: %1").arg(why));
 }
 
 void Recordings::btnRecordShowClick() {

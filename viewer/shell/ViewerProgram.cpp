@@ -3,11 +3,11 @@
 #include "Application.h"
 #include "DatabaseFiles.h"
 #include "DatabaseLock.h"
+#include "MessageBoxes.h"
 #include "MprisService.h"
 #include "QuitSignals.h"
 #include "Shell.h"
 #include "WorkingCopy.h"
-#include "uGlobals.h"
 #include "uMain.h"
 
 #include <QCoreApplication>
@@ -21,7 +21,7 @@ int RunViewer(Application& app, const ViewerServices& services,
         OpenInRunningViewer(QDBusConnection::sessionBus(), playlist))
         return 0;
     if (!lock.acquire()) {
-        ShowMessage(DatabaseLock::busyMessage());
+        ShowMessage(services.dialogs, DatabaseLock::busyMessage());
         return 1;
     }
     QuitSignals quitSignals;
@@ -46,10 +46,12 @@ int RunViewer(Application& app, const ViewerServices& services,
         if (saved)
             services.shell.startProgram(QStringLiteral("sweeper"), {});
         else
-            ShowMessage(QCoreApplication::translate(
-                "ViewerProgram", "The channel scan was not started: the channel database "
-                                 "could not be saved, and the scan would have undone this "
-                                 "session's changes."));
+            ShowMessage(services.dialogs,
+                        QCoreApplication::translate(
+                            "ViewerProgram",
+                            "The channel scan was not started: the channel database "
+                            "could not be saved, and the scan would have undone this "
+                            "session's changes."));
     }
     return result;
 }

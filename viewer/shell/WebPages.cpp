@@ -1,20 +1,21 @@
 // Web content in the window and the pages opened in the user's browser.
 #include "FillPanel.h"
+#include "MessageBoxes.h"
 #include "PicturePanel.h"
 #include "Playback.h"
 #include "Settings.h"
 #include "Shell.h"
 #include "TCIPYButton.h"
 #include "WebBrowser.h"
-#include "uGlobals.h"
 #include "uMain.h"
 #include "uabout.h"
 
 #include <QMenu>
 
 void TfrmMain::openInBrowser(const QString& address) {
-    m_services.shell.openUrl(address, [address](const QString& reason) {
-        ShowError(tr("The page \"%1\" could not be opened: %2.").arg(address, reason));
+    m_services.shell.openUrl(address, [this, address](const QString& reason) {
+        ShowError(m_services.dialogs,
+                  tr("The page \"%1\" could not be opened: %2.").arg(address, reason));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "DatabaseFiles.h"
 #include "DeveloperImports.h"
 #include "Editing.h"
+#include "MessageBoxes.h"
 #include "NowPlaying.h"
 #include "PicturePanel.h"
 #include "PlainToolTip.h"
@@ -17,7 +18,6 @@
 #include "StationLists.h"
 #include "ViewerParts.h"
 #include "WindowPlacement.h"
-#include "uGlobals.h"
 #include "uSplash.h"
 
 #include <QCloseEvent>
@@ -45,7 +45,6 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(tr("Orvanta"));
     setWindowIcon(QIcon(QStringLiteral(":/images/orvanta.svg")));
-    SetDialogs(m_services.dialogs);
     for (const char* picture :
          {"list-play", "list-player", "list-heart", "list-globe", "list-emblem"})
         imglistIcons << QIcon(QStringLiteral(":/images/art/%1.svg").arg(QLatin1String(picture)));
@@ -61,7 +60,7 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     try {
         FormCreate();
     } catch (const std::exception& error) {
-        ShowMessage(QString::fromUtf8(error.what()));
+        ShowMessage(m_services.dialogs, QString::fromUtf8(error.what()));
     }
     m_parts->publishDesktopControls(*this);
 }
