@@ -19,7 +19,8 @@
 
 void TfrmMain::buildShortcuts() {
     using Where = ShortcutMap::Where;
-    auto* keys = new ShortcutMap(this, Notebook);
+    auto* keys = new ShortcutMap(
+        this, Notebook, [this](std::function<void()> run) { return guarded(std::move(run)); });
     const auto click = [](TCIPYButton* button) { return [button] { button->click(); }; };
 
     keys->add({QKeySequence(Qt::CTRL | Qt::Key_F)}, tr("Find a channel"), Where::Window,

@@ -354,7 +354,8 @@ void TfrmMain::buildBottomBar(QWidget* parent) {
 
 void TfrmMain::connectControls() {
     const auto onClick = [this](TCIPYButton* button, auto* part, auto handler) {
-        connect(button, &QAbstractButton::clicked, part, [part, handler] { (part->*handler)(); });
+        connect(button, &QAbstractButton::clicked, part,
+                guarded([part, handler] { (part->*handler)(); }));
     };
     onClick(menuFile, this, &TfrmMain::menuFileClick);
     onClick(menuView, this, &TfrmMain::menuViewClick);
@@ -379,24 +380,29 @@ void TfrmMain::connectControls() {
     // Every change the user makes (drag, keys, wheel, a click on the track);
     // values set by code come with the signals blocked.
     connect(trbVolume1, &QSlider::valueChanged, &playback(), &Playback::trbVolume1ChangedValue);
-    new ClickFilter(GIF, [this] { GIFClick(); });
+    new ClickFilter(GIF, guarded([this] { GIFClick(); }));
 
     StationLists* const stations = &lists();
     for (QTreeWidget* tree : {tvStations, channelsCountry}) {
-        connect(tree, &QTreeWidget::itemClicked, stations, &StationLists::tvStationsClick);
-        connect(tree, &QTreeWidget::itemDoubleClicked, stations, &StationLists::tvStationsDblClick);
+        connect(tree, &QTreeWidget::itemClicked, stations,
+                guarded([stations] { stations->tvStationsClick(); }));
+        connect(tree, &QTreeWidget::itemDoubleClicked, stations,
+                guarded([stations] { stations->tvStationsDblClick(); }));
         connect(tree, &QWidget::customContextMenuRequested, this,
                 [this, tree](QPoint at) { PopupMenu->popup(tree->viewport()->mapToGlobal(at)); });
     }
-    connect(lsvFavorites, &QListWidget::itemClicked, stations, &StationLists::tvStationsClick);
+    connect(lsvFavorites, &QListWidget::itemClicked, stations,
+            guarded([stations] { stations->tvStationsClick(); }));
     connect(lsvFavorites, &QListWidget::itemDoubleClicked, stations,
-            &StationLists::tvStationsDblClick);
+            guarded([stations] { stations->tvStationsDblClick(); }));
     connect(lsvFavorites, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         FavoritesPopupMenu->popup(lsvFavorites->viewport()->mapToGlobal(at));
     });
     // The channels found stand for the page's own entries.
-    connect(m_finder, &ChannelFinder::stationClicked, stations, &StationLists::tvStationsClick);
-    connect(m_finder, &ChannelFinder::stationActivated, stations, &StationLists::playSelection);
+    connect(m_finder, &ChannelFinder::stationClicked, stations,
+            guarded([stations] { stations->tvStationsClick(); }));
+    connect(m_finder, &ChannelFinder::stationActivated, stations,
+            guarded([stations] { stations->playSelection(); }));
     connect(m_finder, &ChannelFinder::contextMenuRequested, this, [this](QPoint at) {
         (lists().shownTree() ? PopupMenu : FavoritesPopupMenu)->popup(at);
     });

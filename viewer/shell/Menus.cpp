@@ -32,14 +32,16 @@ QMenu* makeMenu(const QString& name, QWidget* owner) {
     return menu;
 }
 
-// An item that runs a handler of the window or of one of its parts.
+// An item that runs a handler of the window or of one of its parts; what
+// the handler throws, the window reports.
 template <typename Part>
-QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, Part* part,
-                    void (Part::*handler)(), bool visible = true) {
+QAction* addCommand(TfrmMain& window, QMenu* menu, const QString& name, const QString& caption,
+                    Part* part, void (Part::*handler)(), bool visible = true) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
     item->setVisible(visible);
-    QObject::connect(item, &QAction::triggered, part, handler);
+    QObject::connect(item, &QAction::triggered, part,
+                     window.guarded([part, handler] { (part->*handler)(); }));
     return item;
 }
 
@@ -65,7 +67,8 @@ void TfrmMain::buildActions() {
     // action needs only its handlers. They reach the parts once made.
     const auto make = [this](const char* name, std::function<void()> execute,
                              std::function<void()> update = {}) {
-        return new TAction(QLatin1String(name), std::move(execute), std::move(update), this);
+        return new TAction(QLatin1String(name), guarded(std::move(execute)),
+                           update ? guarded(std::move(update)) : std::function<void()>(), this);
     };
     actExit = make("actExit", [this] { actExitExecute(); });
     actAddStation = make("actAddStation", [this] { editing().actAddStationExecute(); });
@@ -104,23 +107,23 @@ void TfrmMain::buildMenus() {
     constexpr bool hidden = false;
 
     FileMenu = makeMenu(QStringLiteral("FileMenu"), this);
-    addCommand(FileMenu, "Deleteduplicaterecords1", tr("Delete duplicate records"), &editing(),
-               &Editing::Deleteduplicaterecords1Click, hidden);
-    addCommand(FileMenu, "Parse1txt2", tr("Parse 2.txt"), &imports(),
+    addCommand(*this, FileMenu, "Deleteduplicaterecords1", tr("Delete duplicate records"),
+               &editing(), &Editing::Deleteduplicaterecords1Click, hidden);
+    addCommand(*this, FileMenu, "Parse1txt2", tr("Parse 2.txt"), &imports(),
                &DeveloperImports::Parse1txt2Click, hidden);
-    addCommand(FileMenu, "Parse1txt1", tr("Parse 1.txt"), &imports(),
+    addCommand(*this, FileMenu, "Parse1txt1", tr("Parse 1.txt"), &imports(),
                &DeveloperImports::Parse1txt1Click, hidden);
     addInert(FileMenu, "Parse1html1", tr("&Parse 1.html"), hidden);
     addInert(FileMenu, "Parse2html1", tr("&Parse 2.html"), hidden);
     addInert(FileMenu, "Parse3html1", tr("&Parse 3.html"), hidden);
     addInert(FileMenu, "Parseadditional1", tr("&Parse additional"), hidden);
     addInert(FileMenu, "Deletestations1", tr("&Delete stations"), hidden);
-    addCommand(FileMenu, "ImportPlaylist1", tr("Import Playlist..."), &playlists(),
+    addCommand(*this, FileMenu, "ImportPlaylist1", tr("Import Playlist..."), &playlists(),
                &PlaylistMenu::importPlaylist);
-    addCommand(FileMenu, "ExportPlaylist1", tr("Export Playlist..."), &playlists(),
+    addCommand(*this, FileMenu, "ExportPlaylist1", tr("Export Playlist..."), &playlists(),
                &PlaylistMenu::exportPlaylist);
-    addCommand(FileMenu, "ScanforAvailableChannels1", tr("&Scan for Available Channels..."), this,
-               &TfrmMain::ScanforAvailableChannels1Click);
+    addCommand(*this, FileMenu, "ScanforAvailableChannels1", tr("&Scan for Available Channels..."),
+               this, &TfrmMain::ScanforAvailableChannels1Click);
     addSeparator(FileMenu, "N10");
     actExit->addItem(FileMenu, "Exit1", tr("Exit"));
 
@@ -128,10 +131,11 @@ void TfrmMain::buildMenus() {
     actViewStations->addItem(ViewMenu, "StationsFavorites1", tr("Stations/Favorites"));
     actViewStationInformation->addItem(ViewMenu, "StationInformation1", tr("Station Information"),
                                        hidden);
-    addCommand(ViewMenu, "TVGuide1", tr("TV Guide..."), &guide(), &TvGuide::showGuide);
-    addCommand(ViewMenu, "TVGuideSources1", tr("TV Guide Sources..."), &guide(),
+    addCommand(*this, ViewMenu, "TVGuide1", tr("TV Guide..."), &guide(), &TvGuide::showGuide);
+    addCommand(*this, ViewMenu, "TVGuideSources1", tr("TV Guide Sources..."), &guide(),
                &TvGuide::showSources);
-    addCommand(ViewMenu, "SongHistory1", tr("Song History..."), this, &TfrmMain::showSongHistory);
+    addCommand(*this, ViewMenu, "SongHistory1", tr("Song History..."), this,
+               &TfrmMain::showSongHistory);
     addSeparator(ViewMenu, "N1", hidden);
     addInert(ViewMenu, "UseSkins1", tr("Use Skins"), hidden);
     addInert(ViewMenu, "Skins1", tr("&Skins"), hidden);
@@ -140,10 +144,10 @@ void TfrmMain::buildMenus() {
     StationsMenu = makeMenu(QStringLiteral("StationsMenu"), this);
     connect(StationsMenu, &QMenu::aboutToShow, this, &TfrmMain::StationsMenuPopup);
     actAddStation->addItem(StationsMenu, "Add1", tr("Add New Channel..."));
-    addCommand(StationsMenu, "StationDirectory1", tr("Station Directory..."), &directory(),
+    addCommand(*this, StationsMenu, "StationDirectory1", tr("Station Directory..."), &directory(),
                &StationDirectory::show);
-    addCommand(StationsMenu, "UpdateFromDirectory1", tr("Update from Directory"), &directory(),
-               &StationDirectory::updateKept);
+    addCommand(*this, StationsMenu, "UpdateFromDirectory1", tr("Update from Directory"),
+               &directory(), &StationDirectory::updateKept);
     // Shown, so a bad import or a dead channel can be mended or removed.
     actEditStation->addItem(StationsMenu, "Edit1", tr("Edit Station..."));
     actDeleteStation->addItem(StationsMenu, "Delete1", tr("Delete Station"));
@@ -156,14 +160,14 @@ void TfrmMain::buildMenus() {
     QMenu* Record1 = StationsMenu->addMenu(tr("&Record..."));
     Record1->setObjectName(QStringLiteral("Record1"));
     Record1->menuAction()->setObjectName(QStringLiteral("Record1"));
-    addCommand(Record1, "RecordNow1", tr("&Start Recording"), &recording(),
+    addCommand(*this, Record1, "RecordNow1", tr("&Start Recording"), &recording(),
                &Recordings::RecordNow1Click);
-    addCommand(Record1, "StopRecording1", tr("&Stop Recording"), &recording(),
+    addCommand(*this, Record1, "StopRecording1", tr("&Stop Recording"), &recording(),
                &Recordings::StopRecording1Click);
     addSeparator(Record1, "N9");
-    addCommand(Record1, "ConfigureSettings1", tr("&Configure Settings..."), &recording(),
+    addCommand(*this, Record1, "ConfigureSettings1", tr("&Configure Settings..."), &recording(),
                &Recordings::ConfigureSettings1Click);
-    addCommand(Record1, "RecordScheduler1", tr("&Record Scheduler..."), &recording(),
+    addCommand(*this, Record1, "RecordScheduler1", tr("&Record Scheduler..."), &recording(),
                &Recordings::RecordScheduler1Click);
 
     buildSleepTimerMenu();
@@ -173,11 +177,11 @@ void TfrmMain::buildMenus() {
     actDeleteFavorite->addItem(FavouritesMenu, "DeleteFromFavorites2", tr("Delete From Favorites"));
 
     UpdateMenu = makeMenu(QStringLiteral("UpdateMenu"), this);
-    addCommand(UpdateMenu, "CheckForUpdates2", tr("Product Updates..."), this,
+    addCommand(*this, UpdateMenu, "CheckForUpdates2", tr("Product Updates..."), this,
                &TfrmMain::CheckForUpdates1Click);
 
     HelpMenu = makeMenu(QStringLiteral("HelpMenu"), this);
-    addCommand(HelpMenu, "About1", tr("About..."), this, &TfrmMain::About1Click);
+    addCommand(*this, HelpMenu, "About1", tr("About..."), this, &TfrmMain::About1Click);
     // Two radio items: a click inverts the clicked item's mark, and marking
     // one clears the other.
     auto* onDemandGroup = new QActionGroup(HelpMenu);
@@ -185,15 +189,15 @@ void TfrmMain::buildMenus() {
     for (const auto& [name, caption, checked] :
          {std::tuple{"OnDemand1", QT_TR_NOOP("&OnDemand..."), false},
           std::tuple{"NowPlaying1", QT_TR_NOOP("&Now Playing..."), true}}) {
-        QAction* item =
-            addCommand(HelpMenu, name, tr(caption), this, &TfrmMain::NowPlaying1Click, hidden);
+        QAction* item = addCommand(*this, HelpMenu, name, tr(caption), this,
+                                   &TfrmMain::NowPlaying1Click, hidden);
         item->setCheckable(true);
         item->setChecked(checked);
         onDemandGroup->addAction(item);
     }
 
     BonusesMenu = makeMenu(QStringLiteral("BonusesMenu"), this);
-    addCommand(BonusesMenu, "DownloadBonusSoftware1", tr("Download Bonus Software"), this,
+    addCommand(*this, BonusesMenu, "DownloadBonusSoftware1", tr("Download Bonus Software"), this,
                &TfrmMain::DownloadBonusSoftware1Click);
 
     PopupMenu = makeMenu(QStringLiteral("PopupMenu"), this);

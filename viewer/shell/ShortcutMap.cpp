@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
-ShortcutMap::ShortcutMap(QWidget* window, QWidget* lists)
-    : QObject(window), m_window(window), m_lists(lists) {
+ShortcutMap::ShortcutMap(QWidget* window, QWidget* lists, Guard guard)
+    : QObject(window), m_window(window), m_lists(lists), m_guard(std::move(guard)) {
     setObjectName(QStringLiteral("ShortcutMap"));
     for (QAbstractItemView* list : lists->findChildren<QAbstractItemView*>())
         list->installEventFilter(this);
@@ -35,8 +35,9 @@ bool ShortcutMap::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShortcutMap::add(const QList<QKeySequence>& keys, const QString& text, Where where,
-                      const std::function<void()>& run, const QList<TCIPYButton*>& buttons,
+                      const std::function<void()>& handler, const QList<TCIPYButton*>& buttons,
                       bool repeats) {
+    const std::function<void()> run = m_guard ? m_guard(handler) : handler;
     for (const QKeySequence& key : keys) {
         if (where == Where::Lists) {
             m_listKeys.append({key, run});

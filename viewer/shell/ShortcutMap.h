@@ -36,7 +36,10 @@ public:
     // lists it holds, which take them before their own search by first
     // letter, also while the window is not the active one (as after the
     // picture's full-screen window closes).
-    ShortcutMap(QWidget* window, QWidget* lists);
+    // `guard` wraps what each key runs, so an exception it throws stops
+    // there.
+    using Guard = std::function<std::function<void()>(std::function<void()>)>;
+    ShortcutMap(QWidget* window, QWidget* lists, Guard guard = {});
 
     // Binds `keys` to `run` and lists them as `text`; the tool tips of
     // `buttons` name the keys. Held down, a key repeats only when `repeats`.
@@ -58,6 +61,7 @@ protected:
 private:
     QWidget* m_window;
     QWidget* m_lists;
+    Guard m_guard;
     QList<Shortcut> m_shortcuts;
     // The keys of the lists and what they run.
     QList<std::pair<QKeySequence, std::function<void()>>> m_listKeys;

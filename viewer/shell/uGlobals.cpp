@@ -10,17 +10,6 @@ Dialogs* g_dialogs = nullptr;
 
 } // namespace
 
-QString SubstituteArgs(QString message, const QStringList& args) {
-    for (const QString& text : args) {
-        const qsizetype at = message.indexOf(QLatin1String("%s"));
-        if (at < 0)
-            message.prepend(text);
-        else
-            message.replace(at, 2, text);
-    }
-    return message;
-}
-
 void SetDialogs(Dialogs& dialogs) {
     g_dialogs = &dialogs;
 }

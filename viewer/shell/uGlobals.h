@@ -5,9 +5,9 @@
 
 class Dialogs;
 
-// The viewer's shared message boxes. Each text of `args` in turn replaces the
-// first "%s" left in the message; with none left it goes in front.
-QString SubstituteArgs(QString message, const QStringList& args);
+#include "MessageBoxes.h"
+
+// The viewer's shared message boxes; `args` as SubstituteArgs() puts them in.
 
 void ShowError(const QString& message, const QStringList& args = {});
 void ShowInfo(const QString& message, const QStringList& args = {});

@@ -5,7 +5,7 @@
 #include "DatabaseFiles.h"
 #include "DeveloperImports.h"
 #include "Editing.h"
-#include "MessageBoxes.h"
+#include "uGlobals.h"
 #include "NowPlaying.h"
 #include "PicturePanel.h"
 #include "PlainToolTip.h"
@@ -45,6 +45,7 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(tr("Orvanta"));
     setWindowIcon(QIcon(QStringLiteral(":/images/orvanta.svg")));
+    SetDialogs(m_services.dialogs);
     for (const char* picture :
          {"list-play", "list-player", "list-heart", "list-globe", "list-emblem"})
         imglistIcons << QIcon(QStringLiteral(":/images/art/%1.svg").arg(QLatin1String(picture)));
@@ -174,6 +175,10 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::actExitExecute() {
     close();
+}
+
+std::function<void()> TfrmMain::guarded(std::function<void()> handler) {
+    return [this, handler = std::move(handler)] { ReportFailures(m_services.dialogs, handler); };
 }
 
 QString TfrmMain::iniPath(const QString& fileName) const {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class Anchor;
@@ -87,6 +88,9 @@ public:
 
     // The Stations menu opening: the Record submenu follows the Stop state.
     void StationsMenuPopup();
+    // `handler` as a slot, command or key may run it: an exception stops
+    // there and its text is shown in a box.
+    std::function<void()> guarded(std::function<void()> handler);
 
     // The parts, made and connected by ViewerParts.
     ChannelDatabase& database() const;
