@@ -10,7 +10,6 @@
 #include "StreamServer.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
-#include "WindowsMediaPlayer.h"
 
 #include <mpv/client.h>
 
@@ -112,8 +111,7 @@ int main(int argc, char** argv) {
         window.playback().actPlayExecute();
         if (!QTest::qWaitFor(
                 [&window] {
-                    return window.playback().mediaPlayer()->playState() ==
-                           TWindowsMediaPlayer::wmppsPlaying;
+                    return window.playback().model().state() == MpvPlayer::State::Playing;
                 },
                 kWaitLimitMs))
             throw std::runtime_error("the viewer did not play the stream");

@@ -1,4 +1,4 @@
-// Time from Play to play state 3 (playing) in the viewer, on the local
+// Time from Play to the playing state in the viewer, on the local
 // server's MP3 and WMV clip, beside libmpv alone opening the same address to
 // its first decoded frame. Goal: at most 1.2x that floor.
 #include "ChannelFixture.h"
@@ -6,7 +6,6 @@
 #include "StreamServer.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
-#include "WindowsMediaPlayer.h"
 
 #include <mpv/client.h>
 
@@ -71,27 +70,27 @@ private:
     mpv_handle* m_mpv;
 };
 
-// The viewer's Play on the selected station until the player reports 3.
+// The viewer's Play on the selected station until it plays.
 double ViewerMilliseconds(TfrmMain& window) {
     const auto start = SteadyClock::now();
     QEventLoop wait;
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
-    const auto playing =
-        QObject::connect(window.playback().mediaPlayer(), &TWindowsMediaPlayer::PlayStateChange,
-                         &wait, [&wait](int state) {
-                             if (state == TWindowsMediaPlayer::wmppsPlaying)
-                                 wait.quit();
-                         });
+    const PlaybackState& model = window.playback().model();
+    const auto playing = QObject::connect(&model, &PlaybackState::stateChanged, &wait,
+                                          [&wait](MpvPlayer::State state) {
+                                              if (state == MpvPlayer::State::Playing)
+                                                  wait.quit();
+                                          });
     window.playback().actPlayExecute();
-    if (window.playback().mediaPlayer()->playState() != TWindowsMediaPlayer::wmppsPlaying) {
+    if (model.state() != MpvPlayer::State::Playing) {
         limit.start(kWaitLimitMs);
         wait.exec();
     }
     const double elapsed = millisecondsSince(start);
     QObject::disconnect(playing);
-    if (window.playback().mediaPlayer()->playState() != TWindowsMediaPlayer::wmppsPlaying)
+    if (model.state() != MpvPlayer::State::Playing)
         throw std::runtime_error("the viewer did not play the station");
     window.playback().actStopExecute();
     return elapsed;

@@ -7,10 +7,10 @@
 // sent with its requests, for
 // servers that refuse players without them. "prober --serve" starts probes
 // for the scanner, one per line it is given.
-#include "Main.h"
 #include "PerUserStore.h"
 #include "ProbeArguments.h"
 #include "ProbeServer.h"
+#include "StreamProbe.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -75,13 +75,14 @@ int Probe(char** argv, const ProbeRequest& request) {
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses any other
 
     PerUserStore store;
-    TForm1 Form1(store, request.address, MpvPlayer::Options{"null", "null"}, request.verdictName);
-    Form1.WMP->setStreamHeaders(request.headers);
+    StreamProbe probe(store, request.address, request.headers, MpvPlayer::Options{"null", "null"},
+                      request.verdictName);
     // The first tick counts from the process start, so the libraries load
     // during the wait instead of before it.
-    Form1.Timer1->setInterval(std::max(0, Form1.Timer1->interval() - MillisecondsSinceStart()));
-    app.onError = [&Form1] { Form1.AppEvents1Exception(); };
-    QObject::connect(&Form1, &TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    probe.setStartDelay(std::max(0, probe.startDelay() - MillisecondsSinceStart()));
+    app.onError = [&probe] { probe.onUncaughtError(); };
+    QObject::connect(&probe, &StreamProbe::closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     app.exec();
     return 0;
 }

@@ -7,7 +7,6 @@
 #include "TCIPYButton.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
-#include "WindowsMediaPlayer.h"
 
 #include <QDBusConnection>
 #include <QDBusObjectPath>

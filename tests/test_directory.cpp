@@ -12,7 +12,6 @@
 #include "TCIPYButton.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
-#include "WindowsMediaPlayer.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -450,7 +449,8 @@ private slots:
         window.tvStations->setCurrentItem(found[0]);
         window.lists().tvStationsClick();
         window.lists().tvStationsDblClick();
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
         QCOMPARE(window.lblStatus->text(), "Local Live");
         viewer.stop();
     }
@@ -487,8 +487,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Settled(directory) && RowOf(directory, name) >= 0, kWait);
         const QString uuid = directory->results().stations()[size_t(RowOf(directory, name))].uuid;
         PlayRow(directory, RowOf(directory, name), withButton);
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
-        QCOMPARE(window.playback().mediaPlayer()->currentMediaSourceURL(), m_streams.liveUrl());
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
+        QCOMPARE(window.playback().playingAddress(), m_streams.liveUrl());
         QCOMPARE(window.lblStatus->text(), name);
         QCOMPARE(window.playback().nowPlaying()->station(), name);
         QCOMPARE(window.lblName->text(), name); // the panel shows what plays
@@ -500,7 +501,7 @@ private slots:
         // Counted once, and the count's answer changes nothing.
         QTest::qWait(300);
         QCOMPARE(m_directory->requests("/json/url/").size(), 1);
-        QCOMPARE(window.playback().mediaPlayer()->playState(), 3);
+        QCOMPARE(window.playback().model().state(), MpvPlayer::State::Playing);
         // Stop, as for any channel.
         window.playback().actStopExecute();
         QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "No channel currently playing", kWait);
@@ -533,7 +534,7 @@ private slots:
         QVERIFY2(StatusOf(directory).contains("cannot be played") &&
                      StatusOf(directory).contains(address),
                  qPrintable(StatusOf(directory)));
-        QCOMPARE(window.playback().playerKind(), Playback::PlayerNone);
+        QCOMPARE(window.playback().playerKind(), PlayerKind::None);
         QVERIFY(window.playback().nowPlaying()->station().isEmpty());
         QTest::qWait(200);
         QVERIFY(m_directory->requests("/json/url/").isEmpty());
@@ -640,8 +641,9 @@ private slots:
         }
         TfrmMain& window = viewer.start();
         PlayFavourite(window, name);
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
-        QCOMPARE(window.playback().mediaPlayer()->currentMediaSourceURL(), address);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
+        QCOMPARE(window.playback().playingAddress(), address);
         viewer.stop();
     }
 
@@ -704,8 +706,7 @@ private slots:
                               "Pop Radio 008|" + m_streams.liveUrl() + "?station=8"}));
         // The lists were read again: the station plays from its new address.
         PlayListed(window, QStringLiteral("News Radio 007"));
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->currentMediaSourceURL(), moved,
-                                  kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().playingAddress(), moved, kWait);
         // No server: said so, nothing changed.
         m_directory->setMode(Mode::Unavailable);
         command->trigger();

@@ -18,7 +18,6 @@
 #include "TextLines.h"
 #include "ViewerFixture.h"
 #include "WebBrowser.h"
-#include "WindowsMediaPlayer.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
@@ -543,7 +542,8 @@ private slots:
         window.tvStations->setCurrentItem(good);
         window.lists().tvStationsClick();
         window.lists().tvStationsDblClick();
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  20000);
         viewer.stop();
     }
 

@@ -6,7 +6,6 @@
 #include "TCIPYButton.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
-#include "WindowsMediaPlayer.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -57,7 +56,7 @@ private slots:
         TfrmMain& window = viewer.start();
         QVERIFY(window.lblSleep->isHidden());
         PlayFromList(window, "Live");
-        const double full = window.playback().mediaPlayer()->loudness();
+        const double full = window.playback().view(PlayerKind::Media)->player().loudness();
         QVERIFY(full > 0);
         window.btnRecordShow->click();
         QVERIFY(window.recording().isRecording());
@@ -72,16 +71,16 @@ private slots:
 
         viewer.clock.at = start.addSecs(15 * 60 + SleepTimer::FadeSeconds / 2);
         QTRY_COMPARE_WITH_TIMEOUT(window.lblSleep->text(), "Sleep: fading out", kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(window.playback().mediaPlayer()->loudness() < full, kWait);
-        QVERIFY(window.playback().mediaPlayer()->loudness() > 0);
-        QCOMPARE(window.playback().mediaPlayer()->playState(),
-                 int(TWindowsMediaPlayer::wmppsPlaying));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window.playback().view(PlayerKind::Media)->player().loudness() < full, kWait);
+        QVERIFY(window.playback().view(PlayerKind::Media)->player().loudness() > 0);
+        QCOMPARE(window.playback().model().state(), MpvPlayer::State::Playing);
 
         viewer.clock.at = start.addSecs(15 * 60 + SleepTimer::FadeSeconds);
         QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), "No channel currently playing", kWait);
         QVERIFY(window.lblSleep->isHidden());
         QCOMPARE(window.CoolTrayIcon->toolTip(), "Orvanta");
-        QCOMPARE(window.playback().mediaPlayer()->loudness(), full);
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().loudness(), full);
         QVERIFY(window.recording().isRecording()); // not chosen: it goes on
 
         // Chosen: the recording stops with the sound.
@@ -90,8 +89,7 @@ private slots:
         Choose(window, "SleepIn30");
         viewer.clock.at = viewer.clock.at.addSecs(30 * 60 + SleepTimer::FadeSeconds);
         QTRY_VERIFY_WITH_TIMEOUT(!window.recording().isRecording(), kWait);
-        QCOMPARE(window.playback().mediaPlayer()->playState(),
-                 int(TWindowsMediaPlayer::wmppsStopped));
+        QCOMPARE(window.playback().model().state(), MpvPlayer::State::Stopped);
         viewer.stop();
     }
 
@@ -102,7 +100,7 @@ private slots:
         MakeEncipheredDatabase(viewer.datPath(), {"Live;;Radio;;" + m_server.liveUrl() + ";;UK"});
         TfrmMain& window = viewer.start();
         PlayFromList(window, "Live");
-        const double full = window.playback().mediaPlayer()->loudness();
+        const double full = window.playback().view(PlayerKind::Media)->player().loudness();
 
         emit SleepMenu(window)->aboutToShow();
         QVERIFY(!SleepMenu(window)->findChild<QAction*>("SleepAtProgrammeEnd")->isEnabled());
@@ -116,14 +114,14 @@ private slots:
         PlayFromList(window, "Live");
         Choose(window, "SleepIn60");
         viewer.clock.at = viewer.clock.at.addSecs(60 * 60 + 2);
-        QTRY_VERIFY_WITH_TIMEOUT(window.playback().mediaPlayer()->loudness() < full, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window.playback().view(PlayerKind::Media)->player().loudness() < full, kWait);
         Choose(window, "SleepOff");
         QVERIFY(window.lblSleep->isHidden());
-        QCOMPARE(window.playback().mediaPlayer()->loudness(), full);
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().loudness(), full);
         viewer.clock.at = viewer.clock.at.addSecs(60);
         QTest::qWait(1500); // a count of the timer, were it on
-        QCOMPARE(window.playback().mediaPlayer()->playState(),
-                 int(TWindowsMediaPlayer::wmppsPlaying));
+        QCOMPARE(window.playback().model().state(), MpvPlayer::State::Playing);
         viewer.stop();
     }
 };

@@ -17,7 +17,6 @@
 #include "TCIPYButton.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
-#include "WindowsMediaPlayer.h"
 #include "uEditStation.h"
 #include "uRecordSettings.h"
 
@@ -539,8 +538,8 @@ private slots:
             window.lblStatus->text(),
             "This channel is currently not available, please try again later.", kWait);
         playStation(window, "Guarded");
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(),
-                                  int(TWindowsMediaPlayer::wmppsPlaying), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
         QCOMPARE(window.playback().playingHeaders(),
                  Headers(QString::fromUtf8(kReferrer), QString::fromUtf8(kUserAgent)));
 
@@ -630,8 +629,8 @@ private slots:
         window.playlists().importFrom(list);
         // The viewer plays it with every header, the one it has no name for too.
         playStation(window, "Guarded");
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(),
-                                  int(TWindowsMediaPlayer::wmppsPlaying), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
         QCOMPARE(window.playback().playingHeaders().further,
                  (QList<FurtherHeader>{{"X-Token", "t1"}}));
         viewer.stop();

@@ -7,7 +7,6 @@
 #include "TCIPYButton.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
-#include "WindowsMediaPlayer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -300,7 +299,9 @@ private slots:
     void enterPlaysTheFirstMatchAndNextStaysInWhatIsShown() {
         ViewerFixture viewer;
         TfrmMain& window = startActive(viewer);
-        const auto playing = [&] { return window.playback().mediaPlayer()->URL(); };
+        const auto playing = [&] {
+            return window.playback().view(PlayerKind::Media)->player().address();
+        };
         const auto selected = [&] {
             const QTreeWidgetItem* node = window.tvStations->currentItem();
             return node ? node->text(0) : QString();
@@ -310,8 +311,9 @@ private slots:
         typeText(window.editFind, "central");
         QTest::keyClick(window.editFind, Qt::Key_Return);
         QCOMPARE(selected(), "Café Central");
-        QCOMPARE(window.playback().playerKind(), Playback::PlayerWmp);
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QCOMPARE(window.playback().playerKind(), PlayerKind::Media);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
         QCOMPARE(window.lblStatus->text(), "Café Central");
 
         typeFilter(window, "radio");

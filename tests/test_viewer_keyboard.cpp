@@ -3,7 +3,6 @@
 #include "TCIPYButton.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
-#include "WindowsMediaPlayer.h"
 #include "uEditStation.h"
 #include "uRecordSettings.h"
 
@@ -186,7 +185,8 @@ private slots:
 
         window.channelsCountry->setCurrentItem(node(window.channelsCountry, "Live"));
         pressAsReader(window.btnPlay);
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
         QCOMPARE(window.lblStatus->text(), "Live");
         pressAsReader(window.btnStop);
         QTRY_COMPARE(window.lblStatus->text(), "No channel currently playing");
@@ -208,7 +208,8 @@ private slots:
 
         press(Qt::Key_Return);
         QCOMPARE(window.lblName->text(), "Live");
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
         press(Qt::Key_Space);
         QTRY_VERIFY_WITH_TIMEOUT(!window.playback().channelPlays(), kWait);
         QCOMPARE(window.lblStatus->text(), "No channel currently playing");
@@ -228,27 +229,27 @@ private slots:
         QCOMPARE(window.trbVolume1->value(), 10);
         press(Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(window.trbVolume1->value(), 15);
-        QCOMPARE(window.playback().mediaPlayer()->volume(), PlayerVolume(15));
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().volume(), 15.0);
         for (int step = 0; step < 4; ++step)
             press(Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(window.trbVolume1->value(), 0); // and no lower
         QVERIFY(window.btnVolume->staysDown());
-        QCOMPARE(window.playback().mediaPlayer()->volume(), 0);
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().volume(), 0.0);
         press(Qt::Key_M);
         QVERIFY(!window.btnVolume->staysDown());
         QCOMPARE(window.trbVolume1->value(), 80);
         press(Qt::Key_M);
         QVERIFY(window.btnVolume->staysDown());
-        QCOMPARE(window.playback().mediaPlayer()->volume(), 0);
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().volume(), 0.0);
 
         // Full screen from the window and from the list; its own keys lead back.
         for (int key : {Qt::Key_F11, Qt::Key_F}) {
             focus(window, window.tvStations);
             press(key);
-            QVERIFY(window.playback().mediaPlayer()->fullScreen());
-            QVERIFY(QTest::qWaitForWindowActive(window.playback().mediaPlayer()));
-            QTest::keyClick(window.playback().mediaPlayer(), Qt::Key(key));
-            QVERIFY(!window.playback().mediaPlayer()->fullScreen());
+            QVERIFY(window.playback().view(PlayerKind::Media)->isFullScreenShown());
+            QVERIFY(QTest::qWaitForWindowActive(window.playback().view(PlayerKind::Media)));
+            QTest::keyClick(window.playback().view(PlayerKind::Media), Qt::Key(key));
+            QVERIFY(!window.playback().view(PlayerKind::Media)->isFullScreenShown());
         }
         QCOMPARE(viewer.dialogs.boxes.size(), 0);
         viewer.stop();
@@ -263,7 +264,8 @@ private slots:
         window.tvStations->setCurrentItem(node(window.tvStations, "Live"));
         focus(window, window.tvStations);
         press(Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
 
         viewer.dialogs.answers = {false, true};
         press(Qt::Key_Delete); // No: nothing changes
@@ -292,7 +294,7 @@ private slots:
         const bool wasOpen = music->isExpanded();
         press(Qt::Key_Enter);
         QCOMPARE(music->isExpanded(), !wasOpen);
-        QCOMPARE(window.playback().playerKind(), Playback::PlayerNone);
+        QCOMPARE(window.playback().playerKind(), PlayerKind::None);
         viewer.stop();
     }
 
@@ -312,7 +314,7 @@ private slots:
         press(Qt::Key_R, Qt::ControlModifier); // no text: the window's
         QCOMPARE(viewer.dialogs.texts(),
                  QStringList{"You cannot record a show until you open a channel and view it!"});
-        QCOMPARE(window.playback().playerKind(), Playback::PlayerNone);
+        QCOMPARE(window.playback().playerKind(), PlayerKind::None);
         QVERIFY(!window.btnVolume->staysDown());
 
         focus(window, window.btnCountry);
@@ -321,7 +323,7 @@ private slots:
         focus(window, window.btnFavorites);
         press(Qt::Key_Return);
         QCOMPARE(window.Notebook->currentIndex(), 2);
-        QCOMPARE(window.playback().playerKind(), Playback::PlayerNone);
+        QCOMPARE(window.playback().playerKind(), PlayerKind::None);
         viewer.stop();
     }
 
@@ -381,7 +383,8 @@ private slots:
         window.tvStations->setCurrentItem(node(window.tvStations, "Live"));
         focus(window, window.tvStations);
         press(Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
 
         QWidget elsewhere; // another window takes the activation
         elsewhere.show();
@@ -389,9 +392,9 @@ private slots:
         QTRY_VERIFY(!window.isActiveWindow());
         QTest::keyClick(window.tvStations, Qt::Key_F);
         QCOMPARE(window.tvStations->currentItem()->text(0), "Live");
-        QVERIFY(window.playback().mediaPlayer()->fullScreen());
-        QTest::keyClick(window.playback().mediaPlayer(), Qt::Key_F);
-        QVERIFY(!window.playback().mediaPlayer()->fullScreen());
+        QVERIFY(window.playback().view(PlayerKind::Media)->isFullScreenShown());
+        QTest::keyClick(window.playback().view(PlayerKind::Media), Qt::Key_F);
+        QVERIFY(!window.playback().view(PlayerKind::Media)->isFullScreenShown());
         viewer.stop();
     }
 
@@ -614,8 +617,8 @@ private slots:
             names << readerView(box)->text(QAccessible::Name) + '|' +
                          readerView(box)->text(QAccessible::Value);
         }
-        QCOMPARE(names, (QStringList{"Country|Any country", "Language|Any language",
-                                     "Tag|Any tag", "Order|Most votes"}));
+        QCOMPARE(names, (QStringList{"Country|Any country", "Language|Any language", "Tag|Any tag",
+                                     "Order|Most votes"}));
         directory->close();
         viewer.stop();
     }

@@ -6,7 +6,6 @@
 #include "TCIPYButton.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
-#include "WindowsMediaPlayer.h"
 #include "uLoadStations.h"
 
 #include <QLabel>
@@ -205,11 +204,12 @@ private slots:
         ViewerFixture viewer;
         MakeEncipheredDatabaseFromSql(viewer.datPath(), kRows);
         TfrmMain& window = viewer.start();
-        window.playback().mediaPlayer()->setURL(server.liveUrl());
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, 20000);
+        MpvPlayer& player = window.playback().view(PlayerKind::Media)->player();
+        player.play(server.liveUrl());
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), MpvPlayer::State::Playing, 20000);
         window.lists().LoadStations(true);
         QTest::qWait(300);
-        QCOMPARE(window.playback().mediaPlayer()->playState(), 3);
+        QCOMPARE(player.state(), MpvPlayer::State::Playing);
         viewer.stop();
     }
 

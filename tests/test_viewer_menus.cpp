@@ -4,6 +4,7 @@
 #include "FillPanel.h"
 #include "MenuPlacement.h"
 #include "OnceShown.h"
+#include "PageLoader.h"
 #include "PageText.h"
 #include "PicturePanel.h"
 #include "Settings.h"
@@ -15,7 +16,6 @@
 #include "ViewerProgram.h"
 #include "WebBrowser.h"
 #include "WorkingCopy.h"
-#include "uWebBrowserWrapper.h"
 #include "uabout.h"
 
 #include <QBuffer>
@@ -372,24 +372,23 @@ private slots:
     void navigationFlags() {
         QFETCH(QString, address);
         QFETCH(int, flags);
-        QCOMPARE(TWebBrowserWrapper::NavigateFlags(address), flags);
+        QCOMPARE(PageLoader::NavigateFlags(address), flags);
     }
 
     void loadFromStringShowsTheTextAsThePage() {
         TWebBrowser browser(nullptr);
         browser.show();
-        TWebBrowserWrapper wrapper(browser);
+        PageLoader loader(browser);
         QBuffer empty;
         empty.open(QIODevice::ReadOnly);
         try {
-            wrapper.LoadDocumentFromStream(empty);
+            loader.LoadDocumentFromStream(empty);
             QFAIL("a browser without a document cannot take one");
         } catch (const std::exception& error) {
-            QVERIFY(QString(error.what()).contains("uWebBrowserWrapper"));
-            QVERIFY(QString(error.what()).contains("164"));
+            QCOMPARE(QString(error.what()), "The browser has no document to load the page into.");
         }
 
-        wrapper.LoadFromString("<html><body><p>Channel page &amp; more</p></body></html>");
+        loader.LoadFromString("<html><body><p>Channel page &amp; more</p></body></html>");
         QCOMPARE(browser.lastNavigateFlags(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(browser.ReadyState(), 4, 20000);
         QCOMPARE(PageText(browser), "Channel page & more");

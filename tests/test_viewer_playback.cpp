@@ -2,7 +2,6 @@
 #include "FillPanel.h"
 #include "PageText.h"
 #include "PlayerChoice.h"
-#include "RealAudio.h"
 #include "StationEntries.h"
 #include "StreamServer.h"
 #include "TAction.h"
@@ -11,7 +10,6 @@
 #include "TreeOrder.h"
 #include "ViewerFixture.h"
 #include "WebBrowser.h"
-#include "WindowsMediaPlayer.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -107,21 +105,23 @@ private slots:
 
     void addressesGoToTheirPlayer_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("kind");
-        QTest::newRow("plain stream") << "http://127.0.0.1/radio.mp3" << 0;
-        QTest::newRow("mms wins over .rm") << "mms://127.0.0.1/clip.rm" << 0;
-        QTest::newRow("MMS in capitals") << "MMS://127.0.0.1/CLIP.RA" << 0;
-        QTest::newRow("host label beginning rt") << "http://www.rtl.invalid/live" << 0;
-        QTest::newRow("folder a.rax") << "http://127.0.0.1/a.rax/stream" << 0;
-        QTest::newRow(".RAM clip") << "http://127.0.0.1/clip.RAM" << 1;
-        QTest::newRow(".rmvb") << "http://127.0.0.1/film.rmvb" << 1;
-        QTest::newRow("rtsp .rm") << "rtsp://127.0.0.1/x.rm" << 1;
-        QTest::newRow("web page") << "<Html><body>x.rm</body></Html>" << 2;
-        QTest::newRow("html without brackets") << "http://127.0.0.1/html/x.mp3" << 0;
+        QTest::addColumn<PlayerKind>("kind");
+        QTest::newRow("plain stream") << "http://127.0.0.1/radio.mp3" << PlayerKind::Media;
+        QTest::newRow("mms wins over .rm") << "mms://127.0.0.1/clip.rm" << PlayerKind::Media;
+        QTest::newRow("MMS in capitals") << "MMS://127.0.0.1/CLIP.RA" << PlayerKind::Media;
+        QTest::newRow("host label beginning rt")
+            << "http://www.rtl.invalid/live" << PlayerKind::Media;
+        QTest::newRow("folder a.rax") << "http://127.0.0.1/a.rax/stream" << PlayerKind::Media;
+        QTest::newRow(".RAM clip") << "http://127.0.0.1/clip.RAM" << PlayerKind::RealMedia;
+        QTest::newRow(".rmvb") << "http://127.0.0.1/film.rmvb" << PlayerKind::RealMedia;
+        QTest::newRow("rtsp .rm") << "rtsp://127.0.0.1/x.rm" << PlayerKind::RealMedia;
+        QTest::newRow("web page") << "<Html><body>x.rm</body></Html>" << PlayerKind::WebPage;
+        QTest::newRow("html without brackets")
+            << "http://127.0.0.1/html/x.mp3" << PlayerKind::Media;
     }
     void addressesGoToTheirPlayer() {
         QFETCH(QString, text);
-        QFETCH(int, kind);
+        QFETCH(PlayerKind, kind);
         QCOMPARE(PlayerKindFor(text), kind);
     }
 
@@ -164,12 +164,13 @@ private slots:
         QCOMPARE(window.lblStatus->text(), "No channel currently playing");
 
         playStation(window, name);
-        QCOMPARE(window.playback().playerKind(), Playback::PlayerWmp);
-        QCOMPARE(frontOf(window.pnlPlayer), window.playback().mediaPlayer());
+        QCOMPARE(window.playback().playerKind(), PlayerKind::Media);
+        QCOMPARE(frontOf(window.pnlPlayer), window.playback().view(PlayerKind::Media));
         QVERIFY(window.pnlControls->isVisible());
         QVERIFY(window.btnFullScreen->isVisible());
         QCOMPARE(window.lblName->text(), name);
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
         QCOMPARE(window.lblStatus->text(), name);
         openStationsMenu(window);
         QVERIFY(window.actStop->enabled());
@@ -180,7 +181,7 @@ private slots:
         openStationsMenu(window);
         QVERIFY(!window.actStop->enabled());
         QCOMPARE(viewer.dialogs.boxes.size(), 0);
-        QCOMPARE(window.playback().playerKind(), Playback::PlayerWmp); // kept after Stop
+        QCOMPARE(window.playback().playerKind(), PlayerKind::Media); // kept after Stop
         viewer.stop();
     }
 
@@ -195,8 +196,9 @@ private slots:
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
         playStation(window, name);
-        QTRY_VERIFY_WITH_TIMEOUT(!IsActiveMediaState(window.playback().mediaPlayer()->playState()),
-                                 kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !MpvPlayer::IsActive(window.playback().view(PlayerKind::Media)->player().state()),
+            kWait);
         QCOMPARE(viewer.dialogs.boxes.size(), 0);          // not at the moment it failed
         QCOMPARE(window.lblStatus->text(), kNotAvailable); // but the status line says so
 
@@ -224,7 +226,8 @@ private slots:
         QCOMPARE(picture->currentFrameNumber(), 0);
         playStation(window, "Good");
         QTRY_COMPARE_WITH_TIMEOUT(picture->state(), QMovie::Running, kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
         QTRY_COMPARE_WITH_TIMEOUT(picture->state(), QMovie::NotRunning, kWait);
         viewer.stop();
     }
@@ -237,12 +240,14 @@ private slots:
         // left for one that ends at once.
         playStation(window, "Missing");
         playStation(window, "Live");
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
         playStation(window, "Good");
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
         QTest::qWait(500);
         QCOMPARE(window.lblStatus->text(), "Good");
-        QCOMPARE(window.playback().mediaPlayer()->currentMediaSourceURL(), m_server.goodMp3Url());
+        QCOMPARE(window.playback().playingAddress(), m_server.goodMp3Url());
         openStationsMenu(window);
         QCOMPARE(viewer.dialogs.boxes.size(), 0);
         viewer.stop();
@@ -280,7 +285,7 @@ private slots:
         // open, and the channel before stops.
         playStation(window, "Internal");
         QTRY_COMPARE_WITH_TIMEOUT(window.lblStatus->text(), kNotAvailable, kWait);
-        QVERIFY(!IsActiveMediaState(window.playback().mediaPlayer()->playState()));
+        QVERIFY(!MpvPlayer::IsActive(window.playback().view(PlayerKind::Media)->player().state()));
         openStationsMenu(window);
         QCOMPARE(viewer.dialogs.texts(),
                  QStringList{"This channel is currently not available, please try again later"});
@@ -292,7 +297,7 @@ private slots:
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
         playStation(window, "Page");
-        QCOMPARE(window.playback().playerKind(), Playback::PlayerWeb);
+        QCOMPARE(window.playback().playerKind(), PlayerKind::WebPage);
         QVERIFY(!window.pnlControls->isVisible());
         QVERIFY(!window.btnFullScreen->isVisible());
         QCOMPARE(frontOf(window.pnlPlayer), window.WebBrowser);
@@ -314,20 +319,23 @@ private slots:
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
         playStation(window, "Real");
-        QCOMPARE(window.playback().playerKind(), Playback::PlayerReal);
-        QCOMPARE(window.playback().realPlayer()->GetSource(), m_server.realNamedUrl());
-        QCOMPARE(window.playback().mediaPlayer()->URL(), QString());
-        QCOMPARE(frontOf(window.pnlPlayer), window.playback().realPlayer());
+        QCOMPARE(window.playback().playerKind(), PlayerKind::RealMedia);
+        QCOMPARE(window.playback().view(PlayerKind::RealMedia)->player().address(),
+                 m_server.realNamedUrl());
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().address(), QString());
+        QCOMPARE(frontOf(window.pnlPlayer), window.playback().view(PlayerKind::RealMedia));
         QVERIFY(window.pnlControls->isVisible());
         QVERIFY(!window.btnFullScreen->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().realPlayer()->GetPlayState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().view(PlayerKind::RealMedia)->player().state(),
+                                  MpvPlayer::State::Playing, kWait);
         // This player never names the station.
         QTest::qWait(300);
         QCOMPARE(window.lblStatus->text(), "Please wait, loading channel...");
         openStationsMenu(window);
         QVERIFY(window.actStop->enabled());
         window.playback().actStopExecute();
-        QCOMPARE(window.playback().realPlayer()->GetPlayState(), 0);
+        QCOMPARE(window.playback().view(PlayerKind::RealMedia)->player().state(),
+                 MpvPlayer::State::Stopped);
         openStationsMenu(window);
         QVERIFY(!window.actStop->enabled());
         QCOMPARE(viewer.dialogs.boxes.size(), 0);
@@ -347,13 +355,13 @@ private slots:
         window.lists().tvStationsClick();
         window.lists().tvStationsDblClick();
         QCOMPARE(window.lblName->text(), "Good");
-        QCOMPARE(window.playback().playerKind(), Playback::PlayerNone);
+        QCOMPARE(window.playback().playerKind(), PlayerKind::None);
 
         // The Play button still runs, reads no record, and its request goes
         // at the next update.
         window.btnPlay->click();
         QVERIFY(window.playback().playRequested());
-        QCOMPARE(window.playback().playerKind(), Playback::PlayerNone);
+        QCOMPARE(window.playback().playerKind(), PlayerKind::None);
         openStationsMenu(window);
         QVERIFY(!window.actPlay->enabled());
         QVERIFY(!window.playback().playRequested());
@@ -381,7 +389,9 @@ private slots:
             const QTreeWidgetItem* node = window.tvStations->selectedItems().value(0);
             return node ? node->text(0) : QString();
         };
-        const auto playing = [&] { return window.playback().mediaPlayer()->URL(); };
+        const auto playing = [&] {
+            return window.playback().view(PlayerKind::Media)->player().address();
+        };
 
         window.Button6->click(); // nothing selected: nothing happens
         QCOMPARE(playing(), QString());
@@ -420,7 +430,9 @@ private slots:
         TfrmMain& window = viewer.start();
         window.btnFavorites->click();
         QCOMPARE(window.lsvFavorites->count(), 2);
-        const auto playing = [&] { return window.playback().mediaPlayer()->URL().section('?', 1); };
+        const auto playing = [&] {
+            return window.playback().view(PlayerKind::Media)->player().address().section('?', 1);
+        };
 
         window.Button5->click(); // nothing selected: Previous does nothing
         QCOMPARE(playing(), QString());
@@ -433,9 +445,9 @@ private slots:
         QCOMPARE(window.lsvFavorites->currentRow(), 1);
         window.Button5->click();
         QCOMPARE(playing(), "f1");
-        window.playback().mediaPlayer()->setURL({});
-        window.Button5->click(); // the first row: nothing
-        QCOMPARE(playing(), QString());
+        window.playback().actStopExecute();
+        window.Button5->click(); // the first row: nothing, not even f1 again
+        QCOMPARE(window.playback().model().state(), MpvPlayer::State::Stopped);
         viewer.stop();
     }
 
@@ -447,14 +459,14 @@ private slots:
         const TItem* station = RecordOf(window.tvStations->currentItem());
         QVERIFY(station && window.tvStations->currentItem()->parent());
         QCOMPARE(window.lblName->text(), station->Name);
-        QVERIFY(window.playback().playerKind() != Playback::PlayerNone);
+        QVERIFY(window.playback().playerKind() != PlayerKind::None);
         viewer.stop();
 
         ViewerFixture empty;
         MakeEncipheredDatabase(empty.datPath(), {});
         TfrmMain& emptyWindow = empty.start();
         emptyWindow.lists().Button3Click(); // no genre with stations: nothing, and it ends
-        QCOMPARE(emptyWindow.playback().playerKind(), Playback::PlayerNone);
+        QCOMPARE(emptyWindow.playback().playerKind(), PlayerKind::None);
         empty.stop();
     }
 
@@ -463,48 +475,50 @@ private slots:
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
         QCOMPARE(window.trbVolume1->value(), 10);
-        QCOMPARE(window.playback().mediaPlayer()->volume(), 50);
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().volume(), 10.0);
         const auto muted = [&] {
             return window.btnVolume->staysDown() &&
                    samePicture(window.btnVolume->downPicture(), window.VolumeImageList[1]);
         };
 
         window.trbVolume1->setValue(30); // nothing playing: no player changes
-        QCOMPARE(window.playback().mediaPlayer()->volume(), 50);
-        QCOMPARE(window.playback().realPlayer()->GetVolume(), 50);
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().volume(), 10.0);
+        QCOMPARE(window.playback().view(PlayerKind::RealMedia)->player().volume(), 10.0);
 
         playStation(window, "Good");
         window.trbVolume1->setValue(0);
         QVERIFY(muted());
-        QCOMPARE(window.playback().mediaPlayer()->volume(), 0);
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().volume(), 0.0);
         window.trbVolume1->setValue(50);
         QVERIFY(!window.btnVolume->staysDown());
         QVERIFY(samePicture(window.btnVolume->downPicture(), window.VolumeImageList[0]));
-        QCOMPARE(window.playback().mediaPlayer()->volume(), 250);
-        QVERIFY(
-            nearly(window.playback().mediaPlayer()->loudness(), PlayerWidget::LoudnessFor(250)));
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().volume(), 50.0);
+        QVERIFY(nearly(window.playback().view(PlayerKind::Media)->player().loudness(),
+                       MpvPlayer::LoudnessFor(50)));
 
         window.btnVolume->click();
         QVERIFY(muted());
         QCOMPARE(window.trbVolume1->value(), 0);
-        QCOMPARE(window.playback().mediaPlayer()->volume(), 0);
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().volume(), 0.0);
         window.btnVolume->click(); // unmuting always gives 80, whatever was before
         QVERIFY(!window.btnVolume->staysDown());
         QCOMPARE(window.trbVolume1->value(), 80);
-        QCOMPARE(window.playback().mediaPlayer()->volume(), 400);
-        QVERIFY(
-            nearly(window.playback().mediaPlayer()->loudness(), PlayerWidget::LoudnessFor(400)));
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().volume(), 80.0);
+        QVERIFY(nearly(window.playback().view(PlayerKind::Media)->player().loudness(),
+                       MpvPlayer::LoudnessFor(80)));
 
         playStation(window, "Real");
         window.trbVolume1->setValue(20);
-        QCOMPARE(window.playback().realPlayer()->GetVolume(), 100);
-        QVERIFY(nearly(window.playback().realPlayer()->loudness(), PlayerWidget::LoudnessFor(100)));
-        QCOMPARE(window.playback().mediaPlayer()->volume(), 400); // only the player serving
+        QCOMPARE(window.playback().view(PlayerKind::RealMedia)->player().volume(), 20.0);
+        QVERIFY(nearly(window.playback().view(PlayerKind::RealMedia)->player().loudness(),
+                       MpvPlayer::LoudnessFor(20)));
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().volume(),
+                 80.0); // only the player serving
 
         playStation(window, "Page");
         window.trbVolume1->setValue(60);
-        QCOMPARE(window.playback().realPlayer()->GetVolume(), 100);
-        QCOMPARE(window.playback().mediaPlayer()->volume(), 400);
+        QCOMPARE(window.playback().view(PlayerKind::RealMedia)->player().volume(), 20.0);
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().volume(), 80.0);
         viewer.stop();
     }
 
@@ -521,16 +535,17 @@ private slots:
         playStation(window, "Live");
         window.playback().btnFullScreenClick(); // still opening
         QCOMPARE(viewer.dialogs.texts(), QStringList{refused});
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
         window.playback().btnFullScreenClick();
-        QVERIFY(window.playback().mediaPlayer()->fullScreen());
-        QVERIFY(window.playback().mediaPlayer()->isWindow());
-        QTest::keyClick(window.playback().mediaPlayer(),
+        QVERIFY(window.playback().view(PlayerKind::Media)->isFullScreenShown());
+        QVERIFY(window.playback().view(PlayerKind::Media)->isWindow());
+        QTest::keyClick(window.playback().view(PlayerKind::Media),
                         Qt::Key_Escape); // the player's own way out
-        QVERIFY(!window.playback().mediaPlayer()->fullScreen());
-        QCOMPARE(window.playback().mediaPlayer()->parentWidget(), window.pnlPlayer);
-        QCOMPARE(window.playback().mediaPlayer()->geometry(), window.pnlPlayer->rect());
-        QCOMPARE(frontOf(window.pnlPlayer), window.playback().mediaPlayer());
+        QVERIFY(!window.playback().view(PlayerKind::Media)->isFullScreenShown());
+        QCOMPARE(window.playback().view(PlayerKind::Media)->parentWidget(), window.pnlPlayer);
+        QCOMPARE(window.playback().view(PlayerKind::Media)->geometry(), window.pnlPlayer->rect());
+        QCOMPARE(frontOf(window.pnlPlayer), window.playback().view(PlayerKind::Media));
 
         playStation(window, "Page"); // another kind of channel: nothing, no message
         window.playback().btnFullScreenClick();
@@ -545,23 +560,26 @@ private slots:
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
         playStation(window, "Clip");
-        QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                  kWait);
         window.playback().btnFullScreenClick();
-        const QRect screen = window.playback().mediaPlayer()->screen()->geometry();
-        QCOMPARE(window.playback().mediaPlayer()->geometry(), screen);
+        const QRect screen = window.playback().view(PlayerKind::Media)->screen()->geometry();
+        QCOMPARE(window.playback().view(PlayerKind::Media)->geometry(), screen);
 
         window.resize(800, 500);
-        QVERIFY(window.playback().mediaPlayer()->fullScreen());
-        QCOMPARE(window.playback().mediaPlayer()->geometry(), screen);
+        QVERIFY(window.playback().view(PlayerKind::Media)->isFullScreenShown());
+        QCOMPARE(window.playback().view(PlayerKind::Media)->geometry(), screen);
         // The four-second clip ends: the play state changes under full screen.
-        QTRY_VERIFY_WITH_TIMEOUT(window.playback().mediaPlayer()->playState() != 3, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(window.playback().view(PlayerKind::Media)->player().state() !=
+                                     MpvPlayer::State::Playing,
+                                 kWait);
         QTest::qWait(200);
-        QVERIFY(window.playback().mediaPlayer()->fullScreen());
-        QVERIFY(window.playback().mediaPlayer()->isWindow());
-        QCOMPARE(window.playback().mediaPlayer()->geometry(), screen);
+        QVERIFY(window.playback().view(PlayerKind::Media)->isFullScreenShown());
+        QVERIFY(window.playback().view(PlayerKind::Media)->isWindow());
+        QCOMPARE(window.playback().view(PlayerKind::Media)->geometry(), screen);
 
-        QTest::keyClick(window.playback().mediaPlayer(), Qt::Key_Escape);
-        QCOMPARE(window.playback().mediaPlayer()->geometry(), window.pnlBlack->rect());
+        QTest::keyClick(window.playback().view(PlayerKind::Media), Qt::Key_Escape);
+        QCOMPARE(window.playback().view(PlayerKind::Media)->geometry(), window.pnlBlack->rect());
         viewer.stop();
     }
 
@@ -570,7 +588,8 @@ private slots:
         ViewerFixture viewer(&players);
         MakeEncipheredDatabase(viewer.datPath(), channels());
         TfrmMain& window = viewer.start();
-        QVERIFY(!window.playback().mediaPlayer() && !window.playback().realPlayer());
+        QVERIFY(!window.playback().view(PlayerKind::Media) &&
+                !window.playback().view(PlayerKind::RealMedia));
         viewer.dialogs.boxes.clear(); // the start-up's message about the player
 
         for (const QString name : {"Good", "Real"}) {
@@ -580,7 +599,7 @@ private slots:
             window.playback().actStopExecute();
             openStationsMenu(window);
         }
-        QCOMPARE(window.playback().playerKind(), Playback::PlayerReal);
+        QCOMPARE(window.playback().playerKind(), PlayerKind::RealMedia);
         QCOMPARE(window.lblStatus->text(), "No channel currently playing");
         QCOMPARE(viewer.dialogs.boxes.size(), 0);
 

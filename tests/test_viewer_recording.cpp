@@ -4,7 +4,6 @@
 #include "TCIPYButton.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
-#include "WindowsMediaPlayer.h"
 #include "uRecordScheduler.h"
 #include "uRecordSettings.h"
 
@@ -36,8 +35,7 @@ void play(TfrmMain& window, const QString& name) {
     window.tvStations->setCurrentItem(
         window.tvStations->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0));
     window.lists().tvStationsDblClick();
-    QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(),
-                              int(TWindowsMediaPlayer::wmppsPlaying), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing, kWait);
 }
 
 // A complete ASF file with sound of about `seconds`, start-up allowed for.

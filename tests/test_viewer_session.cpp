@@ -7,7 +7,6 @@
 #include "ViewerFixture.h"
 #include "ViewerSession.h"
 #include "WindowPlacement.h"
-#include "WindowsMediaPlayer.h"
 
 #include <QAction>
 #include <QDir>
@@ -206,9 +205,9 @@ private slots:
             QVERIFY(window.pnlLeft->isHidden());
             QVERIFY(viewItem(window, "ResumeLastChannel1")->isChecked());
             // Resumed: the remembered channel plays without a click.
-            QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, kWait);
-            QCOMPARE(window.playback().mediaPlayer()->currentMediaSourceURL(),
-                     m_server.goodMp3Url() + "?third");
+            QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing,
+                                      kWait);
+            QCOMPARE(window.playback().playingAddress(), m_server.goodMp3Url() + "?third");
             QVERIFY(viewer.dialogs.boxes.isEmpty());
 
             // Muted, with the resume item off, on the favourites page.
@@ -225,7 +224,8 @@ private slots:
         QVERIFY(!window.pnlLeft->isHidden());
         QVERIFY(!viewItem(window, "ResumeLastChannel1")->isChecked());
         QTest::qWait(300);
-        QCOMPARE(window.playback().mediaPlayer()->playState(), 0);
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().state(),
+                 MpvPlayer::State::Idle);
     }
 
     void aStationThatIsGoneOrAPlaceOffScreenFallsBackQuietly() {
@@ -246,7 +246,8 @@ private slots:
         QCOMPARE(window.trbVolume1->value(), 10);
         QVERIFY(window.geometry().intersects(AvailableScreenAreas().value(0)));
         QTest::qWait(300);
-        QCOMPARE(window.playback().mediaPlayer()->playState(), 0);
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().state(),
+                 MpvPlayer::State::Idle);
         QVERIFY(viewer.dialogs.boxes.isEmpty());
         viewer.stop();
         // The next run remembers what this one showed.

@@ -3,12 +3,10 @@
 #include "FailingPlayers.h"
 #include "IniFile.h"
 #include "MessageBoxes.h"
-#include "RealAudio.h"
 #include "Settings.h"
 #include "TestMain.h"
 #include "ViewerFixture.h"
 #include "WebBrowser.h"
-#include "WindowsMediaPlayer.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -87,11 +85,12 @@ private slots:
         QCOMPARE(viewer.dialogs.texts(), QStringList());
         QVERIFY(window.database().connection().isOpen());
         QVERIFY(window.database().stations().Active() && window.database().categories().Active());
-        QVERIFY(window.playback().mediaPlayer() && window.playback().realPlayer());
-        QVERIFY(window.playback().realPlayer()->isHidden());
-        QCOMPARE(window.playback().mediaPlayer()->volume(), 50);
+        QVERIFY(window.playback().view(PlayerKind::Media) &&
+                window.playback().view(PlayerKind::RealMedia));
+        QVERIFY(window.playback().view(PlayerKind::RealMedia)->isHidden());
+        QCOMPARE(window.playback().view(PlayerKind::Media)->player().volume(), 10.0);
         QCOMPARE(window.trbVolume1->value(), 10);
-        QCOMPARE(window.playback().playerKind(), Playback::PlayerNone);
+        QCOMPARE(window.playback().playerKind(), PlayerKind::None);
         QVERIFY(!window.database().changed());
         QCOMPARE(window.fmSplash, nullptr);
         QCOMPARE(window.windowTitle(), "Orvanta");
@@ -191,7 +190,7 @@ private slots:
                  qPrintable(viewer.dialogs.boxes[0].text));
         if (!textStart.isEmpty())
             QVERIFY(viewer.dialogs.boxes[0].text.contains(viewer.datPath()));
-        QCOMPARE(bool(window.playback().mediaPlayer()), playersMade);
+        QCOMPARE(bool(window.playback().view(PlayerKind::Media)), playersMade);
         QCOMPARE(window.fmSplash != nullptr, !playersMade); // stays when start-up ended early
         QVERIFY(window.isVisible());
 
@@ -219,7 +218,8 @@ private slots:
         ViewerFixture quiet(&onlyReal);
         MakeEncipheredDatabase(quiet.datPath(), kChannels);
         TfrmMain& first = quiet.start();
-        QVERIFY(first.playback().mediaPlayer() && !first.playback().realPlayer());
+        QVERIFY(first.playback().view(PlayerKind::Media) &&
+                !first.playback().view(PlayerKind::RealMedia));
         QCOMPARE(quiet.dialogs.texts(), QStringList()); // the RealPlayer's absence is silent
         quiet.stop();
 
@@ -227,12 +227,12 @@ private slots:
         ViewerFixture viewer(&both);
         MakeEncipheredDatabase(viewer.datPath(), kChannels);
         TfrmMain& window = viewer.start();
-        QVERIFY(!window.playback().mediaPlayer() && !window.playback().realPlayer());
+        QVERIFY(!window.playback().view(PlayerKind::Media) &&
+                !window.playback().view(PlayerKind::RealMedia));
         QCOMPARE(viewer.dialogs.boxes.size(), 1);
         QCOMPARE(viewer.dialogs.boxes[0].title, "Error");
         QCOMPARE(viewer.dialogs.boxes[0].text,
-                 "Unable to start the Windows Media Player interface. Please make sure you have at "
-                 "least Windows Media Player 10 installed.");
+                 "Unable to start the media player. Please make sure libmpv is installed.");
         QVERIFY(window.database().connection().isOpen());
         viewer.stop();
     }

@@ -774,6 +774,13 @@ Von „%2“ wurde nichts gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>PageLoader</name>
+    <message>
+        <source>The browser has no document to load the page into.</source>
+        <translation>Der Browser hat kein Dokument, in das die Seite geladen werden kann.</translation>
+    </message>
+</context>
+<context>
     <name>Playback</name>
     <message>
         <source>No channel currently playing</source>
@@ -792,16 +799,16 @@ Von „%2“ wurde nichts gespeichert.</translation>
         <translation>Sender wird wiedergegeben...</translation>
     </message>
     <message>
-        <source>Unable to start the Windows Media Player interface. Please make sure you have at least Windows Media Player 10 installed.</source>
-        <translation>Die Schnittstelle zum Windows Media Player kann nicht gestartet werden. Bitte stellen Sie sicher, dass mindestens Windows Media Player 10 installiert ist.</translation>
-    </message>
-    <message>
         <source> (Recording...)</source>
         <translation> (Aufnahme läuft...)</translation>
     </message>
     <message>
         <source>Cannot go to full screen mode at the moment, please use this function when the channel is playing.</source>
         <translation>Der Vollbildmodus ist im Moment nicht möglich, bitte verwenden Sie diese Funktion, während der Sender wiedergegeben wird.</translation>
+    </message>
+    <message>
+        <source>Unable to start the media player. Please make sure libmpv is installed.</source>
+        <translation>Der Mediaplayer kann nicht gestartet werden. Bitte stellen Sie sicher, dass libmpv installiert ist.</translation>
     </message>
 </context>
 <context>
@@ -1506,20 +1513,6 @@ Grund: </translation>
     <message>
         <source>Folder &quot;%1&quot; does not exist.</source>
         <translation>Der Ordner „%1“ existiert nicht.</translation>
-    </message>
-</context>
-<context>
-    <name>TWebBrowserWrapper</name>
-    <message>
-        <source>Assertion failed: the browser has no document (uWebBrowserWrapper, line 164)</source>
-        <translation>Assertion fehlgeschlagen: Der Browser hat kein Dokument (uWebBrowserWrapper, Zeile 164)</translation>
-    </message>
-</context>
-<context>
-    <name>TWindowsMediaPlayer</name>
-    <message>
-        <source>Full screen is only possible while a channel plays</source>
-        <translation>Vollbild ist nur möglich, während ein Sender wiedergegeben wird</translation>
     </message>
 </context>
 <context>

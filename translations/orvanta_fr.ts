@@ -774,6 +774,13 @@ Rien de «&#xa0;%2&#xa0;» n’a été enregistré.</translation>
     </message>
 </context>
 <context>
+    <name>PageLoader</name>
+    <message>
+        <source>The browser has no document to load the page into.</source>
+        <translation>Le navigateur n’a pas de document dans lequel charger la page.</translation>
+    </message>
+</context>
+<context>
     <name>Playback</name>
     <message>
         <source>No channel currently playing</source>
@@ -792,16 +799,16 @@ Rien de «&#xa0;%2&#xa0;» n’a été enregistré.</translation>
         <translation>Lecture de la chaîne en cours...</translation>
     </message>
     <message>
-        <source>Unable to start the Windows Media Player interface. Please make sure you have at least Windows Media Player 10 installed.</source>
-        <translation>Impossible de démarrer l’interface de Windows Media Player. Veuillez vérifier que Windows Media Player 10 ou une version ultérieure est installé.</translation>
-    </message>
-    <message>
         <source> (Recording...)</source>
         <translation> (Enregistrement...)</translation>
     </message>
     <message>
         <source>Cannot go to full screen mode at the moment, please use this function when the channel is playing.</source>
         <translation>Impossible de passer en mode plein écran pour le moment&#xa0;; veuillez utiliser cette fonction pendant la lecture de la chaîne.</translation>
+    </message>
+    <message>
+        <source>Unable to start the media player. Please make sure libmpv is installed.</source>
+        <translation>Impossible de démarrer le lecteur multimédia. Veuillez vérifier que libmpv est installé.</translation>
     </message>
 </context>
 <context>
@@ -1506,20 +1513,6 @@ Raison&#xa0;: </translation>
     <message>
         <source>Folder &quot;%1&quot; does not exist.</source>
         <translation>Le dossier «&#xa0;%1&#xa0;» n’existe pas.</translation>
-    </message>
-</context>
-<context>
-    <name>TWebBrowserWrapper</name>
-    <message>
-        <source>Assertion failed: the browser has no document (uWebBrowserWrapper, line 164)</source>
-        <translation>Échec de l’assertion&#xa0;: le navigateur n’a pas de document (uWebBrowserWrapper, ligne 164)</translation>
-    </message>
-</context>
-<context>
-    <name>TWindowsMediaPlayer</name>
-    <message>
-        <source>Full screen is only possible while a channel plays</source>
-        <translation>Le plein écran n’est possible que pendant la lecture d’une chaîne</translation>
     </message>
 </context>
 <context>

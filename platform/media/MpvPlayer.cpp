@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -66,6 +67,32 @@ QString StringProperty(mpv_handle* mpv, const char* name) {
     return text;
 }
 
+// A value of a map node; null when the map has no such key.
+const mpv_node* valueOf(const mpv_node& map, const char* key) {
+    if (map.format != MPV_FORMAT_NODE_MAP)
+        return nullptr;
+    for (int i = 0; i < map.u.list->num; ++i) {
+        if (qstrcmp(map.u.list->keys[i], key) == 0)
+            return &map.u.list->values[i];
+    }
+    return nullptr;
+}
+
+QString stringOf(const mpv_node& map, const char* key) {
+    const mpv_node* value = valueOf(map, key);
+    return value && value->format == MPV_FORMAT_STRING ? QString::fromUtf8(value->u.string)
+                                                       : QString();
+}
+
+double doubleOf(const mpv_node& map, const char* key) {
+    const mpv_node* value = valueOf(map, key);
+    if (!value)
+        return 0;
+    if (value->format == MPV_FORMAT_DOUBLE)
+        return value->u.double_;
+    return value->format == MPV_FORMAT_INT64 ? double(value->u.int64) : 0;
+}
+
 } // namespace
 
 MpvPlayer::MpvPlayer(const Options& options, QObject* parent) : QObject(parent) {
@@ -93,7 +120,15 @@ MpvPlayer::MpvPlayer(const Options& options, QObject* parent) : QObject(parent) 
         throw;
     }
     mpv_observe_property(m_mpv, 0, "paused-for-cache", MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, 0, "pause", MPV_FORMAT_FLAG);
     mpv_observe_property(m_mpv, 0, kStreamTitle, MPV_FORMAT_STRING);
+    // In whole seconds: libmpv then wakes the GUI thread once a second, not
+    // at every frame.
+    mpv_observe_property(m_mpv, 0, "time-pos", MPV_FORMAT_INT64);
+    mpv_observe_property(m_mpv, 0, "duration", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(m_mpv, 0, "seekable", MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, 0, "track-list", MPV_FORMAT_NODE);
+    mpv_observe_property(m_mpv, 0, "aid", MPV_FORMAT_INT64);
     mpv_set_wakeup_callback(
         m_mpv,
         [](void* self) {
@@ -108,13 +143,25 @@ MpvPlayer::~MpvPlayer() {
     mpv_terminate_destroy(m_mpv);
 }
 
-void MpvPlayer::load(const QString& address) {
+double MpvPlayer::LoudnessFor(double volume) {
+    // A power curve through (10, 50 %) and (100, 100 %).
+    static const double exponent = std::log(0.5) / std::log(0.1);
+    return 100.0 * std::pow(qBound(0.0, volume, 100.0) / 100.0, exponent);
+}
+
+void MpvPlayer::play(const QString& address, const StreamHeaders& headers) {
     m_address = address;
+    m_headers = headers;
     m_entry = -1;
-    m_hasVideo = false;
     m_lastError.clear();
-    setStreamTitle({});
-    setPhase(Phase::Opening);
+    forgetOpenMedia();
+    if (m_paused) {
+        // libmpv keeps pausing into the next file.
+        m_paused = false;
+        int no = 0;
+        mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &no);
+    }
+    setState(State::Opening);
     if (m_drawsIntoView && !m_renderReady) {
         m_loadPending = true;
         return;
@@ -131,14 +178,13 @@ void MpvPlayer::startLoad() {
     else if (const QString fault = StreamHeadersFault(m_headers); !fault.isEmpty())
         refused = fault;
     if (!refused.isEmpty()) {
-        const char* stop[] = {"stop", nullptr};
-        mpv_command(m_mpv, stop);
+        command({"stop"});
         // Said once the caller has finished starting the load, as for a
         // stream that does not open.
         QMetaObject::invokeMethod(
             this,
             [this, address = m_address, refused] {
-                if (m_address == address && m_phase == Phase::Opening)
+                if (m_address == address && m_state == State::Opening)
                     fail(refused);
             },
             Qt::QueuedConnection);
@@ -164,11 +210,11 @@ void MpvPlayer::startLoad() {
     values[3].format = MPV_FORMAT_NODE_MAP;
     values[3].u.list = &optionList;
     mpv_node_list argList{options.isEmpty() ? 3 : 4, values, keys};
-    mpv_node command{};
-    command.format = MPV_FORMAT_NODE_MAP;
-    command.u.list = &argList;
+    mpv_node request{};
+    request.format = MPV_FORMAT_NODE_MAP;
+    request.u.list = &argList;
     mpv_node result{};
-    if (mpv_command_node(m_mpv, &command, &result) < 0) {
+    if (mpv_command_node(m_mpv, &request, &result) < 0) {
         fail(tr("The address cannot be opened"));
         return;
     }
@@ -177,38 +223,89 @@ void MpvPlayer::startLoad() {
     mpv_free_node_contents(&result);
 }
 
-void MpvPlayer::play() {
-    if (m_address.isEmpty())
+void MpvPlayer::replay() {
+    if (m_address.isEmpty() || IsActive(m_state))
         return;
-    if (m_phase == Phase::Opening || m_phase == Phase::Buffering || m_phase == Phase::Playing)
-        return;
-    load(m_address);
+    play(m_address, m_headers);
 }
 
 void MpvPlayer::stop() {
     // A call into libmpv waits for its core; skip it when nothing is open.
     const bool open = m_entry >= 0;
     m_entry = -1;
-    m_hasVideo = false;
     m_loadPending = false;
-    setStreamTitle({});
-    if (open) {
-        const char* args[] = {"stop", nullptr};
-        mpv_command(m_mpv, args);
+    forgetOpenMedia();
+    if (open)
+        command({"stop"});
+    if (m_state != State::Idle)
+        setState(State::Stopped);
+}
+
+void MpvPlayer::pause() {
+    if (!IsActive(m_state) || m_paused)
+        return;
+    m_paused = true;
+    int yes = 1;
+    mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &yes);
+    settle();
+}
+
+void MpvPlayer::resume() {
+    if (!m_paused)
+        return;
+    m_paused = false;
+    int no = 0;
+    mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &no);
+    settle();
+}
+
+void MpvPlayer::seek(double seconds) {
+    if (m_entry >= 0)
+        command({"seek", QByteArray::number(seconds).constData(), "absolute"});
+}
+
+void MpvPlayer::seekBy(double seconds) {
+    if (m_entry >= 0)
+        command({"seek", QByteArray::number(seconds).constData(), "relative"});
+}
+
+void MpvPlayer::command(std::initializer_list<const char*> arguments) {
+    std::vector<const char*> args(arguments);
+    args.push_back(nullptr);
+    mpv_command(m_mpv, args.data());
+}
+
+void MpvPlayer::setVolume(double volume) {
+    m_volume = qBound(0.0, volume, 100.0);
+    double loudness = LoudnessFor(m_volume);
+    mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &loudness);
+}
+
+double MpvPlayer::loudness() const {
+    double loudness = 0;
+    mpv_get_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &loudness);
+    return loudness;
+}
+
+QList<MpvPlayer::SeekRange> MpvPlayer::seekableRanges() const {
+    QList<SeekRange> ranges;
+    if (m_entry < 0)
+        return ranges;
+    mpv_node cache{};
+    if (mpv_get_property(m_mpv, "demuxer-cache-state", MPV_FORMAT_NODE, &cache) < 0)
+        return ranges;
+    if (const mpv_node* list = valueOf(cache, "seekable-ranges");
+        list && list->format == MPV_FORMAT_NODE_ARRAY) {
+        for (int i = 0; i < list->u.list->num; ++i)
+            ranges.append({doubleOf(list->u.list->values[i], "start"),
+                           doubleOf(list->u.list->values[i], "end")});
     }
-    if (m_phase != Phase::Idle)
-        setPhase(Phase::Stopped);
+    mpv_free_node_contents(&cache);
+    return ranges;
 }
 
-void MpvPlayer::setVolume(double percent) {
-    double volume = qBound(0.0, percent, 100.0);
-    mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &volume);
-}
-
-double MpvPlayer::volume() const {
-    double volume = 0;
-    mpv_get_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &volume);
-    return volume;
+void MpvPlayer::setAudioTrack(qint64 id) {
+    mpv_set_property(m_mpv, "aid", MPV_FORMAT_INT64, &id);
 }
 
 void MpvPlayer::setRenderReady() {
@@ -229,38 +326,25 @@ void MpvPlayer::drainEvents() {
 void MpvPlayer::handleEvent(const mpv_event& event) {
     switch (event.event_id) {
     case MPV_EVENT_FILE_LOADED:
-        if (m_entry >= 0 && m_phase == Phase::Opening) {
+        if (m_entry >= 0 && m_state == State::Opening && !m_loaded) {
+            m_loaded = true;
             // A title the stream sent while it opened came before this.
             setStreamTitle(StringProperty(m_mpv, kStreamTitle));
             // "no" for a video track of its own, "yes" for a song's picture,
             // nothing without a video track.
             m_hasVideo = StringProperty(m_mpv, "current-tracks/video/image") == QLatin1String("no");
             emit opened();
-            setPhase(Phase::Buffering);
         }
         break;
     case MPV_EVENT_PLAYBACK_RESTART:
-        if (m_entry >= 0 && (m_phase == Phase::Buffering || m_phase == Phase::Playing))
-            setPhase(m_pausedForCache ? Phase::Buffering : Phase::Playing);
+        if (m_entry >= 0 && IsActive(m_state) && m_loaded) {
+            m_started = true;
+            settle();
+        }
         break;
     case MPV_EVENT_PROPERTY_CHANGE: {
         const auto* property = static_cast<const mpv_event_property*>(event.data);
-        if (qstrcmp(property->name, kStreamTitle) == 0) {
-            // Only the open stream's own titles; one of the address before
-            // may still be on its way.
-            if (m_entry >= 0 && (m_phase == Phase::Buffering || m_phase == Phase::Playing))
-                setStreamTitle(
-                    property->format == MPV_FORMAT_STRING
-                        ? QString::fromUtf8(*static_cast<char**>(property->data)).trimmed()
-                        : QString());
-            break;
-        }
-        if (qstrcmp(property->name, "paused-for-cache") != 0)
-            break;
-        m_pausedForCache =
-            property->format == MPV_FORMAT_FLAG && *static_cast<int*>(property->data) != 0;
-        if (m_entry >= 0 && (m_phase == Phase::Buffering || m_phase == Phase::Playing))
-            setPhase(m_pausedForCache ? Phase::Buffering : Phase::Playing);
+        propertyChanged(property->name, property->format, property->data);
         break;
     }
     case MPV_EVENT_END_FILE: {
@@ -268,15 +352,11 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
         if (m_entry < 0 || end->playlist_entry_id != m_entry)
             break; // the end of an address played before
         m_entry = -1;
-        m_hasVideo = false;
-        setStreamTitle({});
-        if (end->reason == MPV_END_FILE_REASON_ERROR) {
+        forgetOpenMedia();
+        if (end->reason == MPV_END_FILE_REASON_ERROR)
             fail(QString::fromUtf8(mpv_error_string(end->error)));
-        } else if (end->reason == MPV_END_FILE_REASON_EOF) {
-            setPhase(Phase::Ended);
-        } else {
-            setPhase(Phase::Stopped);
-        }
+        else
+            setState(State::Stopped); // its end, or stopped
         break;
     }
     default:
@@ -284,9 +364,101 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
     }
 }
 
+void MpvPlayer::propertyChanged(const char* name, int format, void* data) {
+    const bool flag = format == MPV_FORMAT_FLAG && *static_cast<int*>(data) != 0;
+    // Only the open stream's own values count; one of the address before may
+    // still be on its way.
+    const bool open = m_entry >= 0 && IsActive(m_state) && m_loaded;
+    if (qstrcmp(name, kStreamTitle) == 0) {
+        if (open)
+            setStreamTitle(format == MPV_FORMAT_STRING
+                               ? QString::fromUtf8(*static_cast<char**>(data)).trimmed()
+                               : QString());
+    } else if (qstrcmp(name, "paused-for-cache") == 0) {
+        m_pausedForCache = flag;
+        settle();
+    } else if (qstrcmp(name, "pause") == 0) {
+        // Also a pause libmpv makes itself.
+        m_paused = flag;
+        settle();
+    } else if (qstrcmp(name, "time-pos") == 0) {
+        const double position =
+            open && format == MPV_FORMAT_INT64 ? double(*static_cast<int64_t*>(data)) : 0.0;
+        if (position != m_position) {
+            m_position = position;
+            emit positionChanged(m_position);
+        }
+    } else if (qstrcmp(name, "duration") == 0) {
+        const double duration =
+            open && format == MPV_FORMAT_DOUBLE ? *static_cast<double*>(data) : 0.0;
+        if (duration != m_duration) {
+            m_duration = duration;
+            emit durationChanged(m_duration);
+        }
+    } else if (qstrcmp(name, "seekable") == 0) {
+        if (open && flag != m_seekable) {
+            m_seekable = flag;
+            emit seekableChanged(m_seekable);
+        }
+    } else if (qstrcmp(name, "track-list") == 0) {
+        if (format == MPV_FORMAT_NODE)
+            readTracks(*static_cast<mpv_node*>(data));
+    } else if (qstrcmp(name, "aid") == 0) {
+        const qint64 track = format == MPV_FORMAT_INT64 ? *static_cast<int64_t*>(data) : 0;
+        if (track != m_audioTrack) {
+            m_audioTrack = track;
+            emit audioTracksChanged();
+        }
+    }
+}
+
+void MpvPlayer::readTracks(const mpv_node& list) {
+    QList<AudioTrack> tracks;
+    if (list.format == MPV_FORMAT_NODE_ARRAY) {
+        for (int i = 0; i < list.u.list->num; ++i) {
+            const mpv_node& track = list.u.list->values[i];
+            if (stringOf(track, "type") == QLatin1String("audio"))
+                tracks.append({qint64(doubleOf(track, "id")), stringOf(track, "title"),
+                               stringOf(track, "lang")});
+        }
+    }
+    if (tracks == m_audioTracks)
+        return;
+    m_audioTracks = tracks;
+    emit audioTracksChanged();
+}
+
+void MpvPlayer::forgetOpenMedia() {
+    m_loaded = false;
+    m_started = false;
+    m_hasVideo = false;
+    setStreamTitle({});
+    if (m_position != 0) {
+        m_position = 0;
+        emit positionChanged(0);
+    }
+    if (m_duration != 0) {
+        m_duration = 0;
+        emit durationChanged(0);
+    }
+    if (m_seekable) {
+        m_seekable = false;
+        emit seekableChanged(false);
+    }
+}
+
+void MpvPlayer::settle() {
+    if (m_entry < 0 || !IsActive(m_state))
+        return;
+    if (m_paused)
+        setState(State::Paused);
+    else
+        setState(m_started && !m_pausedForCache ? State::Playing : State::Opening);
+}
+
 void MpvPlayer::fail(const QString& error) {
     m_lastError = error;
-    setPhase(Phase::Failed);
+    setState(State::Failed);
     emit failed(m_lastError);
 }
 
@@ -297,9 +469,9 @@ void MpvPlayer::setStreamTitle(const QString& title) {
     emit streamTitleChanged(m_streamTitle);
 }
 
-void MpvPlayer::setPhase(Phase phase) {
-    if (phase == m_phase)
+void MpvPlayer::setState(State state) {
+    if (state == m_state)
         return;
-    m_phase = phase;
-    emit phaseChanged(phase);
+    m_state = state;
+    emit stateChanged(state);
 }

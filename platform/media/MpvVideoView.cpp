@@ -20,7 +20,7 @@ MpvVideoView::MpvVideoView(MpvPlayer& player, QWidget* parent)
     : QOpenGLWidget(parent), m_player(player) {
     // A new address or a stop clears the picture of the one before, also
     // when no new frame follows (sound only).
-    connect(&player, &MpvPlayer::phaseChanged, this, qOverload<>(&QWidget::update));
+    connect(&player, &MpvPlayer::stateChanged, this, qOverload<>(&QWidget::update));
 }
 
 MpvVideoView::~MpvVideoView() {

@@ -1,7 +1,6 @@
 #include "PlayerFactory.h"
 
-#include "RealAudio.h"
-#include "WindowsMediaPlayer.h"
+#include "PlayerWidget.h"
 
 #include <QOpenGLContext>
 
@@ -25,10 +24,8 @@ MpvPlayer::Options PlayerFactory::DefaultOptions() {
     return options;
 }
 
-std::unique_ptr<TWindowsMediaPlayer> PlayerFactory::CreateMediaPlayer(QWidget* parent) {
-    return std::make_unique<TWindowsMediaPlayer>(m_options, parent);
-}
-
-std::unique_ptr<TRealAudio> PlayerFactory::CreateRealPlayer(QWidget* parent) {
-    return std::make_unique<TRealAudio>(m_options, parent);
+std::unique_ptr<PlayerWidget> PlayerFactory::CreatePlayer(QWidget* parent, const QString& name) {
+    auto player = std::make_unique<PlayerWidget>(m_options, parent);
+    player->setObjectName(name);
+    return player;
 }

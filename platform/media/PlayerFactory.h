@@ -4,9 +4,8 @@
 
 #include <memory>
 
+class PlayerWidget;
 class QWidget;
-class TRealAudio;
-class TWindowsMediaPlayer;
 
 // Makes the embedded players, so tests choose real players with null outputs
 // (or a factory that fails) and the programs the ones that draw and sound.
@@ -20,9 +19,9 @@ public:
     // ("null" for runs without a screen or sound card).
     static MpvPlayer::Options DefaultOptions();
 
-    // Both throw std::runtime_error when the player cannot be created.
-    virtual std::unique_ptr<TWindowsMediaPlayer> CreateMediaPlayer(QWidget* parent);
-    virtual std::unique_ptr<TRealAudio> CreateRealPlayer(QWidget* parent);
+    // A player in `parent` named `name` (its object name). Throws
+    // std::runtime_error when it cannot be created.
+    virtual std::unique_ptr<PlayerWidget> CreatePlayer(QWidget* parent, const QString& name);
 
 private:
     MpvPlayer::Options m_options;

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <cmath>
 
 PlayerWidget::PlayerWidget(const MpvPlayer::Options& options, QWidget* parent)
     : QWidget(parent), m_player(new MpvPlayer(options, this)) {
@@ -13,7 +12,6 @@ PlayerWidget::PlayerWidget(const MpvPlayer::Options& options, QWidget* parent)
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
-    connect(m_player, &MpvPlayer::streamTitleChanged, this, &PlayerWidget::streamTitleChanged);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -27,17 +25,6 @@ PlayerWidget::~PlayerWidget() {
     // The drawing context must go before the player it draws.
     delete m_view;
     delete m_player;
-}
-
-double PlayerWidget::LoudnessFor(int volume) {
-    // A power curve through (50, 50 %) and (500, 100 %).
-    static const double exponent = std::log(0.5) / std::log(0.1);
-    const double share = double(qBound(0, volume, MaxVolume)) / MaxVolume;
-    return 100.0 * std::pow(share, exponent);
-}
-
-void PlayerWidget::setScaledVolume(int volume) {
-    m_player->setVolume(LoudnessFor(volume));
 }
 
 void PlayerWidget::enterFullScreen() {

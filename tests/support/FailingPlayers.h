@@ -1,24 +1,20 @@
 #pragma once
 
 #include "PlayerFactory.h"
-#include "RealAudio.h"
-#include "WindowsMediaPlayer.h"
+#include "PlayerWidget.h"
 
 #include <stdexcept>
 
-// Players that cannot be made, as on a system without them: the second
+// Players that cannot be made, as on a system without them: the RealMedia
 // player never, the media player when asked to fail.
 class FailingPlayers : public PlayerFactory {
 public:
     explicit FailingPlayers(bool mediaFails)
         : PlayerFactory({"null", "null"}), m_mediaFails(mediaFails) {}
-    std::unique_ptr<TWindowsMediaPlayer> CreateMediaPlayer(QWidget* parent) override {
-        if (m_mediaFails)
-            throw std::runtime_error("no media player");
-        return PlayerFactory::CreateMediaPlayer(parent);
-    }
-    std::unique_ptr<TRealAudio> CreateRealPlayer(QWidget*) override {
-        throw std::runtime_error("no real player");
+    std::unique_ptr<PlayerWidget> CreatePlayer(QWidget* parent, const QString& name) override {
+        if (name != QLatin1String("MediaPlayer") || m_mediaFails)
+            throw std::runtime_error("no player");
+        return PlayerFactory::CreatePlayer(parent, name);
     }
 
 private:

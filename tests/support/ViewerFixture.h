@@ -7,6 +7,7 @@
 #include "IniFile.h"
 #include "Playback.h"
 #include "PlayerFactory.h"
+#include "PlayerWidget.h"
 #include "PlaylistMenu.h"
 #include "RecordingShell.h"
 #include "Recordings.h"
@@ -14,7 +15,6 @@
 #include "SettableClock.h"
 #include "Settings.h"
 #include "StationLists.h"
-#include "WindowsMediaPlayer.h"
 #include "WorkingCopy.h"
 #include "uMain.h"
 #include "uRecordSettings.h"
@@ -42,8 +42,7 @@ inline void PlayFromList(TfrmMain& window, const QString& name, int waitMs = 200
     window.tvStations->setCurrentItem(
         window.tvStations->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0));
     window.lists().tvStationsDblClick();
-    QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(),
-                              int(TWindowsMediaPlayer::wmppsPlaying), waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window.playback().model().state(), MpvPlayer::State::Playing, waitMs);
 }
 
 // Sets where recordings go, and with `way` how they are named, as a person

@@ -1,15 +1,15 @@
 #include "NowPlaying.h"
 
 #include "DirectionControls.h"
-#include "PlayerWidget.h"
+#include "MpvPlayer.h"
 
-void NowPlaying::start(int stationId, const QString& station, PlayerWidget* source) {
+void NowPlaying::start(int stationId, const QString& station, MpvPlayer* source) {
     disconnect(m_songs);
     m_stationId = stationId;
     m_station = station;
     m_source = source;
     if (source)
-        m_songs = connect(source, &PlayerWidget::streamTitleChanged, this, &NowPlaying::changed);
+        m_songs = connect(source, &MpvPlayer::streamTitleChanged, this, &NowPlaying::changed);
     emit changed();
 }
 

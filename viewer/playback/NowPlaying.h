@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-class PlayerWidget;
+class MpvPlayer;
 
 // What plays now: the station the user started and, when its stream names
 // it, the song. The station panel, the status line and the desktop's player
@@ -17,7 +17,7 @@ public:
     using QObject::QObject;
 
     // `source` plays the station and names its songs; none for a web page.
-    void start(int stationId, const QString& station, PlayerWidget* source);
+    void start(int stationId, const QString& station, MpvPlayer* source);
 
     int stationId() const { return m_stationId; }
     const QString& station() const { return m_station; }
@@ -32,6 +32,6 @@ signals:
 private:
     int m_stationId = 0;
     QString m_station;
-    QPointer<PlayerWidget> m_source;
+    QPointer<MpvPlayer> m_source;
     QMetaObject::Connection m_songs;
 };

@@ -4,19 +4,15 @@
 
 #include "FillPanel.h"
 #include "NowPlaying.h"
-#include "PlayerChoice.h"
+#include "PageLoader.h"
 #include "PlayerFactory.h"
-#include "RealAudio.h"
+#include "PlayerWidget.h"
 #include "TAction.h"
 #include "TCIPYButton.h"
 #include "WebBrowser.h"
-#include "WindowsMediaPlayer.h"
 #include "uGlobals.h"
-#include "uWebBrowserWrapper.h"
 
 #include <QCoreApplication>
-#include <QSignalBlocker>
-#include <QSlider>
 
 namespace {
 
@@ -63,41 +59,61 @@ Playback::~Playback() {
 }
 
 void Playback::createPlayers(PlayerFactory& players) {
+    // The serving one's position and seeking show in the model.
+    const auto follow = [this](PlayerWidget& view, PlayerKind kind) {
+        MpvPlayer* player = &view.player();
+        player->setVolume(m_state.playerVolume());
+        connect(player, &MpvPlayer::stateChanged, this,
+                [this, kind](MpvPlayer::State state) { playerStateChanged(kind, state); });
+        connect(player, &MpvPlayer::positionChanged, this, [this, kind](double seconds) {
+            if (m_state.kind() == kind)
+                m_state.setPosition(seconds);
+        });
+        connect(player, &MpvPlayer::seekableChanged, this, [this, kind](bool seekable) {
+            if (m_state.kind() == kind)
+                m_state.setSeekable(seekable);
+        });
+    };
     try {
-        RealPlayer = players.CreateRealPlayer(m_widgets.pnlPlayer);
-        RealPlayer->setObjectName(QStringLiteral("RealPlayer"));
-        RealPlayer->hide();
-        RealPlayer->SetVolume(50);
-        connect(RealPlayer.get(), &TRealAudio::OnPlayStateChange, this, &Playback::stateChanged);
+        m_realPlayer = players.CreatePlayer(m_widgets.pnlPlayer, QStringLiteral("RealPlayer"));
+        m_realPlayer->hide();
+        follow(*m_realPlayer, PlayerKind::RealMedia);
     } catch (const std::exception&) {
-        RealPlayer.reset();
+        m_realPlayer.reset();
     }
     try {
-        MediaPlayer = players.CreateMediaPlayer(m_widgets.pnlPlayer);
-        MediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
-        MediaPlayer->setAutoStart(true);
-        MediaPlayer->setVolume(50);
-        connect(MediaPlayer.get(), &PlayerWidget::fullScreenLeft, this, &Playback::fitPlayers);
-        connect(MediaPlayer.get(), &TWindowsMediaPlayer::PlayStateChange, this,
-                &Playback::stateChanged);
+        m_mediaPlayer = players.CreatePlayer(m_widgets.pnlPlayer, QStringLiteral("MediaPlayer"));
+        follow(*m_mediaPlayer, PlayerKind::Media);
+        connect(m_mediaPlayer.get(), &PlayerWidget::fullScreenLeft, this, &Playback::fitPlayers);
     } catch (const std::exception&) {
-        MediaPlayer.reset();
-        ShowError(tr("Unable to start the Windows Media Player interface. Please make "
-                     "sure you have at least Windows Media Player 10 installed."));
+        m_mediaPlayer.reset();
+        ShowError(tr("Unable to start the media player. Please make sure libmpv is installed."));
     }
-    PlayerKind = PlayerNone;
+    m_state.setPlaying(PlayerKind::None, {}, {});
+    m_state.setState(MpvPlayer::State::Idle);
 }
 
 void Playback::stopPlayers() {
-    if (MediaPlayer)
-        MediaPlayer->controlsStop();
-    if (RealPlayer)
-        RealPlayer->DoStop();
+    if (m_mediaPlayer)
+        m_mediaPlayer->player().stop();
+    if (m_realPlayer)
+        m_realPlayer->player().stop();
 }
 
 void Playback::releasePlayers() {
-    MediaPlayer.reset();
-    RealPlayer.reset();
+    m_mediaPlayer.reset();
+    m_realPlayer.reset();
+}
+
+PlayerWidget* Playback::view(PlayerKind kind) const {
+    switch (kind) {
+    case PlayerKind::Media:
+        return m_mediaPlayer.get();
+    case PlayerKind::RealMedia:
+        return m_realPlayer.get();
+    default:
+        return nullptr;
+    }
 }
 
 void Playback::actPlayExecute() {
@@ -120,44 +136,35 @@ void Playback::play(const TItem* station) {
         return; // the Play button with no station selected: nothing to read
     const QString text = station->URL;
     try {
-        PlayerKind = PlayerKindFor(text);
-        PlayerWidget* source = PlayerKind == PlayerReal
-                                   ? static_cast<PlayerWidget*>(RealPlayer.get())
-                               : PlayerKind == PlayerWmp ? MediaPlayer.get()
-                                                         : nullptr;
-        Playing->start(station->StationID, station->Name, source);
-        if (PlayerKind == PlayerWeb) {
+        const PlayerKind kind = PlayerKindFor(text);
+        m_state.setPlaying(kind, text, station->Headers);
+        PlayerWidget* serving = view(kind);
+        m_state.setState(serving ? serving->player().state() : MpvPlayer::State::Idle);
+        m_state.setPosition(0);
+        m_state.setSeekable(false);
+        Playing->start(station->StationID, station->Name, serving ? &serving->player() : nullptr);
+        if (kind == PlayerKind::WebPage) {
             m_widgets.pnlControls->hide();
             m_widgets.WebBrowser->setVisible(true);
             m_widgets.WebBrowser->raise();
-            TWebBrowserWrapper(*m_widgets.WebBrowser).LoadFromString(text);
+            PageLoader(*m_widgets.WebBrowser).LoadFromString(text);
             return;
         }
         fitPlayers();
         m_widgets.pnlControls->show();
-        if (PlayerKind == PlayerReal && RealPlayer) {
-            Guarded([this, &text, station] {
-                RealPlayer->raise();
-                RealPlayer->setStreamHeaders(station->Headers);
-                RealPlayer->SetSource(text);
-                RealPlayer->DoPlay();
-                RealPlayer->setGeometry(m_widgets.pnlPlayer->rect());
-                RealPlayer->show();
-                connect(RealPlayer.get(), &TRealAudio::OnPlayStateChange, this,
-                        &Playback::RealPlayStateChange, Qt::UniqueConnection);
-            });
-        } else if (PlayerKind == PlayerWmp && MediaPlayer) {
-            Guarded([this, &text, station] {
-                m_widgets.btnFullScreen->show();
-                MediaPlayer->show();
-                MediaPlayer->raise();
-                connect(MediaPlayer.get(), &TWindowsMediaPlayer::PlayStateChange, this,
-                        &Playback::WmpPlayStateChange, Qt::UniqueConnection);
-                MediaPlayer->setStreamHeaders(station->Headers);
-                MediaPlayer->setURL(text);
-                MediaPlayer->controlsPlay();
-                emit statusChanged(LoadingChannel());
-            });
+        if (kind == PlayerKind::RealMedia && serving) {
+            serving->raise();
+            serving->player().setVolume(m_state.playerVolume());
+            serving->player().play(text, station->Headers);
+            serving->setGeometry(m_widgets.pnlPlayer->rect());
+            serving->show();
+        } else if (kind == PlayerKind::Media && serving) {
+            m_widgets.btnFullScreen->show();
+            serving->show();
+            serving->raise();
+            serving->player().setVolume(m_state.playerVolume());
+            serving->player().play(text, station->Headers);
+            emit statusChanged(LoadingChannel());
         }
         m_widgets.panelStatus->raise();
     } catch (const std::exception& error) {
@@ -174,39 +181,28 @@ void Playback::actPlayUpdate() {
 void Playback::actStopExecute() {
     StopRequested = true;
     emit stopRequested();
-    switch (PlayerKind) {
-    case PlayerReal:
-        if (RealPlayer)
-            Guarded([this] { RealPlayer->DoStop(); });
-        break;
-    case PlayerWmp:
-        if (MediaPlayer)
-            MediaPlayer->controlsStop();
-        break;
-    case PlayerWeb:
+    if (PlayerWidget* serving = view(m_state.kind()))
+        serving->player().stop();
+    else if (m_state.kind() == PlayerKind::WebPage)
         m_widgets.WebBrowser->Stop();
-        break;
-    default:
-        break;
-    }
 }
 
 void Playback::stopStations(const QList<int>& stationIds) {
-    if (PlayerKind != PlayerNone && stationIds.contains(Playing->stationId()))
+    if (m_state.kind() != PlayerKind::None && stationIds.contains(Playing->stationId()))
         actStopExecute();
 }
 
 void Playback::actStopUpdate() {
     TAction* actStop = m_widgets.actStop;
-    switch (PlayerKind) {
-    case PlayerReal:
-        if (RealPlayer)
-            Guarded([this, actStop] { actStop->setEnabled(RealPlayer->CanStop() != 0); });
+    switch (m_state.kind()) {
+    case PlayerKind::RealMedia:
+        if (m_realPlayer)
+            actStop->setEnabled(MpvPlayer::IsActive(m_realPlayer->player().state()));
         break;
-    case PlayerWmp: {
-        if (!MediaPlayer)
+    case PlayerKind::Media: {
+        if (!m_mediaPlayer)
             break;
-        const bool active = IsActiveMediaState(MediaPlayer->playState());
+        const bool active = MpvPlayer::IsActive(m_mediaPlayer->player().state());
         actStop->setEnabled(active);
         if (active || !PlayRequested)
             break;
@@ -217,49 +213,51 @@ void Playback::actStopUpdate() {
             ShowMessage(NotAvailable());
         break;
     }
-    case PlayerWeb:
+    case PlayerKind::WebPage:
         actStop->setEnabled(true);
         break;
-    default:
+    case PlayerKind::None:
         actStop->setEnabled(false);
         break;
     }
 }
 
-void Playback::WmpPlayStateChange(int NewState) {
-    switch (NewState) {
-    // Connecting shows as transitioning, a stalled stream as buffering.
-    case TWindowsMediaPlayer::wmppsTransitioning:
-    case TWindowsMediaPlayer::wmppsBuffering:
+void Playback::playerStateChanged(PlayerKind kind, MpvPlayer::State state) {
+    if (kind == m_state.kind())
+        m_state.setState(state);
+    if (kind == PlayerKind::RealMedia) {
+        // This player never names the station: while it plays, the status
+        // line still says it loads.
+        if (state == MpvPlayer::State::Playing)
+            emit statusChanged(LoadingChannel());
+        return;
+    }
+    switch (state) {
+    case MpvPlayer::State::Opening: // connecting, or a stalled stream
         emit statusChanged(LoadingChannel());
         break;
-    case TWindowsMediaPlayer::wmppsPlaying: {
+    case MpvPlayer::State::Playing:
         fitPlayers(); // the picture takes the area's size
         emit statusChanged(PlayingStatus(*Playing));
         break;
-    }
-    case TWindowsMediaPlayer::wmppsStopped:
+    case MpvPlayer::State::Stopped:
         fitPlayers();
         emit statusChanged(NoChannelPlaying());
         break;
-    case TWindowsMediaPlayer::wmppsReady: // the address did not open
+    case MpvPlayer::State::Failed: // the address did not open
         // Said at once; the box waits for the Stations menu.
         emit statusChanged(NotAvailable() + u'.');
         break;
-    default:
+    case MpvPlayer::State::Idle:
+    case MpvPlayer::State::Paused:
         break;
     }
-}
-
-void Playback::RealPlayStateChange(int NewState) {
-    if (NewState == TRealAudio::Playing)
-        emit statusChanged(LoadingChannel());
 }
 
 void Playback::showSong() {
     // Only while the channel plays; before, the status line says it is loading.
-    if (PlayerKind == PlayerWmp && MediaPlayer &&
-        MediaPlayer->playState() == TWindowsMediaPlayer::wmppsPlaying)
+    if (m_state.kind() == PlayerKind::Media && m_mediaPlayer &&
+        m_mediaPlayer->player().state() == MpvPlayer::State::Playing)
         emit statusChanged(Playing->statusLine() +
                            (m_recording ? tr(" (Recording...)") : QString()));
 }
@@ -270,21 +268,41 @@ void Playback::setRecording(bool recording) {
 
 void Playback::fitPlayers() {
     // Full screen is the player's own window until the user leaves it.
-    if (MediaPlayer && !MediaPlayer->fullScreen())
-        MediaPlayer->setGeometry(m_widgets.pnlBlack->rect());
-    if (PlayerKind == PlayerReal && RealPlayer)
-        RealPlayer->setGeometry(m_widgets.pnlPlayer->rect());
+    if (m_mediaPlayer && !m_mediaPlayer->isFullScreenShown())
+        m_mediaPlayer->setGeometry(m_widgets.pnlBlack->rect());
+    if (m_state.kind() == PlayerKind::RealMedia && m_realPlayer)
+        m_realPlayer->setGeometry(m_widgets.pnlPlayer->rect());
 }
 
 void Playback::showMediaPlayer() {
     m_widgets.pnlControls->show();
-    if (MediaPlayer) {
-        MediaPlayer->show();
-        MediaPlayer->raise();
+    if (m_mediaPlayer) {
+        m_mediaPlayer->show();
+        m_mediaPlayer->raise();
     }
     m_widgets.pnlControls->raise();
     m_widgets.panelStatus->raise();
     fitPlayers();
+}
+
+void Playback::pause() {
+    if (PlayerWidget* serving = view(m_state.kind()))
+        serving->player().pause();
+}
+
+void Playback::resume() {
+    if (PlayerWidget* serving = view(m_state.kind()))
+        serving->player().resume();
+}
+
+void Playback::seek(double seconds) {
+    if (PlayerWidget* serving = view(m_state.kind()))
+        serving->player().seek(seconds);
+}
+
+void Playback::seekBy(double seconds) {
+    if (PlayerWidget* serving = view(m_state.kind()))
+        serving->player().seekBy(seconds);
 }
 
 QString Playback::statusText() const {
@@ -292,102 +310,62 @@ QString Playback::statusText() const {
 }
 
 bool Playback::channelPlays() const {
-    switch (PlayerKind) {
-    case PlayerWmp:
-        return MediaPlayer && IsActiveMediaState(MediaPlayer->playState());
-    case PlayerReal:
-        try {
-            return RealPlayer && RealPlayer->CanStop() != 0;
-        } catch (const std::exception&) {
-            return false;
-        }
-    default:
-        return false; // a web page shows, it does not play
-    }
+    // A web page shows, it does not play.
+    const PlayerWidget* serving = view(m_state.kind());
+    return serving && MpvPlayer::IsActive(serving->player().state());
 }
 
 bool Playback::videoPlays() const {
-    return PlayerKind == PlayerWmp && MediaPlayer &&
-           MediaPlayer->playState() == TWindowsMediaPlayer::wmppsPlaying && MediaPlayer->hasVideo();
+    return m_state.kind() == PlayerKind::Media && m_mediaPlayer &&
+           m_mediaPlayer->player().state() == MpvPlayer::State::Playing &&
+           m_mediaPlayer->player().hasVideo();
 }
 
 QString Playback::playingAddress() const {
-    const QString status = MediaPlayer ? MediaPlayer->status() : QString();
-    if (!status.toLower().contains(QLatin1String("playing")))
-        return {};
-    return MediaPlayer->currentMediaSourceURL();
+    // Only the media player's channel, once it plays.
+    const bool open =
+        m_state.state() == MpvPlayer::State::Playing || m_state.state() == MpvPlayer::State::Paused;
+    return m_state.kind() == PlayerKind::Media && open ? m_state.address() : QString();
 }
 
 StreamHeaders Playback::playingHeaders() const {
-    return playingAddress().isEmpty() ? StreamHeaders{} : MediaPlayer->streamHeaders();
+    return playingAddress().isEmpty() ? StreamHeaders{} : m_state.headers();
 }
 
-void Playback::trbVolume1ChangedValue(int value) {
-    TCIPYButton* btnVolume = m_widgets.btnVolume;
-    if (value == 0 && !btnVolume->staysDown()) {
-        btnVolume->setDownPicture(m_widgets.VolumeImageList[1]);
-        btnVolume->setStaysDown(true);
-    } else if (value != 0 && btnVolume->staysDown()) {
-        btnVolume->setDownPicture(m_widgets.VolumeImageList[0]);
-        btnVolume->setStaysDown(false);
-    }
-    btnVolume->repaint();
-    applyVolume(value);
-    emit volumeChanged();
+void Playback::setVolume(int volume) {
+    if (m_state.setVolume(volume))
+        applyVolume();
 }
 
-void Playback::applyVolume(int sliderValue) {
-    const int volume = qRound(PlayerVolume(sliderValue) * m_fade);
-    if (PlayerKind == PlayerReal && RealPlayer) {
-        try {
-            RealPlayer->SetVolume(static_cast<qint16>(volume));
-        } catch (const std::exception&) {
-        }
-    } else if (PlayerKind == PlayerWmp && MediaPlayer) {
-        MediaPlayer->setVolume(volume);
-    }
+void Playback::toggleMute() {
+    setVolume(m_state.muted() ? PlaybackState::UnmutedVolume : 0);
+}
+
+void Playback::applyVolume() {
+    if (PlayerWidget* serving = view(m_state.kind()))
+        serving->player().setVolume(m_state.playerVolume());
 }
 
 void Playback::setFade(double loudness) {
-    m_fade = qBound(0.0, loudness, 1.0);
-    applyVolume(m_widgets.trbVolume1->value());
-}
-
-void Playback::btnVolumeClick() {
-    TCIPYButton* btnVolume = m_widgets.btnVolume;
-    const bool muted = !btnVolume->staysDown();
-    btnVolume->setStaysDown(muted);
-    btnVolume->setDownPicture(m_widgets.VolumeImageList[muted ? 1 : 0]);
-    const int value = muted ? 0 : 80; // the volume before muting is not kept
-    presetVolume(value);
-    trbVolume1ChangedValue(value);
-    btnVolume->repaint();
-}
-
-void Playback::presetVolume(int sliderValue) {
-    const QSignalBlocker quiet(m_widgets.trbVolume1);
-    m_widgets.trbVolume1->setValue(sliderValue);
+    if (m_state.setFade(loudness))
+        applyVolume();
 }
 
 double Playback::volumeFraction() const {
-    return double(m_widgets.trbVolume1->value()) / m_widgets.trbVolume1->maximum();
+    return m_state.volume() / 100.0;
 }
 
 void Playback::setVolumeFraction(double volume) {
-    // Through the slider's own signal, so the players and the mute button follow.
-    m_widgets.trbVolume1->setValue(qRound(volume * m_widgets.trbVolume1->maximum()));
+    setVolume(qRound(volume * 100));
 }
 
 void Playback::btnFullScreenClick() {
-    if (PlayerKind != PlayerWmp)
+    if (m_state.kind() != PlayerKind::Media)
         return;
-    try {
-        if (MediaPlayer) {
-            MediaPlayer->setFullScreen(true);
-            return;
-        }
-    } catch (const std::exception&) {
-        // refused: not playing now
+    // Only while a channel plays.
+    if (m_mediaPlayer && m_mediaPlayer->player().state() == MpvPlayer::State::Playing) {
+        m_mediaPlayer->enterFullScreen();
+        return;
     }
     ShowMessage(tr("Cannot go to full screen mode at the moment, please use this "
                    "function when the channel is playing."));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "PlaybackState.h"
 #include "TItem.h"
 
 #include <QList>
 #include <QObject>
-#include <QPixmap>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -12,26 +12,20 @@
 class FillPanel;
 class NowPlaying;
 class PlayerFactory;
-class QSlider;
+class PlayerWidget;
 class QWidget;
 class TAction;
 class TCIPYButton;
-class TRealAudio;
 class TWebBrowser;
-class TWindowsMediaPlayer;
 
-// Playback: the two embedded players and the web page in the player area,
-// which of them serves the channel, play and stop, the volume and mute,
-// full screen, and what plays now. It says what the status line shows and
-// when the players change state; it does not know who listens.
+// Playback: the two embedded players (one for the media addresses, one for
+// the RealMedia ones) and the web page in the player area, which of them
+// serves the channel, play and stop, the volume and mute, full screen, and
+// what plays now. Its state is in `model()`; it says what the status line
+// shows; it does not know who listens.
 class Playback : public QObject {
     Q_OBJECT
 public:
-    static constexpr int PlayerNone = -1;
-    static constexpr int PlayerWmp = 0;
-    static constexpr int PlayerReal = 1;
-    static constexpr int PlayerWeb = 2;
-
     // The window's widgets playback drives.
     struct Widgets {
         FillPanel* pnlPlayer = nullptr; // holds the players
@@ -40,10 +34,6 @@ public:
         QWidget* pnlControls = nullptr;
         QWidget* panelStatus = nullptr;
         TCIPYButton* btnFullScreen = nullptr;
-        TCIPYButton* btnVolume = nullptr;
-        QSlider* trbVolume1 = nullptr;
-        // The mute button's down picture: 0 sound on, 1 sound off.
-        QList<QPixmap> VolumeImageList;
         TAction* actPlay = nullptr;
         TAction* actStop = nullptr;
     };
@@ -67,15 +57,28 @@ public:
     void actPlayUpdate();
     void actStopExecute();
     void actStopUpdate();
-    void WmpPlayStateChange(int NewState);
-    void RealPlayStateChange(int NewState);
-    void trbVolume1ChangedValue(int value);
-    void btnVolumeClick();
     void btnFullScreenClick();
     // The players take the player area's size.
     void fitPlayers();
     // The player area shows the media player again.
     void showMediaPlayer();
+
+    // What the user asked of the channel that plays; nothing without one.
+    void pause();
+    void resume();
+    void seek(double seconds);
+    void seekBy(double seconds);
+
+    // 0 to 100, as the slider counts it; the serving player follows.
+    void setVolume(int volume);
+    // Muting sets the volume 0, unmuting 80.
+    void toggleMute();
+    // The volume as the desktop counts it, 0 to 1.
+    double volumeFraction() const;
+    void setVolumeFraction(double volume);
+    // Lowers what the players play below the volume set, 1 (none) to 0
+    // (silent): the sleep timer's fade.
+    void setFade(double loudness);
 
     // Whether a channel plays (or is on its way).
     bool channelPlays() const;
@@ -88,52 +91,44 @@ public:
     QString playingAddress() const;
     // The headers it is played with; none while it plays nothing.
     StreamHeaders playingHeaders() const;
-    // The volume as the desktop counts it, 0 to 1.
-    double volumeFraction() const;
-    void setVolumeFraction(double volume);
-    // Lowers what the players play below the volume set, 1 (none) to 0
-    // (silent), without moving the slider: the sleep timer's fade.
-    void setFade(double loudness);
-    // Sets the slider without telling the players, as at start.
-    void presetVolume(int sliderValue);
 
     // Stops the channel that plays when it is one of these stations.
     void stopStations(const QList<int>& stationIds);
     // Whether the status line names a recording.
     void setRecording(bool recording);
 
-    int playerKind() const { return PlayerKind; }
+    const PlaybackState& model() const { return m_state; }
+    PlayerKind playerKind() const { return m_state.kind(); }
     bool playRequested() const { return PlayRequested; }
-    TWindowsMediaPlayer* mediaPlayer() const { return MediaPlayer.get(); }
-    TRealAudio* realPlayer() const { return RealPlayer.get(); }
+    // The player of that kind; null for a web page, or when it could not be
+    // made.
+    PlayerWidget* view(PlayerKind kind) const;
     NowPlaying* nowPlaying() const { return Playing; }
 
 signals:
     // The status line's new text.
     void statusChanged(const QString& text);
-    // A player changed its state; channelPlays() may differ.
-    void stateChanged();
-    // The slider or the mute button changed the volume.
-    void volumeChanged();
     // Stop was asked for: the Stop button or menu item, or the desktop.
     void stopRequested();
 
 private:
     void play(const TItem* station);
+    // A player's new state: the model follows the serving one, the status
+    // line each the way it always did.
+    void playerStateChanged(PlayerKind kind, MpvPlayer::State state);
     // The song of the stream in the status line, while the channel plays.
     void showSong();
-    // The players' loudness for the slider's value, faded.
-    void applyVolume(int sliderValue);
+    // The serving player plays at the model's volume, faded.
+    void applyVolume();
 
     Widgets m_widgets;
     SelectedStation m_selectedStation;
+    PlaybackState m_state;
     // Each is null when its creation failed.
-    std::unique_ptr<TWindowsMediaPlayer> MediaPlayer;
-    std::unique_ptr<TRealAudio> RealPlayer;
+    std::unique_ptr<PlayerWidget> m_mediaPlayer;
+    std::unique_ptr<PlayerWidget> m_realPlayer;
     NowPlaying* Playing = nullptr;
-    int PlayerKind = PlayerNone;
     bool PlayRequested = false;
     bool StopRequested = false;
     bool m_recording = false;
-    double m_fade = 1.0;
 };

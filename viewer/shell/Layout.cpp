@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -375,11 +376,25 @@ void TfrmMain::connectControls() {
     onClick(btnPlay, &playback(), &Playback::actPlayExecute);
     onClick(btnStop, &playback(), &Playback::actStopExecute);
     onClick(btnRecordShow, &recording(), &Recordings::btnRecordShowClick);
-    onClick(btnVolume, &playback(), &Playback::btnVolumeClick);
+    onClick(btnVolume, &playback(), &Playback::toggleMute);
     onClick(btnFullScreen, &playback(), &Playback::btnFullScreenClick);
-    // Every change the user makes (drag, keys, wheel, a click on the track);
-    // values set by code come with the signals blocked.
-    connect(trbVolume1, &QSlider::valueChanged, &playback(), &Playback::trbVolume1ChangedValue);
+    // Every change the user makes (drag, keys, wheel, a click on the track)
+    // goes to playback; the slider and the speaker button show its volume.
+    connect(trbVolume1, &QSlider::valueChanged, &playback(), &Playback::setVolume);
+    const PlaybackState* const sound = &playback().model();
+    const auto showVolume = [this](int volume) {
+        const QSignalBlocker quiet(trbVolume1);
+        trbVolume1->setValue(volume);
+    };
+    const auto showMuted = [this](bool muted) {
+        btnVolume->setStaysDown(muted);
+        btnVolume->setDownPicture(VolumeImageList[muted ? 1 : 0]);
+        btnVolume->repaint();
+    };
+    connect(sound, &PlaybackState::volumeChanged, trbVolume1, showVolume);
+    connect(sound, &PlaybackState::mutedChanged, btnVolume, showMuted);
+    showVolume(sound->volume());
+    showMuted(sound->muted());
     new ClickFilter(GIF, guarded([this] { GIFClick(); }));
 
     StationLists* const stations = &lists();

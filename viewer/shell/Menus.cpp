@@ -335,7 +335,7 @@ void TfrmMain::FormResize() {
 }
 
 void TfrmMain::StationsMenuPopup() {
-    if (playback().playerKind() != Playback::PlayerWmp)
+    if (playback().playerKind() != PlayerKind::Media)
         return;
     if (auto* Record1 = StationsMenu->findChild<QMenu*>(QStringLiteral("Record1")))
         Record1->setEnabled(btnStop->isEnabled());

@@ -54,10 +54,9 @@ void SessionKeeper::restore() {
     if (session.station)
         selectStation(*session.station);
 
-    // Through the slider's own signal, so the players and the mute button follow.
-    m_window.trbVolume1->setValue(session.volume);
-    if (session.muted && !m_window.btnVolume->staysDown())
-        m_window.playback().btnVolumeClick();
+    m_window.playback().setVolume(session.volume);
+    if (session.muted && !m_window.playback().model().muted())
+        m_window.playback().toggleMute();
 
     if (m_resume->isChecked() && m_window.lists().SelectedStation())
         QTimer::singleShot(0, &m_window, [this] { m_window.lists().tvStationsDblClick(); });
@@ -94,8 +93,8 @@ ViewerSession SessionKeeper::capture() const {
     session.page = m_window.lists().page();
     if (const TItem* station = m_window.lists().SelectedStation())
         session.station = station->StationID;
-    session.volume = m_window.trbVolume1->value();
-    session.muted = m_window.btnVolume->staysDown();
+    session.volume = m_window.playback().model().volume();
+    session.muted = m_window.playback().model().muted();
     session.maximized = m_window.isMaximized();
     session.window = session.maximized ? m_window.normalGeometry() : m_window.geometry();
     // Hidden by the user, not because the window is in the tray.

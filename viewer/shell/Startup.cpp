@@ -37,7 +37,6 @@ void TfrmMain::FormCreate() {
         ShowError(QString::fromUtf8(error.what()));
     }
     playback().createPlayers(m_services.players);
-    playback().presetVolume(10); // the players' volume 50
     HideSplash();
 }
 

@@ -58,9 +58,7 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
     StationLists* const stations = lists.get();
     playback = std::make_unique<Playback>(
         Playback::Widgets{window.pnlPlayer, window.pnlBlack, window.WebBrowser, window.pnlControls,
-                          window.panelStatus, window.btnFullScreen, window.btnVolume,
-                          window.trbVolume1, window.VolumeImageList, window.actPlay,
-                          window.actStop},
+                          window.panelStatus, window.btnFullScreen, window.actPlay, window.actStop},
         [stations] { return static_cast<const TItem*>(stations->SelectedStation()); });
     Playback* const player = playback.get();
     recording = std::make_unique<Recordings>(
@@ -141,7 +139,8 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
     QObject::connect(imports.get(), &DeveloperImports::statusChanged, status, &QLabel::setText);
     QObject::connect(player->nowPlaying(), &NowPlaying::changed, &window,
                      &TfrmMain::showNowPlaying);
-    QObject::connect(player, &Playback::stateChanged, &window, &TfrmMain::animateStationPicture);
+    QObject::connect(&player->model(), &PlaybackState::stateChanged, &window,
+                     &TfrmMain::animateStationPicture);
     // Stations kept from the directory show at once; its results' logos
     // come through the same cache as the lists'.
     QObject::connect(directory, &StationDirectory::channelsChanged, stations,
@@ -215,7 +214,7 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
     auto* screenAwake =
         new ScreenAwakeHold(QDBusConnection::sessionBus(), kApplicationName,
                             QCoreApplication::translate("ViewerParts", "Playing a video"), &window);
-    QObject::connect(player, &Playback::stateChanged, screenAwake,
+    QObject::connect(&player->model(), &PlaybackState::stateChanged, screenAwake,
                      [screenAwake, player] { screenAwake->setHeld(player->videoPlays()); });
     auto* awake =
         new SleepHold(QDBusConnection::systemBus(), kApplicationName,
@@ -269,10 +268,10 @@ void ViewerParts::publishDesktopControls(TfrmMain& window) {
         Qt::QueuedConnection);
 
     MprisService* const controls = desktop;
-    QObject::connect(player, &Playback::stateChanged, controls,
+    QObject::connect(&player->model(), &PlaybackState::stateChanged, controls,
                      [controls, player] { controls->setPlaying(player->channelPlays()); });
     const auto tellVolume = [controls, player] { controls->setVolume(player->volumeFraction()); };
-    QObject::connect(player, &Playback::volumeChanged, controls, tellVolume);
+    QObject::connect(&player->model(), &PlaybackState::volumeChanged, controls, tellVolume);
     NowPlaying* const playing = player->nowPlaying();
     TvGuide* const tvGuide = guide;
     // Without a song named by the stream, the programme the guide says.

@@ -7,12 +7,12 @@ class TWebBrowser;
 
 // Loads HTML text into a browser control as its document. Made around one
 // use; it owns nothing.
-class TWebBrowserWrapper {
+class PageLoader {
 public:
     // How long NavigateAndWait waits for the page before going on.
     static constexpr int WaitLimitMs = 15000;
 
-    explicit TWebBrowserWrapper(TWebBrowser& browser) : m_browser(browser) {}
+    explicit PageLoader(TWebBrowser& browser) : m_browser(browser) {}
 
     // The flags of a navigation: no history entry, and no cache for local
     // and built-in addresses.

@@ -1,4 +1,4 @@
-#include "uWebBrowserWrapper.h"
+#include "PageLoader.h"
 
 #include "WebBrowser.h"
 
@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-int TWebBrowserWrapper::NavigateFlags(const QString& address) {
+int PageLoader::NavigateFlags(const QString& address) {
     int flags = TWebBrowser::navNoHistory;
     for (const char* scheme : {"res://", "file://", "about:", "javascript:", "mailto:"}) {
         if (address.startsWith(QLatin1String(scheme), Qt::CaseInsensitive)) {
@@ -19,7 +19,7 @@ int TWebBrowserWrapper::NavigateFlags(const QString& address) {
     return flags;
 }
 
-void TWebBrowserWrapper::NavigateAndWait(const QString& address) {
+void PageLoader::NavigateAndWait(const QString& address) {
     QEventLoop wait;
     QTimer limit;
     limit.setSingleShot(true);
@@ -32,22 +32,21 @@ void TWebBrowserWrapper::NavigateAndWait(const QString& address) {
     wait.exec();
 }
 
-void TWebBrowserWrapper::LoadDocumentFromStream(QIODevice& stream) {
+void PageLoader::LoadDocumentFromStream(QIODevice& stream) {
     if (!m_browser.HasDocument())
-        throw std::runtime_error(
-            QCoreApplication::translate("TWebBrowserWrapper",
-                                        "Assertion failed: the browser has no "
-                                        "document (uWebBrowserWrapper, line 164)")
-                .toStdString());
+        throw std::runtime_error(QCoreApplication::translate("PageLoader",
+                                                             "The browser has no document to load "
+                                                             "the page into.")
+                                     .toStdString());
     m_browser.LoadDocument(QString::fromUtf8(stream.readAll()));
 }
 
-void TWebBrowserWrapper::LoadFromStream(QIODevice& stream) {
+void PageLoader::LoadFromStream(QIODevice& stream) {
     NavigateAndWait(QStringLiteral("about:blank"));
     LoadDocumentFromStream(stream);
 }
 
-void TWebBrowserWrapper::LoadFromString(const QString& html) {
+void PageLoader::LoadFromString(const QString& html) {
     QByteArray bytes = html.toUtf8();
     QBuffer stream(&bytes);
     stream.open(QIODevice::ReadOnly);
