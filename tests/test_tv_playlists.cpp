@@ -12,6 +12,7 @@
 #include "PlaylistParser.h"
 #include "Sql.h"
 #include "StationExtras.h"
+#include "StationLists.h"
 #include "StreamHeaders.h"
 #include "StreamServer.h"
 #include "TCIPYButton.h"
@@ -30,6 +31,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QUrl>
 #include <fcntl.h>
@@ -469,7 +471,9 @@ private slots:
             editor.cmdOK->click();
             return editor.result();
         };
+        QSignalSpy filled(&window.lists(), &StationLists::filled);
         window.editing().actEditStationExecute();
+        QTRY_COMPARE(filled.count(), 1); // the lists read again before the next command
         QCOMPARE(shown, "https://r.test/|||http://127.0.0.1:9/one.png|shown");
         QCOMPARE(refusal, "The user agent holds a line break: it cannot be sent.");
         QCOMPARE(QueryRows(window, "select x_referrer, x_user_agent, x_origin, x_logo, x_guide_id "
@@ -506,7 +510,7 @@ private slots:
         TfrmMain& window = viewer.start();
         window.playlists().importFrom(m_server.url("/lists/guides.m3u"));
         const QString guides = "select x_guide_urls from station_extras";
-        QCOMPARE(QueryRows(window, guides), QStringList{"http://127.0.0.1:9/g.xml"});
+        QTRY_COMPARE(QueryRows(window, guides), QStringList{"http://127.0.0.1:9/g.xml"});
         QVERIFY2(viewer.dialogs.reportDetails.join('\n').contains(
                      "Line 1: a downloaded playlist may name a guide only on the network: "
                      "/etc/passwd"),
@@ -764,7 +768,9 @@ private slots:
                     window.lists().showLogos({{logo, blue}});
                 },
                 Qt::QueuedConnection);
+            QSignalSpy filled(&window.lists(), &StationLists::filled);
             window.lists().LoadStations(true);
+            QTRY_COMPARE(filled.count(), 1);
             QVERIFY(showsLogo(stationNode(window.tvStations, "Red"), window));
             viewer.stop();
         }

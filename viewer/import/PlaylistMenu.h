@@ -26,7 +26,9 @@ public:
 
     void importPlaylist();
     void exportPlaylist();
-    // A playlist file or http(s) address, as dropped or chosen.
+    // A playlist file or http(s) address, as dropped or chosen. A file is
+    // imported on return; an address is downloaded from the event loop,
+    // with a progress window, and imported once it is in.
     void importFrom(const QString& fileOrAddress);
 
     // The file dialog's filter for the playlists an import reads.
@@ -40,8 +42,9 @@ signals:
 
 private:
     void error(const QString& text);
-    // Checked, or downloaded with a progress window, ready to be read.
-    PlaylistText open(const QString& fileOrAddress);
+    // Stores the channels of a playlist checked or downloaded, and says so.
+    void importText(const PlaylistText& playlist, const QString& fileOrAddress);
+    void download(const QString& address);
 
     ChannelDatabase& m_database;
     QWidget& m_window;

@@ -130,7 +130,9 @@ void Playback::play(const TItem* station) {
             m_widgets.pnlControls->hide();
             m_widgets.WebBrowser->setVisible(true);
             m_widgets.WebBrowser->raise();
-            TWebBrowserWrapper(*m_widgets.WebBrowser).LoadFromString(text);
+            TWebBrowserWrapper(*m_widgets.WebBrowser).LoadFromString(text, [](const QString& why) {
+                ShowError(why);
+            });
             return;
         }
         fitPlayers();
