@@ -8,7 +8,6 @@
 #include "FileError.h"
 #include "ImportRows.h"
 #include "ListText.h"
-#include "PlaylistDownload.h"
 #include "PlaylistDrop.h"
 #include "PlaylistFile.h"
 #include "PlaylistMapping.h"
@@ -27,10 +26,8 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
 #include <csignal>
@@ -529,8 +526,7 @@ private slots:
         viewer.dialogs.answers << false; // from an address
         viewer.dialogs.inputs << server.url("/moved.m3u");
         fileItem(window, "ImportPlaylist1")->trigger();
-        QTRY_COMPARE(viewer.dialogs.texts().last(),
-                     "2 channels added, 0 already listed, 1 skipped");
+        QCOMPARE(viewer.dialogs.texts().last(), "2 channels added, 0 already listed, 1 skipped");
         QCOMPARE(viewer.dialogs.reportDetails,
                  QStringList{"Line 6: a downloaded playlist may not name a file on this computer: "
                              "file:///home/a.mp3"});
@@ -549,29 +545,6 @@ private slots:
         window.lists().tvStationsDblClick();
         QTRY_COMPARE_WITH_TIMEOUT(window.playback().mediaPlayer()->playState(), 3, 20000);
         viewer.stop();
-    }
-
-    // A download runs from the event loop: the call returns at once, the
-    // body comes by signal, and a cancel half way ends it as cancelled.
-    void aDownloadRunsFromTheEventLoopAndCancels() {
-        testsupport::StreamServer server(ORVANTA_TEST_MEDIA_DIR);
-        const QByteArray list = "#EXTM3U\n#EXTINF:-1,One\nhttp://127.0.0.1:9/one\n";
-        server.setHtml("/list.m3u", list);
-        QVERIFY(server.start());
-        PlaylistDownload whole(server.url("/list.m3u"), DownloadLimits{});
-        QSignalSpy body(&whole, &PlaylistDownload::finished);
-        QVERIFY(!whole.ended());
-        QTRY_COMPARE_WITH_TIMEOUT(body.count(), 1, 20000);
-        QCOMPARE(body[0][0].toByteArray(), list);
-
-        PlaylistDownload stalled(server.silentUrl(), DownloadLimits{});
-        QSignalSpy failed(&stalled, &PlaylistDownload::failed);
-        QSignalSpy none(&stalled, &PlaylistDownload::finished);
-        QTimer::singleShot(300, &stalled, &PlaylistDownload::cancel);
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
-        QCOMPARE(failed[0][0].toString(),
-                 "The playlist \"" + server.silentUrl() + "\" could not be downloaded: cancelled");
-        QVERIFY(none.isEmpty());
     }
 
     void failedDownloadsStoreNothing_data() {
@@ -598,8 +571,8 @@ private slots:
         TfrmMain& window = viewer.start();
         window.playlists().downloadLimits = {1000, std::chrono::seconds(1)};
         window.playlists().importFrom(address);
-        QTRY_COMPARE(viewer.dialogs.texts(), QStringList{"The playlist \"" + address +
-                                                         "\" could not be downloaded: " + why});
+        QCOMPARE(viewer.dialogs.texts(),
+                 QStringList{"The playlist \"" + address + "\" could not be downloaded: " + why});
         QVERIFY(!window.database().changed());
         QCOMPARE(QueryRows(window, kNewStations), QStringList{});
         viewer.stop();
@@ -683,8 +656,8 @@ private slots:
         const QString source = download ? server.url("/list.m3u") : viewer.write("list.m3u", bytes);
         TfrmMain& window = viewer.start();
         window.playlists().importFrom(source);
-        QTRY_COMPARE(viewer.dialogs.texts(),
-                     QStringList{"\"" + source + "\" is not a playlist: " + what + "."});
+        QCOMPARE(viewer.dialogs.texts(),
+                 QStringList{"\"" + source + "\" is not a playlist: " + what + "."});
         QVERIFY(!window.database().changed());
         QCOMPARE(QueryRows(window, kNewStations), QStringList{});
         viewer.stop();

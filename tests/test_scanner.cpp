@@ -581,7 +581,7 @@ private slots:
             window.close();
             window.btnCancelClick();
         });
-        window.btnStartClick();
+        QVERIFY(scanToEnd(window));
         QVERIFY(window.CancelRequested);
         QVERIFY(!window.btnCancel->isEnabled());
         QCOMPARE(folder.dialogs.texts(),
@@ -616,7 +616,7 @@ private slots:
     void scanWithoutAnAddressAsksAtOnce() {
         ScanFolder folder({StationInsert("Blank", " ")});
         TMainThreadForm window(folder.services());
-        QVERIFY(scanToEnd(window));
+        window.btnStartClick();
         QCOMPARE(folder.dialogs.texts(),
                  QStringList{finished("0 addresses: 0 live, 0 dead, 0 skipped")});
         window.FormDestroy();

@@ -510,7 +510,7 @@ private slots:
         TfrmMain& window = viewer.start();
         window.playlists().importFrom(m_server.url("/lists/guides.m3u"));
         const QString guides = "select x_guide_urls from station_extras";
-        QTRY_COMPARE(QueryRows(window, guides), QStringList{"http://127.0.0.1:9/g.xml"});
+        QCOMPARE(QueryRows(window, guides), QStringList{"http://127.0.0.1:9/g.xml"});
         QVERIFY2(viewer.dialogs.reportDetails.join('\n').contains(
                      "Line 1: a downloaded playlist may name a guide only on the network: "
                      "/etc/passwd"),

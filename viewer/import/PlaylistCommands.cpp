@@ -6,18 +6,15 @@
 #include "DatabaseFiles.h"
 #include "DatabaseLock.h"
 #include "DatabaseSession.h"
-#include "PlaylistDownload.h"
 #include "PlaylistExport.h"
 #include "PlaylistFile.h"
 #include "PlaylistImport.h"
 #include "PlaylistMapping.h"
-#include "PlaylistParser.h"
 #include "PlaylistWriter.h"
 #include "SafeFile.h"
 #include "Table.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 
 #include <cstdio>
 #include <functional>
@@ -61,32 +58,7 @@ int RunPlaylistImport(const QString& programFolder, const QString& tempFolder, D
     // leaves it as it is.
     std::optional<PlaylistText> playlist;
     try {
-        if (IsPlaylistAddress(fileOrAddress)) {
-            // The program's one event loop runs the download; a request to
-            // quit ends it early, and the download with it.
-            PlaylistDownload download(fileOrAddress, DownloadLimits{});
-            QEventLoop loop;
-            QByteArray body;
-            QString failure;
-            QObject::connect(&download, &PlaylistDownload::finished, &loop,
-                             [&](const QByteArray& bytes) {
-                                 body = bytes;
-                                 loop.quit();
-                             });
-            QObject::connect(&download, &PlaylistDownload::failed, &loop,
-                             [&](const QString& message) {
-                                 failure = message;
-                                 loop.quit();
-                             });
-            loop.exec();
-            if (!download.ended())
-                download.abandon();
-            if (!failure.isEmpty())
-                return fail(kUnusable, failure);
-            playlist.emplace(PlaylistText::bytes(body, fileOrAddress));
-        } else {
-            playlist.emplace(PlaylistText::file(fileOrAddress));
-        }
+        playlist = PlaylistText::open(fileOrAddress, DownloadLimits{});
     } catch (const std::exception& error) {
         return fail(kUnusable, QString::fromUtf8(error.what()));
     }

@@ -69,6 +69,13 @@ PlaylistText PlaylistText::bytes(QByteArray bytes, const QString& source) {
     return PlaylistText(TextLineReader::bytes(std::move(bytes), source), source);
 }
 
+PlaylistText PlaylistText::open(const QString& fileOrAddress, const DownloadLimits& limits,
+                                const DownloadProgress& progress) {
+    if (IsPlaylistAddress(fileOrAddress))
+        return bytes(DownloadPlaylist(fileOrAddress, limits, progress), fileOrAddress);
+    return file(fileOrAddress);
+}
+
 PlaylistText::Skips PlaylistText::read(const PlaylistReader::EntrySink& entry,
                                        qsizetype keptSkips) const {
     PlaylistReader reader(m_source, entry, keptSkips);
@@ -86,4 +93,9 @@ Playlist DecodePlaylist(const QByteArray& bytes, const QString& source) {
 
 Playlist ReadPlaylistFile(const QString& path) {
     return Whole(PlaylistText::file(path));
+}
+
+Playlist LoadPlaylist(const QString& fileOrAddress, const DownloadLimits& limits,
+                      const DownloadProgress& progress) {
+    return Whole(PlaylistText::open(fileOrAddress, limits, progress));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlaylistDownload.h"
 #include "PlaylistParser.h"
 #include "TextLineReader.h"
 
@@ -22,6 +23,10 @@ public:
     static PlaylistText file(const QString& path);
     // Downloaded bytes from `source`; throws as file() does.
     static PlaylistText bytes(QByteArray bytes, const QString& source);
+    // A file, or one downloaded from an "http://" or "https://" address
+    // within `limits`; throws as file() and DownloadPlaylist do.
+    static PlaylistText open(const QString& fileOrAddress, const DownloadLimits& limits,
+                             const DownloadProgress& progress = {});
 
     const QString& source() const { return m_source; }
 
@@ -48,3 +53,5 @@ private:
 // left out. Throw as PlaylistText does.
 Playlist DecodePlaylist(const QByteArray& bytes, const QString& source);
 Playlist ReadPlaylistFile(const QString& path);
+Playlist LoadPlaylist(const QString& fileOrAddress, const DownloadLimits& limits,
+                      const DownloadProgress& progress = {});

@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QWidget>
-#include <optional>
 
 namespace {
 
@@ -75,23 +74,9 @@ void PlaylistMenu::importFrom(const QString& fileOrAddress) {
         error(tr("No channel database is open."));
         return;
     }
-    if (IsPlaylistAddress(fileOrAddress)) {
-        download(fileOrAddress);
-        return;
-    }
-    std::optional<PlaylistText> playlist;
-    try {
-        playlist.emplace(PlaylistText::file(fileOrAddress));
-    } catch (const std::exception& failure) {
-        error(QString::fromUtf8(failure.what()));
-        return;
-    }
-    importText(*playlist, fileOrAddress);
-}
-
-void PlaylistMenu::importText(const PlaylistText& playlist, const QString& fileOrAddress) {
     PlaylistSummary summary;
     try {
+        const PlaylistText playlist = open(fileOrAddress);
         ChannelImport import(m_database.connection(), m_database.stations(), m_clock);
         summary = ImportPlaylist(import, playlist, PlaylistGenre(fileOrAddress));
     } catch (const std::exception& failure) {
@@ -106,47 +91,20 @@ void PlaylistMenu::importText(const PlaylistText& playlist, const QString& fileO
                                                  : Dialogs::Icon::None);
 }
 
-void PlaylistMenu::download(const QString& address) {
-    // Both go when the download ends; the import follows from the event loop.
-    auto* fetch = new PlaylistDownload(address, downloadLimits, this);
-    auto* progress =
-        new QProgressDialog(tr("Downloading %1 ...").arg(address), tr("Cancel"), 0, 0, &m_window);
-    progress->setWindowTitle(importTitle());
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(500);
-    progress->setStyleSheet(DialogStyleSheet());
-    connect(fetch, &QObject::destroyed, progress, &QObject::deleteLater);
-    connect(progress, &QProgressDialog::canceled, fetch, &PlaylistDownload::cancel);
-    connect(fetch, &PlaylistDownload::progress, progress,
-            [progress](qint64 received, qint64 total) {
-                progress->setMaximum(total > 0 ? int(total / 1024) : 0);
-                progress->setValue(int(received / 1024));
-            });
-    const auto ended = [fetch, progress] {
-        progress->disconnect(fetch);
-        progress->hide();
-        fetch->deleteLater();
-    };
-    connect(fetch, &PlaylistDownload::failed, this, [this, ended](const QString& message) {
-        ended();
-        error(message);
+PlaylistText PlaylistMenu::open(const QString& fileOrAddress) {
+    if (!IsPlaylistAddress(fileOrAddress))
+        return PlaylistText::file(fileOrAddress);
+    QProgressDialog progress(tr("Downloading %1 ...").arg(fileOrAddress), tr("Cancel"), 0, 0,
+                             &m_window);
+    progress.setWindowTitle(importTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setStyleSheet(DialogStyleSheet());
+    return PlaylistText::open(fileOrAddress, downloadLimits, [&](qint64 received, qint64 total) {
+        progress.setMaximum(total > 0 ? int(total / 1024) : 0);
+        progress.setValue(int(received / 1024));
+        return !progress.wasCanceled();
     });
-    connect(fetch, &PlaylistDownload::finished, this,
-            [this, ended, address](const QByteArray& body) {
-                ended();
-                if (!m_database.isOpen()) {
-                    error(tr("No channel database is open."));
-                    return;
-                }
-                std::optional<PlaylistText> playlist;
-                try {
-                    playlist.emplace(PlaylistText::bytes(body, address));
-                } catch (const std::exception& failure) {
-                    error(QString::fromUtf8(failure.what()));
-                    return;
-                }
-                importText(*playlist, address);
-            });
 }
 
 void PlaylistMenu::exportPlaylist() {

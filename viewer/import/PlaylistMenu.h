@@ -26,9 +26,7 @@ public:
 
     void importPlaylist();
     void exportPlaylist();
-    // A playlist file or http(s) address, as dropped or chosen. A file is
-    // imported on return; an address is downloaded from the event loop,
-    // with a progress window, and imported once it is in.
+    // A playlist file or http(s) address, as dropped or chosen.
     void importFrom(const QString& fileOrAddress);
 
     // The file dialog's filter for the playlists an import reads.
@@ -42,9 +40,8 @@ signals:
 
 private:
     void error(const QString& text);
-    // Stores the channels of a playlist checked or downloaded, and says so.
-    void importText(const PlaylistText& playlist, const QString& fileOrAddress);
-    void download(const QString& address);
+    // Checked, or downloaded with a progress window, ready to be read.
+    PlaylistText open(const QString& fileOrAddress);
 
     ChannelDatabase& m_database;
     QWidget& m_window;
