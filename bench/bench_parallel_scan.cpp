@@ -17,6 +17,7 @@
 #include "StreamServer.h"
 #include "TestMain.h"
 
+#include <QEventLoop>
 #include <QProcess>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -60,7 +61,18 @@ Outcome scan(const QStringList& rows, const QMap<QString, QString>& expected, in
         const double cpu = cpuSeconds(RUSAGE_CHILDREN);
         const double own = cpuSeconds(RUSAGE_THREAD);
         const auto start = SteadyClock::now();
-        window.btnStartClick();
+        {
+            // The scan runs from the event loop: timed to its end.
+            QEventLoop loop;
+            bool ended = false;
+            QObject::connect(&window, &TMainThreadForm::scanEnded, &loop, [&] {
+                ended = true;
+                loop.quit();
+            });
+            window.btnStartClick();
+            if (!ended)
+                loop.exec();
+        }
         outcome.seconds = millisecondsSince(start) / 1000;
         outcome.cpuSeconds = cpuSeconds(RUSAGE_CHILDREN) - cpu;
         outcome.scannerSeconds = cpuSeconds(RUSAGE_THREAD) - own;

@@ -19,6 +19,7 @@
 #include "TestMain.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
@@ -145,6 +147,16 @@ struct Calibration {
     double stampingMs = 0; // what the stamping adds outside its own stamps
 };
 
+// Runs `program` the scanner's way, through the event loop, to its end.
+void runToEnd(const QString& program) {
+    QObject context;
+    bool ended = false;
+    RunProcess(program, {QStringLiteral("x")}, kLimit, &context,
+               [&ended](const ProcessResult&) { ended = true; });
+    if (!QTest::qWaitFor([&ended] { return ended; }, int(kLimit.count()) + 5000))
+        throw std::runtime_error("a program run did not end");
+}
+
 // The stamping's own cost (the shell's start and exit, the append): a
 // wrapped program that does nothing, run the scanner's way, less its stamps,
 // less that program run unwrapped.
@@ -158,10 +170,10 @@ Calibration calibrate(const QString& folder) {
     std::vector<double> bare, wrapped;
     for (int run = 0; run < kCalibrationRuns; ++run) {
         auto start = SteadyClock::now();
-        RunAndWait(nothing, {QStringLiteral("x")}, kLimit);
+        runToEnd(nothing);
         bare.push_back(millisecondsSince(start));
         start = SteadyClock::now();
-        RunAndWait(wrapper, {QStringLiteral("x")}, kLimit);
+        runToEnd(wrapper);
         wrapped.push_back(millisecondsSince(start));
     }
     const std::vector<Stamp> spans = readStamps(stamps);
@@ -299,7 +311,18 @@ int run(int perKind) {
         window.show();
         QCoreApplication::processEvents();
         const auto start = SteadyClock::now();
-        window.btnStartClick();
+        {
+            // The scan runs from the event loop: timed to its end.
+            QEventLoop loop;
+            bool ended = false;
+            QObject::connect(&window, &TMainThreadForm::scanEnded, &loop, [&] {
+                ended = true;
+                loop.quit();
+            });
+            window.btnStartClick();
+            if (!ended)
+                loop.exec();
+        }
         scanMs = millisecondsSince(start);
         halted = window.Halted;
         listed = window.PBar->maximum();

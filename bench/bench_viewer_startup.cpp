@@ -272,7 +272,20 @@ int run() {
             // Interleaved, so a drift in the machine's load hits both alike.
             for (int fill = 0; fill < kRounds; ++fill) {
                 quiet.push_back(timed([&] { viewer.window->lists().LoadStations(false); }));
-                progress.push_back(timed([&] { viewer.window->lists().LoadStations(true); }));
+                // With its window the fill runs from the event loop: timed
+                // to its end.
+                progress.push_back(timed([&] {
+                    StationLists& lists = viewer.window->lists();
+                    QEventLoop loop;
+                    bool filled = false;
+                    QObject::connect(&lists, &StationLists::filled, &loop, [&] {
+                        filled = true;
+                        loop.quit();
+                    });
+                    lists.LoadStations(true);
+                    if (!filled)
+                        loop.exec();
+                }));
             }
             checkLoaded(viewer, shape);
         }

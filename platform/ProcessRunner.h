@@ -3,15 +3,21 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 
-// Runs a program and waits for it with an event loop and a timer, so the
-// window stays alive and no processor time is burnt; a program still running
-// at the limit is killed.
+class QObject;
+
+// How a program run by RunProcess ended.
 struct ProcessResult {
     enum class Outcome { Finished, Crashed, TimedOut, FailedToStart };
     Outcome outcome = Outcome::FailedToStart;
     int exitCode = -1;
 };
 
-ProcessResult RunAndWait(const QString& program, const QStringList& arguments,
-                         std::chrono::milliseconds limit);
+// Starts a program and returns at once; `done` is called from the event loop
+// once it has ended, failed to start, or been killed at `limit`. Nothing
+// waits meanwhile, so the window stays alive. Ending `context` first kills
+// the program and `done` is not called. `context` must not be null.
+void RunProcess(const QString& program, const QStringList& arguments,
+                std::chrono::milliseconds limit, QObject* context,
+                std::function<void(const ProcessResult&)> done);

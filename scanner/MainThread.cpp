@@ -14,8 +14,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QThread>
 
 namespace {
 
@@ -49,6 +47,8 @@ TMainThreadForm::TMainThreadForm(const ScannerServices& services, QWidget* paren
     connect(btnCancel, &QPushButton::clicked, this, &TMainThreadForm::btnCancelClick);
     FormCreate();
 }
+
+TMainThreadForm::~TMainThreadForm() = default;
 
 void TMainThreadForm::buildLayout() {
     QFont windowFont(QStringLiteral("Verdana"));
@@ -124,13 +124,47 @@ void TMainThreadForm::btnStartClick() {
     btnCancel->setEnabled(true);
     m_scanning = true;
     try {
-        scan();
+        startScan();
     } catch (const std::exception&) {
-        // Halted: the marks written so far stay; nothing is asked.
+        m_scan.reset();
+        halt();
+    }
+}
+
+void TMainThreadForm::startScan() {
+    m_scan =
+        std::make_unique<Scan>(ADOConnection.database(),
+                               Scan::Settings{m_services.programFolder + QStringLiteral("prober"),
+                                              m_services.probeLimit, m_services.parallelProbes});
+    m_scan->load();
+    PBar->setRange(0, std::max(1, m_scan->total()));
+    PBar->setValue(0);
+    if (CancelRequested) {
+        m_scan.reset();
         m_scanning = false;
-        Halted = true;
         if (m_quitRequested)
             close();
+        else
+            finish();
+        emit scanEnded();
+        return;
+    }
+    Scan& scan = *m_scan;
+    connect(&scan, &Scan::probing, l1, &QLabel::setText);
+    connect(&scan, &Scan::marked, PBar, [this, &scan] { PBar->setValue(scan.done()); });
+    connect(&scan, &Scan::finished, this, &TMainThreadForm::scanFinished);
+    scan.start();
+}
+
+void TMainThreadForm::scanFinished() {
+    // Taken down from the event loop, after the signal that ends it.
+    Scan* const scan = m_scan.release();
+    scan->deleteLater();
+    m_counts = scan->counts();
+    m_noNetwork = scan->foundNoNetwork();
+    m_lostProbes = scan->lostProbes();
+    if (!scan->halted().isEmpty()) {
+        halt();
         return;
     }
     m_scanning = false;
@@ -138,26 +172,16 @@ void TMainThreadForm::btnStartClick() {
         close(); // asked to end: the marks are kept, nothing is asked
     else
         finish();
+    emit scanEnded();
 }
 
-void TMainThreadForm::scan() {
-    Scan scan(ADOConnection.database(), {m_services.programFolder + QStringLiteral("prober"),
-                                         m_services.probeLimit, m_services.parallelProbes});
-    scan.load([] { QCoreApplication::processEvents(); });
-    PBar->setRange(0, std::max(1, scan.total()));
-    PBar->setValue(0);
-    connect(&scan, &Scan::probing, l1, &QLabel::setText);
-    connect(&scan, &Scan::marked, PBar, [this, &scan] { PBar->setValue(scan.done()); });
-    if (CancelRequested)
-        return;
-    m_scan = &scan;
-    const auto forget = qScopeGuard([this, &scan] {
-        m_scan = nullptr;
-        m_counts = scan.counts();
-        m_noNetwork = scan.foundNoNetwork();
-        m_lostProbes = scan.lostProbes();
-    });
-    scan.run();
+void TMainThreadForm::halt() {
+    // Halted: the marks written so far stay; nothing is asked.
+    m_scanning = false;
+    Halted = true;
+    if (m_quitRequested)
+        close();
+    emit scanEnded();
 }
 
 void TMainThreadForm::finish() {
@@ -195,6 +219,7 @@ void TMainThreadForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainThreadForm::FormDestroy() {
+    m_scan.reset(); // its copy of the connection goes before the connection
     try {
         tblCategories.Close();
         tblStations.Close();
@@ -204,7 +229,8 @@ void TMainThreadForm::FormDestroy() {
     if (!m_workingCopy.made())
         return;
     try {
-        QThread::msleep(1000);
+        // The connection is closed, its writes in the file; a viewer started
+        // meanwhile waits on the database lock until this write-back is done.
         m_workingCopy.writeBack();
         m_workingCopy.remove();
     } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 #include "WorkingCopy.h"
 
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class Scan;
@@ -20,6 +21,7 @@ class TMainThreadForm : public QWidget {
     Q_OBJECT
 public:
     explicit TMainThreadForm(const ScannerServices& services, QWidget* parent = nullptr);
+    ~TMainThreadForm() override;
 
     // Shutdown: closes the database and writes it back, whether or not
     // anything changed. A failed write-back is reported.
@@ -28,6 +30,8 @@ public:
     // stops as by Stop, keeping its marks, and nothing is asked.
     void quit();
 
+    // Starts the scan and returns; `scanEnded` follows once it is over and
+    // its question answered (or the window closed, or the scan halted).
     void btnStartClick();
     void btnCancelClick();
 
@@ -54,6 +58,7 @@ public:
 
 signals:
     void closed();
+    void scanEnded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,14 +66,17 @@ protected:
 private:
     void buildLayout();
     void FormCreate();
-    void scan();
+    // Starts the scan; throws when it cannot be read.
+    void startScan();
+    void scanFinished();
+    void halt();
     void finish();
 
     ScannerServices m_services;
     bool m_scanning = false;
     bool m_quitRequested = false;
-    Scan* m_scan = nullptr; // while one runs
-    ScanCounts m_counts;    // of the last scan, for the question that ends it
+    std::unique_ptr<Scan> m_scan; // while one runs
+    ScanCounts m_counts;          // of the last scan, for the question that ends it
     bool m_noNetwork = false;
     bool m_lostProbes = false;
     WorkingCopy m_workingCopy;

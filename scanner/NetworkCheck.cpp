@@ -1,14 +1,15 @@
 #include "NetworkCheck.h"
 
-#include <QEventLoop>
 #include <QHostInfo>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -48,39 +49,49 @@ bool HasRoute(const QHostAddress& address) {
     return error != ENETUNREACH && error != EHOSTUNREACH;
 }
 
-bool FailedForWantOfNetwork(const QStringList& hosts, std::chrono::milliseconds limit) {
+void CheckForWantOfNetwork(const QStringList& hosts, std::chrono::milliseconds limit,
+                           QObject* context, std::function<void(bool)> done) {
+    // Told once; the lookups still out are dropped then.
+    struct Check {
+        std::function<void(bool)> done;
+        qsizetype pending = 0;
+        QList<int> lookups;
+        bool told = false;
+    };
+    const auto check = std::make_shared<Check>();
+    check->done = std::move(done);
+    const auto tell = [check, context](bool failedForWant) {
+        if (std::exchange(check->told, true))
+            return;
+        for (int id : std::exchange(check->lookups, {}))
+            QHostInfo::abortHostLookup(id);
+        QTimer::singleShot(0, context, [check, failedForWant] { check->done(failedForWant); });
+    };
+
     const QStringList checked = hosts.first(std::min(hosts.size(), kHostsChecked));
-    if (checked.isEmpty())
-        return false;
     QStringList names;
     for (const QString& host : checked) {
         // An address is its own answer; a lookup of it would ask for its name.
         if (const QHostAddress literal(host); !literal.isNull()) {
             if (HasRoute(literal))
-                return false;
+                return tell(false);
         } else {
             names << host;
         }
     }
-    QEventLoop loop;
-    bool reachable = false;
-    qsizetype pending = names.size();
-    QList<int> lookups;
+    if (names.isEmpty())
+        return tell(!checked.isEmpty());
+    check->pending = names.size();
     for (const QString& name : names) {
-        lookups << QHostInfo::lookupHost(name, &loop, [&](const QHostInfo& info) {
-            const QList<QHostAddress> addresses =
-                info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress>();
-            if (std::any_of(addresses.begin(), addresses.end(), HasRoute))
-                reachable = true;
-            if (--pending == 0 || reachable)
-                loop.quit();
-        });
+        check->lookups << QHostInfo::lookupHost(
+            name, context, [check, tell](const QHostInfo& info) {
+                const QList<QHostAddress> addresses =
+                    info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress>();
+                if (std::any_of(addresses.begin(), addresses.end(), HasRoute))
+                    tell(false);
+                else if (--check->pending == 0)
+                    tell(true);
+            });
     }
-    if (pending > 0 && !reachable) {
-        QTimer::singleShot(limit, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    for (int id : lookups)
-        QHostInfo::abortHostLookup(id);
-    return !reachable;
+    QTimer::singleShot(limit, context, [tell] { tell(true); });
 }

@@ -3,6 +3,9 @@
 #include <QHostAddress>
 #include <QStringList>
 #include <chrono>
+#include <functional>
+
+class QObject;
 
 // Whether the system has a route to `address`. Only the kernel's routing
 // table is asked: nothing is sent.
@@ -12,5 +15,8 @@ bool HasRoute(const QHostAddress& address);
 // name of each does not resolve, or none of its addresses has a route. The
 // first hosts are checked at once, up to a handful, for at most `limit`; a
 // name still unanswered then counts as not resolving. A single host that
-// resolves to a routable address shows that the network is there.
-bool FailedForWantOfNetwork(const QStringList& hosts, std::chrono::milliseconds limit);
+// resolves to a routable address shows that the network is there. Returns
+// at once; `done` is told the answer from the event loop, unless `context`
+// ends first.
+void CheckForWantOfNetwork(const QStringList& hosts, std::chrono::milliseconds limit,
+                           QObject* context, std::function<void(bool failedForWant)> done);

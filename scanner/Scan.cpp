@@ -6,9 +6,9 @@
 #include "ProbePool.h"
 #include "StationExtras.h"
 
-#include <QEventLoop>
 #include <QSet>
 #include <QSqlQuery>
+#include <QStringList>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -35,66 +35,77 @@ void Scan::load(const std::function<void()>& onAdded) {
     m_headers = ReadHeadersByAddress(m_db);
 }
 
-void Scan::run() {
-    MarkBatch marks(m_db);
-    ProbePool pool(m_settings.prober, m_settings.limit, m_settings.parallel);
-    m_pool = &pool;
-    QEventLoop loop;
-    std::optional<DatabaseError> failure;
+// What a running scan keeps.
+struct Scan::Run {
+    Run(const QSqlDatabase& db, const Settings& settings)
+        : marks(db), pool(settings.prober, settings.limit, settings.parallel) {}
+
+    MarkBatch marks;
+    ProbePool pool;
     // Marks waiting for an address off this computer to open.
     std::vector<std::pair<QString, bool>> held;
     bool networkSeen = false;
     QStringList failedHosts; // off this computer, each once, in the order they failed
     QSet<QString> knownHosts;
-    const auto write = [&](const QString& address, bool opening) {
-        try {
-            marks.mark(address, opening);
-            return true;
-        } catch (const DatabaseError& error) {
-            failure = error;
-            pool.stop();
-            return false;
-        }
-    };
-    const auto release = [&] {
-        for (const auto& [address, opening] : std::exchange(held, {})) {
-            if (!write(address, opening))
-                return false;
-        }
+    bool ending = false; // drained: nothing is probed any more
+};
+
+bool Scan::write(const QString& address, bool opening) {
+    try {
+        m_run->marks.mark(address, opening);
         return true;
-    };
-    const auto markOrHalt = [&](const QString& address, bool opening, Verdict verdict,
-                                std::chrono::milliseconds took) {
-        if (failure)
-            return;
-        if (const auto host = verdict == Verdict::Skipped ? std::nullopt : RemoteHost(address)) {
-            if (opening && !networkSeen) {
-                networkSeen = true;
-                if (!release())
-                    return;
-            } else if (!opening && !knownHosts.contains(*host)) {
-                knownHosts.insert(*host);
-                failedHosts << *host;
-            }
-        }
-        if (networkSeen) {
-            if (!write(address, opening))
+    } catch (const DatabaseError& error) {
+        m_halted = QString::fromUtf8(error.what());
+        m_run->pool.stop();
+        return false;
+    }
+}
+
+bool Scan::release() {
+    for (const auto& [address, opening] : std::exchange(m_run->held, {})) {
+        if (!write(address, opening))
+            return false;
+    }
+    return true;
+}
+
+void Scan::markOrHalt(const QString& address, bool opening, Verdict verdict,
+                      std::chrono::milliseconds took) {
+    if (!m_halted.isEmpty())
+        return;
+    Run& run = *m_run;
+    if (const auto host = verdict == Verdict::Skipped ? std::nullopt : RemoteHost(address)) {
+        if (opening && !run.networkSeen) {
+            run.networkSeen = true;
+            if (!release())
                 return;
-        } else {
-            held.emplace_back(address, opening);
+        } else if (!opening && !run.knownHosts.contains(*host)) {
+            run.knownHosts.insert(*host);
+            run.failedHosts << *host;
         }
-        ++(verdict == Verdict::Live   ? m_counts.live
-           : verdict == Verdict::Dead ? m_counts.dead
-                                      : m_counts.skipped);
-        emit marked(address, verdict, took);
-    };
+    }
+    if (run.networkSeen) {
+        if (!write(address, opening))
+            return;
+    } else {
+        run.held.emplace_back(address, opening);
+    }
+    ++(verdict == Verdict::Live   ? m_counts.live
+       : verdict == Verdict::Dead ? m_counts.dead
+                                  : m_counts.skipped);
+    emit marked(address, verdict, took);
+}
+
+void Scan::start() {
+    m_run = std::make_unique<Run>(m_db, m_settings);
+    ProbePool& pool = m_run->pool;
     connect(&pool, &ProbePool::started, this,
             [this](const QString& address) { emit probing(m_list.at(address)); });
     connect(&pool, &ProbePool::probed, this,
-            [&](const QString& address, bool opening, std::chrono::milliseconds took) {
+            [this](const QString& address, bool opening, std::chrono::milliseconds took) {
                 markOrHalt(address, opening, opening ? Verdict::Live : Verdict::Dead, took);
             });
-    connect(&pool, &ProbePool::drained, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    connect(&pool, &ProbePool::drained, this, &Scan::drained, Qt::QueuedConnection);
 
     for (const auto& [address, name] : m_list) {
         if (ClassifyAddress(address) == AddressKind::Stream)
@@ -103,21 +114,43 @@ void Scan::run() {
             markOrHalt(address, true, Verdict::Skipped, std::chrono::milliseconds(0));
     }
     pool.start();
-    if (!pool.idle())
-        loop.exec();
-    m_pool = nullptr;
-    m_lostProbes = pool.lostProbes();
-    if (!failure && !networkSeen) {
-        m_noNetwork = FailedForWantOfNetwork(failedHosts, kNetworkCheckLimit);
-        if (!m_noNetwork)
-            release();
+    if (pool.idle())
+        drained(); // nothing to wait for
+}
+
+void Scan::drained() {
+    if (!m_run || m_run->ending || !m_run->pool.idle())
+        return;
+    m_run->ending = true;
+    m_lostProbes = m_run->pool.lostProbes();
+    if (m_halted.isEmpty() && !m_run->networkSeen) {
+        if (!m_run->failedHosts.isEmpty()) {
+            CheckForWantOfNetwork(m_run->failedHosts, kNetworkCheckLimit, this,
+                                  [this](bool failedForWant) {
+                                      m_noNetwork = failedForWant;
+                                      if (!m_noNetwork)
+                                          release();
+                                      end();
+                                  });
+            return;
+        }
+        release();
     }
-    marks.flush();
-    if (failure)
-        throw *failure;
+    end();
+}
+
+void Scan::end() {
+    try {
+        m_run->marks.flush();
+    } catch (const DatabaseError& error) {
+        if (m_halted.isEmpty())
+            m_halted = QString::fromUtf8(error.what());
+    }
+    m_run.reset(); // runs from the event loop, never inside the pool's own calls
+    emit finished();
 }
 
 void Scan::stop() {
-    if (m_pool)
-        m_pool->stop();
+    if (m_run)
+        m_run->pool.stop();
 }

@@ -8,8 +8,7 @@
 #include <QString>
 #include <chrono>
 #include <functional>
-
-class ProbePool;
+#include <memory>
 
 // One scan of a channel database: every distinct address probed once, by
 // the probe program, up to `parallel` at once, and its stations marked.
@@ -48,25 +47,39 @@ public:
     // its marks kept, the addresses left unmarked.
     bool lostProbes() const { return m_lostProbes; }
 
-    // Probes and marks until every address is done or stop() is called.
-    // Throws DatabaseError when a mark cannot be written: the marks before
-    // it are kept.
-    void run();
+    // Starts probing and marking, and returns; `finished` follows from the
+    // event loop once every address is done or stop() was called. Once per
+    // scan.
+    void start();
     void stop();
+    // Why the scan halted: a mark could not be written (the marks before it
+    // are kept); empty when it did not.
+    const QString& halted() const { return m_halted; }
 
 signals:
     // An address is being probed now; the name of its first station.
     void probing(const QString& name);
     // An address has its verdict; its mark may still be held.
     void marked(const QString& address, Scan::Verdict verdict, std::chrono::milliseconds took);
+    // The scan is over: done, stopped or halted.
+    void finished();
 
 private:
+    struct Run;
+    void markOrHalt(const QString& address, bool opening, Verdict verdict,
+                    std::chrono::milliseconds took);
+    bool write(const QString& address, bool opening);
+    bool release();
+    void drained();
+    void end();
+
     QSqlDatabase m_db;
     Settings m_settings;
     ScanList m_list;
     HeadersByAddress m_headers;
-    ProbePool* m_pool = nullptr;
+    std::unique_ptr<Run> m_run; // while it runs
     ScanCounts m_counts;
+    QString m_halted;
     bool m_noNetwork = false;
     bool m_lostProbes = false;
 };

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <cstdio>
 #include <optional>
 
@@ -58,7 +59,17 @@ int RunUnattendedScan(const ScannerServices& services) {
             });
         try {
             scan.load();
-            scan.run();
+            // The program's one event loop, run here while the database is
+            // open: it drives the probes until the scan is over.
+            QEventLoop loop;
+            QObject::connect(&scan, &Scan::finished, &loop, &QEventLoop::quit);
+            bool over = false;
+            QObject::connect(&scan, &Scan::finished, &loop, [&over] { over = true; });
+            scan.start();
+            if (!over)
+                loop.exec();
+            if (!scan.halted().isEmpty())
+                halted = scan.halted();
         } catch (const std::exception& error) {
             halted = QString::fromUtf8(error.what());
         }

@@ -614,7 +614,7 @@ private slots:
                                        name + '|' + address + "||Germany" + fields + '0' + extras};
             QCOMPARE(QueryRows(window, stored), expected);
             // The lists show it at once, the favourites too.
-            QVERIFY(window.lsvFavorites->findItems(name, Qt::MatchExactly).size() == 1);
+            QTRY_VERIFY(window.lsvFavorites->findItems(name, Qt::MatchExactly).size() == 1);
 
             // Stored already: the same station, and one whose address
             // differs only in letter case from a local channel's.

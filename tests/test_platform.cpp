@@ -538,23 +538,45 @@ private slots:
         QVERIFY(!shell.startProgram("no-such-program", {}));
     }
 
-    void runAndWait() {
-        ProcessResult done = RunAndWait("/bin/sh", {"-c", "exit 3"}, std::chrono::seconds(20));
-        QCOMPARE(done.outcome, ProcessResult::Outcome::Finished);
-        QCOMPARE(done.exitCode, 3);
+    // Runs a program through the event loop and gives how it ended.
+    static std::optional<ProcessResult> run(const QString& program, const QStringList& arguments,
+                                            std::chrono::milliseconds limit) {
+        QObject context;
+        std::optional<ProcessResult> result;
+        RunProcess(program, arguments, limit, &context,
+                   [&result](const ProcessResult& ended) { result = ended; });
+        if (!QTest::qWaitFor([&result] { return result.has_value(); }, 30000))
+            return std::nullopt;
+        return result;
+    }
 
-        ProcessResult late = RunAndWait("/bin/sleep", {"30"}, std::chrono::milliseconds(300));
-        QCOMPARE(late.outcome, ProcessResult::Outcome::TimedOut);
+    void runProcess() {
+        const auto done = run("/bin/sh", {"-c", "exit 3"}, std::chrono::seconds(20));
+        QVERIFY(done);
+        QCOMPARE(done->outcome, ProcessResult::Outcome::Finished);
+        QCOMPARE(done->exitCode, 3);
 
-        ProcessResult missing =
-            RunAndWait(m_dir.filePath("no-such-program"), {}, std::chrono::seconds(5));
-        QCOMPARE(missing.outcome, ProcessResult::Outcome::FailedToStart);
+        const auto late = run("/bin/sleep", {"30"}, std::chrono::milliseconds(300));
+        QVERIFY(late);
+        QCOMPARE(late->outcome, ProcessResult::Outcome::TimedOut);
 
-        // The window's events keep flowing while it waits.
+        const auto missing = run(m_dir.filePath("no-such-program"), {}, std::chrono::seconds(5));
+        QVERIFY(missing);
+        QCOMPARE(missing->outcome, ProcessResult::Outcome::FailedToStart);
+
+        // The window's events keep flowing while the program runs: the call
+        // returns at once, and the end is told later.
         bool ticked = false;
+        bool ended = false;
+        QObject context;
         QTimer::singleShot(50, [&] { ticked = true; });
-        RunAndWait("/bin/sleep", {"0.3"}, std::chrono::seconds(20));
-        QVERIFY(ticked);
+        RunProcess("/bin/sleep", {"0.3"}, std::chrono::seconds(20), &context,
+                   [&](const ProcessResult&) {
+                       QVERIFY(ticked);
+                       ended = true;
+                   });
+        QVERIFY(!ended);
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 20000);
     }
 };
 

@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QTreeWidget>
@@ -33,6 +34,13 @@
 #include <unistd.h>
 
 namespace {
+
+// Starts the window's scan and lets the event loop run it to its end.
+bool scanToEnd(TMainThreadForm& window) {
+    QSignalSpy ended(&window, &TMainThreadForm::scanEnded);
+    window.btnStartClick();
+    return QTest::qWaitFor([&ended] { return !ended.isEmpty(); }, 120000);
+}
 
 // Set in the copy of this program that runs inside a network namespace of
 // its own, where only the loopback interface exists.
@@ -173,7 +181,7 @@ private slots:
             window.show();
             QVERIFY(folder.dialogs.boxes.isEmpty());
             QCOMPARE(window.l1->text(), "No channel checked yet.");
-            window.btnStartClick();
+            QVERIFY(scanToEnd(window));
             QVERIFY(!window.Halted);
             QVERIFY(!window.btnStart->isEnabled());
             QVERIFY(!window.isVisible());
@@ -220,7 +228,7 @@ private slots:
         QTimer::singleShot(2000, [&] {
             QProcess::execute("pkill", {"-KILL", "-f", "prober " + m_server.silentUrl()});
         });
-        window.btnStartClick();
+        QVERIFY(scanToEnd(window));
         window.FormDestroy();
         QCOMPARE(ReadStationMarks(folder.datPath()),
                  (QMap<QString, QString>{{"Silent", "1"}, {"Good", "0"}, {"Clip", "0"}}));
@@ -241,7 +249,7 @@ private slots:
         services.parallelProbes = 8;
         TMainThreadForm window(services);
         QTimer::singleShot(4000, &window, [&window] { window.btnCancelClick(); });
-        window.btnStartClick();
+        QVERIFY(scanToEnd(window));
         QCOMPARE(QProcess::execute("pgrep", {"-f", folder.programFolder() + "prober"}), 1);
         window.FormDestroy();
         const QMap<QString, QString> marks = ReadStationMarks(folder.datPath());
@@ -414,7 +422,7 @@ private slots:
         QFile::setPermissions(folder.programFolder() + "prober",
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         TMainThreadForm window(folder.services());
-        window.btnStartClick();
+        QVERIFY(scanToEnd(window));
         // After "--", which no option follows.
         QCOMPARE(QString::fromUtf8(ReadWholeFile(seen)), "2|--|" + address);
         window.FormDestroy();
@@ -432,7 +440,7 @@ private slots:
                 [&] { serverSeen = serverSeen || !folder.probeServers().isEmpty(); });
         look.start(20);
         TMainThreadForm window(folder.services(std::chrono::milliseconds(5000)));
-        window.btnStartClick();
+        QVERIFY(scanToEnd(window));
         window.FormDestroy();
         QVERIFY(!serverSeen);
         QCOMPARE(ReadStationMarks(folder.datPath()),
@@ -556,7 +564,7 @@ private slots:
             {StationInsert("Good", m_server.goodMp3Url()), StationInsert("Page", "<html></html>")},
             false);
         TMainThreadForm window(folder.services());
-        window.btnStartClick();
+        QVERIFY(scanToEnd(window));
         window.FormDestroy();
         QCOMPARE(ReadStationMarks(folder.datPath()),
                  (QMap<QString, QString>{{"Good", "1"}, {"Page", "0"}}));
@@ -573,7 +581,7 @@ private slots:
             window.close();
             window.btnCancelClick();
         });
-        window.btnStartClick();
+        QVERIFY(scanToEnd(window));
         QVERIFY(window.CancelRequested);
         QVERIFY(!window.btnCancel->isEnabled());
         QCOMPARE(folder.dialogs.texts(),
@@ -582,6 +590,27 @@ private slots:
         window.FormDestroy();
         QCOMPARE(ReadStationMarks(folder.datPath()),
                  (QMap<QString, QString>{{"Silent", "1"}, {"Later", "x"}}));
+    }
+
+    // The scan runs from the event loop: the click returns while the probe
+    // runs, a timer due meanwhile fires, and Stop reaches the scan.
+    void theScanLeavesTheWindowAlive() {
+        ScanFolder folder({StationInsert("Silent", m_server.silentUrl())});
+        TMainThreadForm window(folder.services(std::chrono::milliseconds(1500)));
+        window.show();
+        QSignalSpy ended(&window, &TMainThreadForm::scanEnded);
+        bool firedWhileScanning = false;
+        QTimer::singleShot(0, &window, [&] { firedWhileScanning = ended.isEmpty(); });
+        window.btnStartClick();
+        QVERIFY(ended.isEmpty());
+        QTRY_VERIFY(firedWhileScanning);
+        QTRY_COMPARE(window.l1->text(), "Silent");
+        QVERIFY(window.btnCancel->isEnabled());
+        window.btnCancel->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+        QCOMPARE(folder.dialogs.boxes.size(), 1);
+        QCOMPARE(folder.dialogs.boxes[0].title, "Finished");
+        window.FormDestroy();
     }
 
     void scanWithoutAnAddressAsksAtOnce() {
@@ -598,7 +627,7 @@ private slots:
                            "drop index stations_by_url", "alter table stations drop column s_url"});
         TMainThreadForm window(folder.services());
         window.show();
-        window.btnStartClick();
+        QVERIFY(scanToEnd(window));
         QVERIFY(window.Halted);
         QVERIFY(folder.dialogs.boxes.isEmpty());
         QVERIFY(window.isVisible());
@@ -625,7 +654,7 @@ private slots:
         QVERIFY(dialogs.boxes[0].text.contains("was left damaged"));
         QCOMPARE(QDir(stale.folder()).entryList({"Data-*.mdb"}).size(), 1);
         QVERIFY(dialogs.boxes[1].text.startsWith("Cannot open file"));
-        window.btnStartClick();
+        QVERIFY(scanToEnd(window));
         QVERIFY(window.Halted);
         window.FormDestroy();
         QVERIFY(!QFile::exists(program.filePath("Orvanta.dat")));
@@ -815,7 +844,7 @@ private slots:
         ScanFolder window(rows);
         {
             TMainThreadForm form(window.services());
-            form.btnStartClick();
+            QVERIFY(scanToEnd(form));
             form.FormDestroy();
         }
         QCOMPARE(window.dialogs.boxes.size(), 1);

@@ -12,6 +12,7 @@
 #include "PlaylistParser.h"
 #include "Sql.h"
 #include "StationExtras.h"
+#include "StationLists.h"
 #include "StreamHeaders.h"
 #include "StreamServer.h"
 #include "TCIPYButton.h"
@@ -29,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QUrl>
 #include <fcntl.h>
@@ -468,7 +470,9 @@ private slots:
             editor.cmdOK->click();
             return editor.result();
         };
+        QSignalSpy filled(&window.lists(), &StationLists::filled);
         window.editing().actEditStationExecute();
+        QTRY_COMPARE(filled.count(), 1); // the lists read again before the next command
         QCOMPARE(shown, "https://r.test/|||http://127.0.0.1:9/one.png|shown");
         QCOMPARE(refusal, "The user agent holds a line break: it cannot be sent.");
         QCOMPARE(QueryRows(window, "select x_referrer, x_user_agent, x_origin, x_logo, x_guide_id "
@@ -763,7 +767,9 @@ private slots:
                     window.lists().showLogos({{logo, blue}});
                 },
                 Qt::QueuedConnection);
+            QSignalSpy filled(&window.lists(), &StationLists::filled);
             window.lists().LoadStations(true);
+            QTRY_COMPARE(filled.count(), 1);
             QVERIFY(showsLogo(stationNode(window.tvStations, "Red"), window));
             viewer.stop();
         }

@@ -145,7 +145,7 @@ private slots:
                  added);
         QCOMPARE(viewer.dialogs.texts(), boxes);
         QCOMPARE(window.database().changed(), !added.isEmpty());
-        QCOMPARE(describe(window.tvStations), categoryTree);
+        QTRY_COMPARE(describe(window.tvStations), categoryTree);
         if (!added.isEmpty()) {
             const QStringList details = QueryRows(window, "select s_url, s_comment, s_bitrate, "
                                                           "s_format, s_website, s_language from "
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(QueryRows(window, "select s_name, c_id, rc_id, s_format, s_url from stations "
                                    "where s_id = 1"),
                  QStringList{kAwkward + "|0|1|1|http://127.0.0.1:9/jazz"});
-        QCOMPARE(describe(window.tvStations), QStringList{"Jazz[" + kAwkward + "]"});
+        QTRY_COMPARE(describe(window.tvStations), QStringList{"Jazz[" + kAwkward + "]"});
         QVERIFY(window.database().changed());
 
         // A country station moved to another country; Cancel changes nothing.
@@ -213,8 +213,8 @@ private slots:
         select(window.channelsCountry, "Paris Info");
         viewer.dialogs.modals << fillStation(2, 0, "Paris Info") << fillStation(1, 0, "X", false);
         window.editing().actEditStationExecute();
-        QCOMPARE(describe(window.channelsCountry),
-                 (QStringList{"France[Lyon]", "Germany[Berlin,Paris Info]"}));
+        QTRY_COMPARE(describe(window.channelsCountry),
+                     (QStringList{"France[Lyon]", "Germany[Berlin,Paris Info]"}));
         select(window.channelsCountry, "Berlin");
         window.editing().actEditStationExecute();
         QCOMPARE(QueryRows(window, "select s_name, c_id from stations where s_id = 3"),
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(QueryRows(window, "select c_name from categories order by c_id"),
                  (QStringList{"France", "Germany", kAwkward}));
         QVERIFY(window.database().changed());
-        QCOMPARE(window.channelsCountry->topLevelItemCount(), 2);
+        QTRY_COMPARE(window.channelsCountry->topLevelItemCount(), 2);
         TfrmEditStation dialog(window.database().connection(), nullptr);
         QVERIFY(choices(dialog.cbCategory).contains(kAwkward));
 

@@ -3,6 +3,7 @@
 #include "FoundChannels.h"
 #include "ListText.h"
 #include "StationEntries.h"
+#include "StationLists.h"
 #include "StreamServer.h"
 #include "TCIPYButton.h"
 #include "TestMain.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -282,7 +284,9 @@ private slots:
         QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
         typeText(window.editFind, "cafe");
         QTRY_COMPARE(found(window), QStringList{"Jazz[Café Central]"});
+        QSignalSpy filled(&window.lists(), &StationLists::filled);
         window.lists().LoadStations(true);
+        QTRY_COMPARE(filled.count(), 1);
         QTRY_COMPARE(found(window), QStringList{"Jazz[Café Central]"});
         QCOMPARE(describe(window.tvStations), wholeCategories);
 

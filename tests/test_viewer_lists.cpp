@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "ListText.h"
 #include "StationEntries.h"
+#include "StationLists.h"
 #include "StreamServer.h"
 #include "TCIPYButton.h"
 #include "TestMain.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -118,6 +120,29 @@ private slots:
         QCOMPARE(paris.CategoryID, 2);
     }
 
+    // Read in pieces, the lists come out as read at once.
+    void aFillInPiecesReadsTheSame() {
+        const QString path = m_dir.filePath("pieces.db");
+        MakeDatabaseFromSql(path, kRows);
+        Connection connection("pieces");
+        connection.open(path);
+        ChannelLists lists;
+        ChannelListsReader reader(connection.database(), lists);
+        QList<int> counts;
+        int pieces = 0;
+        for (bool done = false; !done; ++pieces)
+            done = reader.readStations([&counts](int n) {
+                counts << n;
+                return n % 4 != 0; // a pause after every fourth
+            });
+        QCOMPARE(pieces, 3);
+        QCOMPARE(counts, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        RemoveEmptyRoots(lists.categoryTree);
+        RemoveEmptyRoots(lists.countryTree);
+        QCOMPARE(describe(lists.categoryTree), kCategoryTree);
+        QCOMPARE(describe(lists.countryTree), kCountryTree);
+    }
+
     void fillStopsAtAMissingColumnKeepingWhatItRead() {
         const QString path = m_dir.filePath("broken.db");
         MakeDatabaseFromSql(path,
@@ -182,7 +207,16 @@ private slots:
                             progress->windowFlags().testFlag(Qt::FramelessWindowHint);
             }
         });
+        // As the fill ends: nothing selected, nothing current.
+        bool selectedAtEnd = true;
+        bool currentAtEnd = true;
+        QSignalSpy filled(&window.lists(), &StationLists::filled);
+        connect(&window.lists(), &StationLists::filled, &window, [&] {
+            selectedAtEnd = !window.tvStations->selectedItems().isEmpty();
+            currentAtEnd = window.tvStations->currentItem() != nullptr;
+        });
         window.lists().LoadStations(true);
+        QTRY_COMPARE(filled.count(), 1);
         QVERIFY(seenText.startsWith("Loading Stations...("));
         QCOMPARE(seenSize, QSize(179, 35));
         QVERIFY(seenOnTop);
@@ -190,11 +224,39 @@ private slots:
 
         QCOMPARE(describe(window.tvStations), kCategoryTree);
         QCOMPARE(describe(window.lsvFavorites), kFavourites);
-        QVERIFY(window.tvStations->selectedItems().isEmpty());
-        QVERIFY(!window.tvStations->currentItem());
+        QVERIFY(!selectedAtEnd);
+        QVERIFY(!currentAtEnd);
         verifyRecords(window.tvStations);
         verifyRecords(window.channelsCountry);
         QCOMPARE(RecordOf(window.lsvFavorites->item(0))->Name, "Alpha Jazz");
+        viewer.stop();
+    }
+
+    // The fill with its progress window returns to the event loop between
+    // pieces: a timer due meanwhile fires while the window is up, before the
+    // lists are shown, and a second fill replaces the first.
+    void theFillLeavesTheWindowAlive() {
+        QStringList rows = kRows;
+        for (int i = 0; i < 3000; ++i)
+            rows << QStringLiteral("insert into stations (s_name, s_url, c_id, rc_id) values "
+                                   "('Filler %1', 'http://127.0.0.1:9/%1', 0, 1)")
+                        .arg(i, 5, 10, QLatin1Char('0'));
+        ViewerFixture viewer;
+        MakeEncipheredDatabaseFromSql(viewer.datPath(), rows);
+        TfrmMain& window = viewer.start();
+        QSignalSpy filled(&window.lists(), &StationLists::filled);
+        bool firedDuringFill = false;
+        QTimer::singleShot(0, &window, [&] {
+            firedDuringFill = window.findChild<TfrmLoadStations*>() != nullptr &&
+                              window.tvStations->topLevelItemCount() == 0;
+        });
+        window.lists().LoadStations(true);
+        QVERIFY(filled.isEmpty());
+        QTRY_VERIFY(firedDuringFill);
+        window.lists().LoadStations(true);
+        QTRY_COMPARE(filled.count(), 1);
+        QVERIFY(!window.findChild<TfrmLoadStations*>());
+        QCOMPARE(window.tvStations->topLevelItem(1)->childCount(), 3000 + 2);
         viewer.stop();
     }
 
@@ -207,7 +269,9 @@ private slots:
         MpvPlayer& player = window.playback().view(PlayerKind::Media)->player();
         player.play(server.liveUrl());
         QTRY_COMPARE_WITH_TIMEOUT(player.state(), MpvPlayer::State::Playing, 20000);
+        QSignalSpy filled(&window.lists(), &StationLists::filled);
         window.lists().LoadStations(true);
+        QTRY_COMPARE(filled.count(), 1);
         QTest::qWait(300);
         QCOMPARE(player.state(), MpvPlayer::State::Playing);
         viewer.stop();
@@ -234,7 +298,9 @@ private slots:
                  qPrintable(viewer.dialogs.boxes[0].text));
         QCOMPARE(describe(window.tvStations), (QStringList{"Jazz[]", "Pop[]"}));
 
+        QSignalSpy filled(&window.lists(), &StationLists::filled);
         window.lists().LoadStations(true);
+        QTRY_COMPARE(filled.count(), 1);
         QCOMPARE(viewer.dialogs.boxes.size(), 2);
         QVERIFY(!window.findChild<TfrmLoadStations*>());
         viewer.stop();

@@ -388,8 +388,12 @@ private slots:
             QCOMPARE(QString(error.what()), "The browser has no document to load the page into.");
         }
 
-        loader.LoadFromString("<html><body><p>Channel page &amp; more</p></body></html>");
-        QCOMPARE(browser.lastNavigateFlags(), 0);
+        // The blank page first; the text follows once it is complete, from
+        // the event loop.
+        loader.LoadFromString("<html><body><p>Channel page &amp; more</p></body></html>",
+                               [](const QString& why) { QFAIL(qPrintable(why)); });
+        QCOMPARE(browser.lastNavigateFlags(), PageLoader::NavigateFlags("about:blank"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.lastNavigateFlags(), 0, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(browser.ReadyState(), 4, 20000);
         QCOMPARE(PageText(browser), "Channel page & more");
     }

@@ -40,35 +40,37 @@ QHash<int, size_t> readRoots(const QSqlDatabase& db, ChannelLists& lists,
 
 } // namespace
 
-void FillChannelLists(const QSqlDatabase& db, ChannelLists& lists,
-                      const std::function<void(int)>& onStation) {
-    const QHash<int, size_t> categoryRoots =
+ChannelListsReader::ChannelListsReader(const QSqlDatabase& db, ChannelLists& lists)
+    : m_lists(lists) {
+    m_categoryRoots =
         readRoots(db, lists, lists.categoryTree, "select * from real_categories order by rc_name",
                   "rc_id", "rc_name", &TItem::CategoryID);
-    const QHash<int, size_t> countryRoots =
+    m_countryRoots =
         readRoots(db, lists, lists.countryTree, "select * from categories order by c_name", "c_id",
                   "c_name", &TItem::CountryID);
-
     // Read apart from the stations: most have none, and a database from
     // before them has no table for them.
-    const QHash<int, StationExtras> extras = ReadAllStationExtras(db);
-    QSqlQuery query = RunSql(db, "select * from stations where s_language<>'1' order by s_name");
-    std::optional<StationRowReader> reader;
-    int count = 0;
-    while (query.next()) {
-        if (onStation)
-            onStation(++count);
-        if (!reader)
-            reader.emplace(query.record());
-        TItem& record = lists.records.emplace_back(reader->read(query));
-        if (const auto found = extras.constFind(record.StationID); found != extras.cend()) {
+    m_extras = ReadAllStationExtras(db);
+    m_query = RunSql(db, "select * from stations where s_language<>'1' order by s_name");
+}
+
+ChannelListsReader::~ChannelListsReader() = default;
+
+bool ChannelListsReader::readStations(const std::function<bool(int)>& onStation) {
+    ChannelLists& lists = m_lists;
+    while (m_query.next()) {
+        const bool goOn = !onStation || onStation(++m_count);
+        if (!m_reader)
+            m_reader.emplace(m_query.record());
+        TItem& record = lists.records.emplace_back(m_reader->read(m_query));
+        if (const auto found = m_extras.constFind(record.StationID); found != m_extras.cend()) {
             record.Headers = found->headers;
             record.Logo = found->logo;
             record.GuideId = found->guideId;
             record.GuideName = found->guideName;
             record.GuideChannel = found->guideChannel;
         }
-        const ChannelLists::Entry entry{record.Name, reader->format(query), &record};
+        const ChannelLists::Entry entry{record.Name, m_reader->format(m_query), &record};
 
         // The panel's "Category:": the genre, or for a station filed under
         // a country alone that country.
@@ -78,11 +80,11 @@ void FillChannelLists(const QSqlDatabase& db, ChannelLists& lists,
             return root == roots.cend() ? QString() : tree[*root].entry.text;
         };
         record.CategoryName = record.CategoryID != 0
-                                  ? nameIn(lists.categoryTree, categoryRoots, record.CategoryID)
-                                  : nameIn(lists.countryTree, countryRoots, record.CountryID);
+                                  ? nameIn(lists.categoryTree, m_categoryRoots, record.CategoryID)
+                                  : nameIn(lists.countryTree, m_countryRoots, record.CountryID);
         const bool byCountry = record.CountryID != 0;
         auto& tree = byCountry ? lists.countryTree : lists.categoryTree;
-        const auto& roots = byCountry ? countryRoots : categoryRoots;
+        const auto& roots = byCountry ? m_countryRoots : m_categoryRoots;
         const auto parent = roots.constFind(byCountry ? record.CountryID : record.CategoryID);
         if (parent != roots.cend())
             tree[*parent].children.push_back(entry);
@@ -91,9 +93,22 @@ void FillChannelLists(const QSqlDatabase& db, ChannelLists& lists,
 
         if (record.Favorite)
             lists.favourites.push_back(entry);
+        if (!goOn)
+            return false;
     }
-    if (query.lastError().isValid())
-        throw DatabaseError(query.lastError());
+    if (m_query.lastError().isValid())
+        throw DatabaseError(m_query.lastError());
+    return true;
+}
+
+void FillChannelLists(const QSqlDatabase& db, ChannelLists& lists,
+                      const std::function<void(int)>& onStation) {
+    ChannelListsReader reader(db, lists);
+    reader.readStations([&onStation](int count) {
+        if (onStation)
+            onStation(count);
+        return true;
+    });
 }
 
 void RemoveEmptyRoots(std::vector<ChannelLists::Node>& tree) {

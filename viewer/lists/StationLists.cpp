@@ -11,11 +11,11 @@
 #include "uGlobals.h"
 #include "uLoadStations.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
@@ -62,45 +62,101 @@ QTreeWidgetItem* firstRootWith(const QTreeWidget* tree, qint32 TItem::*field, in
 
 } // namespace
 
+// A fill under way: what it has read so far and its progress window.
+struct StationLists::Fill {
+    ChannelLists lists;
+    std::unique_ptr<ChannelListsReader> reader; // none once read or failed
+    std::unique_ptr<TfrmLoadStations> progress;
+    FramePacer frames;
+    QString failure;
+};
+
 StationLists::StationLists(const Widgets& widgets, ChannelDatabase& database, QObject* parent)
-    : QObject(parent), m_widgets(widgets), m_database(database) {}
+    : QObject(parent), m_widgets(widgets), m_database(database) {
+    m_fillSteps.setInterval(0);
+    connect(&m_fillSteps, &QTimer::timeout, this, &StationLists::fillStep);
+}
+
+StationLists::~StationLists() = default;
 
 void StationLists::LoadStations(bool ShowProgress) {
+    stopFill(); // a fill under way gives way: this one reads what is there now
     m_widgets.tvStations->clear();
     m_widgets.lsvFavorites->clear();
     m_widgets.channelsCountry->clear();
-    // Logos that come while the fill lets events through must not reach the
-    // entries just cleared.
+    // Logos that come while the fill runs must not reach the entries just
+    // cleared.
     m_logoIndexed = false;
 
-    ChannelLists lists;
-    std::unique_ptr<TfrmLoadStations> progress;
+    m_fill = std::make_unique<Fill>();
     if (ShowProgress) {
-        progress = std::make_unique<TfrmLoadStations>(m_widgets.window);
-        progress->show();
+        m_fill->progress = std::make_unique<TfrmLoadStations>(m_widgets.window);
+        m_fill->progress->show();
     }
-    QString failure;
     try {
-        FramePacer frames;
-        FillChannelLists(m_database.sql(), lists, [&](int count) {
-            if (!progress)
-                return;
-            if (frames.due())
-                progress->ShowCount(count);
-            QCoreApplication::processEvents();
-        });
-        RemoveEmptyRoots(lists.categoryTree);
-        RemoveEmptyRoots(lists.countryTree);
+        m_fill->reader = std::make_unique<ChannelListsReader>(m_database.sql(), m_fill->lists);
     } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
+        m_fill->failure = QString::fromUtf8(error.what());
     }
-    if (progress)
-        progress->hide();
-    progress.reset();
+    if (!ShowProgress) {
+        // Nothing to show meanwhile: read at once.
+        readStations([](int) { return true; });
+        finishFill();
+        return;
+    }
+    // With the progress window, the stations are read a frame at a time
+    // from the event loop, which paints the count and handles the window
+    // between pieces; the first piece is read now.
+    fillStep();
+}
 
-    // What was read before an error stays shown. A fill run by a command
-    // while this one let events through has left its entries: they go
-    // before the records they point at.
+void StationLists::fillStep() {
+    Fill& fill = *m_fill;
+    const bool done = readStations([&fill](int count) {
+        if (!fill.frames.due())
+            return true;
+        fill.progress->ShowCount(count);
+        return false; // the event loop shows it before the next piece
+    });
+    if (!done) {
+        m_fillSteps.start();
+        return;
+    }
+    finishFill();
+}
+
+bool StationLists::readStations(const std::function<bool(int)>& onStation) {
+    Fill& fill = *m_fill;
+    if (!fill.reader)
+        return true;
+    try {
+        if (!fill.reader->readStations(onStation))
+            return false;
+        RemoveEmptyRoots(fill.lists.categoryTree);
+        RemoveEmptyRoots(fill.lists.countryTree);
+    } catch (const std::exception& error) {
+        fill.failure = QString::fromUtf8(error.what());
+    }
+    fill.reader.reset();
+    return true;
+}
+
+void StationLists::stopFill() {
+    m_fillSteps.stop();
+    m_fill.reset();
+}
+
+void StationLists::finishFill() {
+    m_fillSteps.stop();
+    const std::unique_ptr<Fill> fill = std::move(m_fill);
+    ChannelLists& lists = fill->lists;
+    const QString failure = fill->failure;
+    if (fill->progress)
+        fill->progress->hide();
+    fill->progress.reset();
+
+    // What was read before an error stays shown. An entry a command added
+    // while the fill ran points at the old records: it goes before them.
     m_widgets.tvStations->clear();
     m_widgets.lsvFavorites->clear();
     m_widgets.channelsCountry->clear();

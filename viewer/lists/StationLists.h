@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QTimer>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ChannelDatabase;
@@ -49,9 +51,16 @@ public:
     };
 
     StationLists(const Widgets& widgets, ChannelDatabase& database, QObject* parent = nullptr);
+    ~StationLists() override;
 
-    // Fills the three lists from the database; a progress window on request.
+    // Fills the three lists from the database, `filled` told at the end.
+    // Without progress it is done on return. With the progress window the
+    // stations are read in pieces from the event loop, which keeps the
+    // window alive and shows the count; the lists stay empty until the end.
+    // A fill started meanwhile replaces the one under way.
     void LoadStations(bool ShowProgress);
+    // Drops a fill under way, before the database closes.
+    void stopFill();
     QTreeWidgetItem* FindCountryNode(int id) const;
     QTreeWidgetItem* FindCategoryNode(int id) const;
 
@@ -132,6 +141,11 @@ signals:
     void pageChanged(ListPage page);
 
 private:
+    struct Fill;
+    void fillStep();
+    // Reads on from the fill under way; false when `onStation` paused it.
+    bool readStations(const std::function<bool(int)>& onStation);
+    void finishFill();
     void applyLogos(const QHash<QString, QIcon>& icons);
     // Selects the first shown station of the list shown; false without one.
     bool selectFirstStation();
@@ -148,4 +162,6 @@ private:
     bool m_logoIndexed = false;
     QHash<QString, QIcon> m_logoIcons; // of the logos ready so far
     std::optional<TItem> m_shown;      // in the station panel
+    std::unique_ptr<Fill> m_fill;      // the fill under way, if any
+    QTimer m_fillSteps;                // drives its pieces
 };

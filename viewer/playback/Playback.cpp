@@ -147,7 +147,9 @@ void Playback::play(const TItem* station) {
             m_widgets.pnlControls->hide();
             m_widgets.WebBrowser->setVisible(true);
             m_widgets.WebBrowser->raise();
-            PageLoader(*m_widgets.WebBrowser).LoadFromString(text);
+            PageLoader(*m_widgets.WebBrowser).LoadFromString(text, [](const QString& why) {
+                ShowError(why);
+            });
             return;
         }
         fitPlayers();

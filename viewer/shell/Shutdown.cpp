@@ -3,12 +3,12 @@
 #include "Playback.h"
 #include "Recordings.h"
 #include "SessionKeeper.h"
+#include "StationLists.h"
 #include "ViewerParts.h"
 #include "uGlobals.h"
 #include "uMain.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 namespace {
 
@@ -44,9 +44,10 @@ void TfrmMain::FormDestroy() {
     // Read off the window before anything of it is taken down.
     const ViewerSession session = Session->capture();
     playback().releasePlayers();
+    // Closing the connection leaves every write in the file; the scanner or
+    // a second viewer waits on the database lock, let go after the
+    // write-back, so nothing is gained by pausing here.
     database().close();
-
-    QThread::msleep(1000);
 
     // The channels come first: a settings file that cannot be written must
     // not cost them.
