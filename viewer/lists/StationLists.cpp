@@ -6,9 +6,9 @@
 #include "ChannelLists.h"
 #include "FramePacer.h"
 #include "FullNameTips.h"
+#include "MessageBoxes.h"
 #include "StationEntries.h"
 #include "TCIPYButton.h"
-#include "uGlobals.h"
 #include "uLoadStations.h"
 
 #include <QLabel>
@@ -71,8 +71,9 @@ struct StationLists::Fill {
     QString failure;
 };
 
-StationLists::StationLists(const Widgets& widgets, ChannelDatabase& database, QObject* parent)
-    : QObject(parent), m_widgets(widgets), m_database(database) {
+StationLists::StationLists(const Widgets& widgets, ChannelDatabase& database, Dialogs& dialogs,
+                           QObject* parent)
+    : QObject(parent), m_widgets(widgets), m_database(database), m_dialogs(dialogs) {
     m_fillSteps.setInterval(0);
     connect(&m_fillSteps, &QTimer::timeout, this, &StationLists::fillStep);
 }
@@ -190,7 +191,7 @@ void StationLists::finishFill() {
     emit filled();
 
     if (!failure.isEmpty())
-        ShowError(failure);
+        ShowError(m_dialogs, failure);
 }
 
 QTreeWidgetItem* StationLists::FindCountryNode(int id) const {

@@ -16,6 +16,7 @@
 
 class ChannelDatabase;
 class ChannelFinder;
+class Dialogs;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -50,7 +51,8 @@ public:
         QList<QIcon> pictures;           // the five pictures of the entries
     };
 
-    StationLists(const Widgets& widgets, ChannelDatabase& database, QObject* parent = nullptr);
+    StationLists(const Widgets& widgets, ChannelDatabase& database, Dialogs& dialogs,
+                 QObject* parent = nullptr);
     ~StationLists() override;
 
     // Fills the three lists from the database, `filled` told at the end.
@@ -152,6 +154,7 @@ private:
 
     Widgets m_widgets;
     ChannelDatabase& m_database;
+    Dialogs& m_dialogs;
     ListPage m_page = ListPage::Genres;
     // Every record of the last list fill; entries point into it.
     std::deque<TItem> m_listRecords;

@@ -3,6 +3,7 @@
 #include "Playback.h"
 
 #include "FillPanel.h"
+#include "MessageBoxes.h"
 #include "NowPlaying.h"
 #include "PageLoader.h"
 #include "PlayerFactory.h"
@@ -10,7 +11,6 @@
 #include "TAction.h"
 #include "TCIPYButton.h"
 #include "WebBrowser.h"
-#include "uGlobals.h"
 
 #include <QCoreApplication>
 
@@ -48,9 +48,10 @@ template <typename Step> void Guarded(Step step) {
 
 } // namespace
 
-Playback::Playback(const Widgets& widgets, SelectedStation selectedStation, QObject* parent)
+Playback::Playback(const Widgets& widgets, SelectedStation selectedStation, Dialogs& dialogs,
+                   QObject* parent)
     : QObject(parent), m_widgets(widgets), m_selectedStation(std::move(selectedStation)),
-      Playing(new NowPlaying(this)) {
+      m_dialogs(dialogs), Playing(new NowPlaying(this)) {
     connect(Playing, &NowPlaying::changed, this, &Playback::showSong);
 }
 
@@ -87,7 +88,8 @@ void Playback::createPlayers(PlayerFactory& players) {
         connect(m_mediaPlayer.get(), &PlayerWidget::fullScreenLeft, this, &Playback::fitPlayers);
     } catch (const std::exception&) {
         m_mediaPlayer.reset();
-        ShowError(tr("Unable to start the media player. Please make sure libmpv is installed."));
+        ShowError(m_dialogs,
+                  tr("Unable to start the media player. Please make sure libmpv is installed."));
     }
     m_state.setPlaying(PlayerKind::None, {}, {});
     m_state.setState(MpvPlayer::State::Idle);
@@ -147,8 +149,8 @@ void Playback::play(const TItem* station) {
             m_widgets.pnlControls->hide();
             m_widgets.WebBrowser->setVisible(true);
             m_widgets.WebBrowser->raise();
-            PageLoader(*m_widgets.WebBrowser).LoadFromString(text, [](const QString& why) {
-                ShowError(why);
+            PageLoader(*m_widgets.WebBrowser).LoadFromString(text, [this](const QString& why) {
+                ShowError(m_dialogs, why);
             });
             return;
         }
@@ -170,7 +172,7 @@ void Playback::play(const TItem* station) {
         }
         m_widgets.panelStatus->raise();
     } catch (const std::exception& error) {
-        ShowError(QString::fromStdString(error.what()));
+        ShowError(m_dialogs, QString::fromStdString(error.what()));
     }
 }
 
@@ -212,7 +214,7 @@ void Playback::actStopUpdate() {
         if (StopRequested)
             StopRequested = false;
         else
-            ShowMessage(NotAvailable());
+            ShowMessage(m_dialogs, NotAvailable());
         break;
     }
     case PlayerKind::WebPage:
@@ -369,6 +371,6 @@ void Playback::btnFullScreenClick() {
         m_mediaPlayer->enterFullScreen();
         return;
     }
-    ShowMessage(tr("Cannot go to full screen mode at the moment, please use this "
-                   "function when the channel is playing."));
+    ShowMessage(m_dialogs, tr("Cannot go to full screen mode at the moment, please use this "
+                              "function when the channel is playing."));
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class Dialogs;
 class FillPanel;
 class NowPlaying;
 class PlayerFactory;
@@ -39,7 +40,8 @@ public:
     };
     using SelectedStation = std::function<const TItem*()>;
 
-    Playback(const Widgets& widgets, SelectedStation selectedStation, QObject* parent = nullptr);
+    Playback(const Widgets& widgets, SelectedStation selectedStation, Dialogs& dialogs,
+             QObject* parent = nullptr);
     ~Playback() override;
 
     // Makes both players; a player that cannot be made stays null (the media
@@ -123,6 +125,7 @@ private:
 
     Widgets m_widgets;
     SelectedStation m_selectedStation;
+    Dialogs& m_dialogs;
     PlaybackState m_state;
     // Each is null when its creation failed.
     std::unique_ptr<PlayerWidget> m_mediaPlayer;

@@ -1,11 +1,11 @@
 // Closing the main window and the shutdown that writes the database back.
 #include "ChannelDatabase.h"
+#include "MessageBoxes.h"
 #include "Playback.h"
 #include "Recordings.h"
 #include "SessionKeeper.h"
 #include "StationLists.h"
 #include "ViewerParts.h"
-#include "uGlobals.h"
 #include "uMain.h"
 
 #include <QCoreApplication>
@@ -83,6 +83,7 @@ void TfrmMain::FormDestroy() {
         throw std::runtime_error(notSaved.toStdString());
     }
     if (!settingsNotSaved.isEmpty())
-        ShowError(SettingsNotSavedText(channels.outcome),
-                  {settingsNotSaved.join(QStringLiteral("; "))});
+        ShowError(m_services.dialogs,
+                  SubstituteArgs(SettingsNotSavedText(channels.outcome),
+                                 {settingsNotSaved.join(QStringLiteral("; "))}));
 }

@@ -3,13 +3,13 @@
 #include "BoundedAnimation.h"
 #include "ChannelDatabase.h"
 #include "FillPanel.h"
+#include "MessageBoxes.h"
 #include "Playback.h"
 #include "Recordings.h"
 #include "Settings.h"
 #include "StationLists.h"
 #include "ViewerParts.h"
 #include "WebBrowser.h"
-#include "uGlobals.h"
 #include "uMain.h"
 #include "uSplash.h"
 
@@ -28,13 +28,13 @@ void TfrmMain::FormCreate() {
 
     // An error here ends the sequence: no database, no players, and the
     // splash stays until the program ends.
-    database().decipher(CurrentDialogs());
+    database().decipher(m_services.dialogs);
 
     try {
         database().open();
         lists().LoadStations(false);
     } catch (const std::exception& error) {
-        ShowError(QString::fromUtf8(error.what()));
+        ShowError(m_services.dialogs, QString::fromUtf8(error.what()));
     }
     playback().createPlayers(m_services.players);
     HideSplash();

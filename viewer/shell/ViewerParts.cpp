@@ -54,12 +54,13 @@ ViewerParts::ViewerParts(TfrmMain& window, const ViewerServices& services) {
                               window.btnFavorites, window.lblName, window.lblCategory,
                               window.lblBitrate, window.lblComment, window.m_finder,
                               window.imglistIcons},
-        *database);
+        *database, services.dialogs);
     StationLists* const stations = lists.get();
     playback = std::make_unique<Playback>(
         Playback::Widgets{window.pnlPlayer, window.pnlBlack, window.WebBrowser, window.pnlControls,
                           window.panelStatus, window.btnFullScreen, window.actPlay, window.actStop},
-        [stations] { return static_cast<const TItem*>(stations->SelectedStation()); });
+        [stations] { return static_cast<const TItem*>(stations->SelectedStation()); },
+        services.dialogs);
     Playback* const player = playback.get();
     recording = std::make_unique<Recordings>(
         Recordings::Widgets{&window},

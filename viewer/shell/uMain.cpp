@@ -5,7 +5,7 @@
 #include "DatabaseFiles.h"
 #include "DeveloperImports.h"
 #include "Editing.h"
-#include "uGlobals.h"
+#include "MessageBoxes.h"
 #include "NowPlaying.h"
 #include "PicturePanel.h"
 #include "PlainToolTip.h"
@@ -45,7 +45,6 @@ TfrmMain::TfrmMain(const ViewerServices& services, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(tr("Orvanta"));
     setWindowIcon(QIcon(QStringLiteral(":/images/orvanta.svg")));
-    SetDialogs(m_services.dialogs);
     for (const char* picture :
          {"list-play", "list-player", "list-heart", "list-globe", "list-emblem"})
         imglistIcons << QIcon(QStringLiteral(":/images/art/%1.svg").arg(QLatin1String(picture)));
