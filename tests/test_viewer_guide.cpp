@@ -407,8 +407,9 @@ private slots:
         QCOMPARE(ChooseGuideChannel(viewer, window,
                                     [](const QComboBox& box) { return box.findData("Zwei.de"); }),
                  "Automatic: One (One.uk)");
-        // The panel follows the choice at once.
-        QVERIFY2(window.lblGuide->text().contains("Krimi"), qPrintable(window.lblGuide->text()));
+        // The panel follows the choice once the lists are read again.
+        QTRY_VERIFY2(window.lblGuide->text().contains("Krimi"),
+                     qPrintable(window.lblGuide->text()));
         Select(window, "One HD"); // the lists filled again select nothing
 
         QCOMPARE(ChooseGuideChannel(viewer, window,
@@ -417,7 +418,7 @@ private slots:
         QCOMPARE(QueryRows(window, "select x_guide_channel from station_extras x join stations s "
                                    "on s.s_id = x.s_id where s.s_name = 'One HD'"),
                  QStringList{"-"});
-        QVERIFY(window.lblGuide->isHidden());
+        QTRY_VERIFY(window.lblGuide->isHidden());
         viewer.stop();
     }
 
