@@ -1,3 +1,5 @@
+#include "Application.h"
+#include "ChannelDatabase.h"
 #include "Crypt.h"
 #include "CryptKeySetting.h"
 #include "DatabaseLock.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QWebEngineView>
@@ -106,6 +109,25 @@ private slots:
         // Items that keys run show their keys.
         QCOMPARE(item(window.ViewMenu, "TVGuide1")->shortcut().toString(), "Ctrl+G");
         QCOMPARE(item(window.StationsMenu, "StationDirectory1")->shortcut().toString(), "Ctrl+D");
+        viewer.stop();
+    }
+
+    // A command that fails says why in a box where the user acted, and the
+    // failure goes no further: not to the event loop, not to the test.
+    void aFailingCommandSaysWhyInABox() {
+        ViewerFixture viewer;
+        MakeEncipheredDatabase(viewer.datPath(), kChannels);
+        TfrmMain& window = viewer.start();
+        bool reachedTheEventLoop = false;
+        Application::instance()->setErrorHandler(
+            [&reachedTheEventLoop](const QString&) { reachedTheEventLoop = true; });
+        QVERIFY(QSqlQuery(window.database().sql()).exec("drop table stations"));
+        const int boxes = viewer.dialogs.boxes.size();
+        item(window.FileMenu, "Deleteduplicaterecords1")->trigger();
+        QCOMPARE(viewer.dialogs.boxes.size(), boxes + 1);
+        QVERIFY2(viewer.dialogs.boxes.last().text.contains("stations"),
+                 qPrintable(viewer.dialogs.boxes.last().text));
+        QVERIFY(!reachedTheEventLoop);
         viewer.stop();
     }
 

@@ -4,11 +4,11 @@
 #include "ChannelDatabase.h"
 #include "Dialogs.h"
 #include "Editing.h"
+#include "MessageBoxes.h"
 #include "Sql.h"
 #include "StationEntries.h"
 #include "StationLists.h"
 #include "TAction.h"
-#include "uGlobals.h"
 
 #include <QSqlQuery>
 #include <QTreeWidget>
@@ -49,7 +49,7 @@ void Editing::actDeleteCategoryUpdate() {
 
 void Editing::actDeleteCategoryExecute() {
     QTreeWidgetItem* node = m_lists.countryTarget();
-    if (!node || !AskConfirm(tr("Are you sure you want to delete this category?")))
+    if (!node || !AskConfirm(m_dialogs, tr("Are you sure you want to delete this category?")))
         return;
     const int id = RecordOf(node)->CountryID;
     QList<int> stations;

@@ -2,6 +2,7 @@
 #include "Editing.h"
 #include "ChannelDatabase.h"
 #include "Dialogs.h"
+#include "MessageBoxes.h"
 #include "Sql.h"
 #include "StationEntries.h"
 #include "StationExtras.h"
@@ -9,7 +10,6 @@
 #include "StationLists.h"
 #include "TAction.h"
 #include "uEditStation.h"
-#include "uGlobals.h"
 
 #include <QComboBox>
 #include <QTreeWidget>
@@ -21,7 +21,7 @@ Editing::Editing(const Actions& actions, ChannelDatabase& database, StationLists
 
 void Editing::actAddStationExecute() {
     if (!m_lists.hasGenres()) {
-        ShowInfo(tr("Add a station category first."));
+        ShowInfo(m_dialogs, tr("Add a station category first."));
         return;
     }
     TfrmEditStation dialog(m_database.connection(), m_window);
@@ -49,6 +49,7 @@ void Editing::actAddStationExecute() {
     }
     if (!toCountry && !toCategory) {
         ShowMessage(
+            m_dialogs,
             tr("You must select either a country, either a category, or both, to insert a new "
                "channel! You currently did not select anything."));
         return;
@@ -96,7 +97,7 @@ void Editing::actDeleteStationUpdate() {
 }
 
 void Editing::actDeleteStationExecute() {
-    if (!AskConfirm(tr("Are you sure you want to delete this station?")))
+    if (!AskConfirm(m_dialogs, tr("Are you sure you want to delete this station?")))
         return;
     QTreeWidgetItem* node = m_lists.selectedStationNode();
     const TItem* station = RecordOf(node);

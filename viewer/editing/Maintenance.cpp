@@ -3,9 +3,9 @@
 #include "DuplicateStations.h"
 #include "Editing.h"
 #include "FramePacer.h"
+#include "MessageBoxes.h"
 #include "Sql.h"
 #include "StationLists.h"
-#include "uGlobals.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -19,8 +19,8 @@ void Editing::Deleteduplicaterecords1Click() {
             emit statusChanged(QString::number(position));
         QCoreApplication::processEvents();
     };
-    const auto failed = [](int position, const DuplicateEntry& entry) {
-        ShowMessage(DuplicateFailureText(position, entry));
+    const auto failed = [this](int position, const DuplicateEntry& entry) {
+        ShowMessage(m_dialogs, DuplicateFailureText(position, entry));
     };
     DeleteDuplicateStations(m_database.sql(), {progress, failed});
     if (shown >= 0)

@@ -5,12 +5,12 @@
 #include "DeveloperImports.h"
 #include "Dialogs.h"
 #include "ImportTransaction.h"
+#include "MessageBoxes.h"
 #include "RecurseDir.h"
 #include "SavedPages.h"
 #include "Settings.h"
 #include "StationForm.h"
 #include "TextLines.h"
-#include "uGlobals.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -72,7 +72,7 @@ void DeveloperImports::importDirectoryPage(const QString& path, DirectoryLayout 
     }
     transaction.commit();
     markImported(import);
-    ShowMessage(QString::number(import.count()));
+    ShowMessage(m_dialogs, QString::number(import.count()));
 }
 
 void DeveloperImports::markImported(const ChannelImport& import) {

@@ -2,9 +2,9 @@
 #include "ChannelDatabase.h"
 #include "ChannelImport.h"
 #include "DeveloperImports.h"
+#include "MessageBoxes.h"
 #include "Settings.h"
 #include "TextLines.h"
-#include "uGlobals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +35,6 @@ void DeveloperImports::importChannelList(const QString& fileName) {
                 .arg(QString::fromUtf8(error.what()), QDir::toNativeSeparators(path))
                 .toStdString());
     }
-    ShowMessage(QString::number(import.count()) + tr(" stations added!"));
+    ShowMessage(m_dialogs, QString::number(import.count()) + tr(" stations added!"));
     m_database.markChanged();
 }
