@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -121,6 +122,7 @@ private slots:
         bool reachedTheEventLoop = false;
         Application::instance()->setErrorHandler(
             [&reachedTheEventLoop](const QString&) { reachedTheEventLoop = true; });
+        const auto forget = qScopeGuard([] { Application::instance()->setErrorHandler({}); });
         QVERIFY(QSqlQuery(window.database().sql()).exec("drop table stations"));
         const int boxes = viewer.dialogs.boxes.size();
         item(window.FileMenu, "Deleteduplicaterecords1")->trigger();
@@ -413,7 +415,7 @@ private slots:
         // The blank page first; the text follows once it is complete, from
         // the event loop.
         loader.LoadFromString("<html><body><p>Channel page &amp; more</p></body></html>",
-                               [](const QString& why) { QFAIL(qPrintable(why)); });
+                              [](const QString& why) { QFAIL(qPrintable(why)); });
         QCOMPARE(browser.lastNavigateFlags(), PageLoader::NavigateFlags("about:blank"));
         QTRY_COMPARE_WITH_TIMEOUT(browser.lastNavigateFlags(), 0, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(browser.ReadyState(), 4, 20000);
