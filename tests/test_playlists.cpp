@@ -621,7 +621,8 @@ private slots:
         }
         if (cut)
             ::kill(pid_t(process.processId()), SIGTERM);
-        QVERIFY(process.waitForFinished(60000));
+        // It may have ended already: waiting on an ended process says false.
+        QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(60000));
         errors += QString::fromLocal8Bit(process.readAllStandardError());
         QCOMPARE(process.exitCode(), 0);
         QVERIFY2(errors.contains(said) && !errors.contains(" added, "), qPrintable(errors));
