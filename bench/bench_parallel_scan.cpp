@@ -13,6 +13,7 @@
 #include "MainThread.h"
 #include "Measure.h"
 #include "RecordingShell.h"
+#include "ScanToEnd.h"
 #include "ScriptedDialogs.h"
 #include "StreamServer.h"
 #include "TestMain.h"
@@ -61,18 +62,9 @@ Outcome scan(const QStringList& rows, const QMap<QString, QString>& expected, in
         const double cpu = cpuSeconds(RUSAGE_CHILDREN);
         const double own = cpuSeconds(RUSAGE_THREAD);
         const auto start = SteadyClock::now();
-        {
-            // The scan runs from the event loop: timed to its end.
-            QEventLoop loop;
-            bool ended = false;
-            QObject::connect(&window, &TMainThreadForm::scanEnded, &loop, [&] {
-                ended = true;
-                loop.quit();
-            });
-            window.btnStartClick();
-            if (!ended)
-                loop.exec();
-        }
+        // The scan runs from the event loop: timed to its end.
+        if (!ScanToEnd(window))
+            throw std::runtime_error("the scan did not end");
         outcome.seconds = millisecondsSince(start) / 1000;
         outcome.cpuSeconds = cpuSeconds(RUSAGE_CHILDREN) - cpu;
         outcome.scannerSeconds = cpuSeconds(RUSAGE_THREAD) - own;

@@ -14,6 +14,7 @@
 #include "PerUserStore.h"
 #include "ProcessRunner.h"
 #include "RecordingShell.h"
+#include "ScanToEnd.h"
 #include "ScriptedDialogs.h"
 #include "StreamServer.h"
 #include "TestMain.h"
@@ -311,18 +312,9 @@ int run(int perKind) {
         window.show();
         QCoreApplication::processEvents();
         const auto start = SteadyClock::now();
-        {
-            // The scan runs from the event loop: timed to its end.
-            QEventLoop loop;
-            bool ended = false;
-            QObject::connect(&window, &TMainThreadForm::scanEnded, &loop, [&] {
-                ended = true;
-                loop.quit();
-            });
-            window.btnStartClick();
-            if (!ended)
-                loop.exec();
-        }
+        // The scan runs from the event loop: timed to its end.
+        if (!ScanToEnd(window))
+            throw std::runtime_error("the scan did not end");
         scanMs = millisecondsSince(start);
         halted = window.Halted;
         listed = window.PBar->maximum();

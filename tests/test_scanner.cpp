@@ -8,6 +8,7 @@
 #include "ProbePool.h"
 #include "RecordingShell.h"
 #include "ScanRules.h"
+#include "ScanToEnd.h"
 #include "ScannerProgram.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
@@ -36,11 +37,6 @@
 namespace {
 
 // Starts the window's scan and lets the event loop run it to its end.
-bool scanToEnd(TMainThreadForm& window) {
-    QSignalSpy ended(&window, &TMainThreadForm::scanEnded);
-    window.btnStartClick();
-    return QTest::qWaitFor([&ended] { return !ended.isEmpty(); }, 120000);
-}
 
 // Set in the copy of this program that runs inside a network namespace of
 // its own, where only the loopback interface exists.
@@ -181,7 +177,7 @@ private slots:
             window.show();
             QVERIFY(folder.dialogs.boxes.isEmpty());
             QCOMPARE(window.l1->text(), "No channel checked yet.");
-            QVERIFY(scanToEnd(window));
+            QVERIFY(ScanToEnd(window));
             QVERIFY(!window.Halted);
             QVERIFY(!window.btnStart->isEnabled());
             QVERIFY(!window.isVisible());
@@ -228,7 +224,7 @@ private slots:
         QTimer::singleShot(2000, [&] {
             QProcess::execute("pkill", {"-KILL", "-f", "prober " + m_server.silentUrl()});
         });
-        QVERIFY(scanToEnd(window));
+        QVERIFY(ScanToEnd(window));
         window.FormDestroy();
         QCOMPARE(ReadStationMarks(folder.datPath()),
                  (QMap<QString, QString>{{"Silent", "1"}, {"Good", "0"}, {"Clip", "0"}}));
@@ -249,7 +245,7 @@ private slots:
         services.parallelProbes = 8;
         TMainThreadForm window(services);
         QTimer::singleShot(4000, &window, [&window] { window.btnCancelClick(); });
-        QVERIFY(scanToEnd(window));
+        QVERIFY(ScanToEnd(window));
         QCOMPARE(QProcess::execute("pgrep", {"-f", folder.programFolder() + "prober"}), 1);
         window.FormDestroy();
         const QMap<QString, QString> marks = ReadStationMarks(folder.datPath());
@@ -422,7 +418,7 @@ private slots:
         QFile::setPermissions(folder.programFolder() + "prober",
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         TMainThreadForm window(folder.services());
-        QVERIFY(scanToEnd(window));
+        QVERIFY(ScanToEnd(window));
         // After "--", which no option follows.
         QCOMPARE(QString::fromUtf8(ReadWholeFile(seen)), "2|--|" + address);
         window.FormDestroy();
@@ -440,7 +436,7 @@ private slots:
                 [&] { serverSeen = serverSeen || !folder.probeServers().isEmpty(); });
         look.start(20);
         TMainThreadForm window(folder.services(std::chrono::milliseconds(5000)));
-        QVERIFY(scanToEnd(window));
+        QVERIFY(ScanToEnd(window));
         window.FormDestroy();
         QVERIFY(!serverSeen);
         QCOMPARE(ReadStationMarks(folder.datPath()),
@@ -564,7 +560,7 @@ private slots:
             {StationInsert("Good", m_server.goodMp3Url()), StationInsert("Page", "<html></html>")},
             false);
         TMainThreadForm window(folder.services());
-        QVERIFY(scanToEnd(window));
+        QVERIFY(ScanToEnd(window));
         window.FormDestroy();
         QCOMPARE(ReadStationMarks(folder.datPath()),
                  (QMap<QString, QString>{{"Good", "1"}, {"Page", "0"}}));
@@ -581,7 +577,7 @@ private slots:
             window.close();
             window.btnCancelClick();
         });
-        QVERIFY(scanToEnd(window));
+        QVERIFY(ScanToEnd(window));
         QVERIFY(window.CancelRequested);
         QVERIFY(!window.btnCancel->isEnabled());
         QCOMPARE(folder.dialogs.texts(),
@@ -627,7 +623,7 @@ private slots:
                            "drop index stations_by_url", "alter table stations drop column s_url"});
         TMainThreadForm window(folder.services());
         window.show();
-        QVERIFY(scanToEnd(window));
+        QVERIFY(ScanToEnd(window));
         QVERIFY(window.Halted);
         QVERIFY(folder.dialogs.boxes.isEmpty());
         QVERIFY(window.isVisible());
@@ -654,7 +650,7 @@ private slots:
         QVERIFY(dialogs.boxes[0].text.contains("was left damaged"));
         QCOMPARE(QDir(stale.folder()).entryList({"Data-*.mdb"}).size(), 1);
         QVERIFY(dialogs.boxes[1].text.startsWith("Cannot open file"));
-        QVERIFY(scanToEnd(window));
+        QVERIFY(ScanToEnd(window));
         QVERIFY(window.Halted);
         window.FormDestroy();
         QVERIFY(!QFile::exists(program.filePath("Orvanta.dat")));
@@ -844,7 +840,7 @@ private slots:
         ScanFolder window(rows);
         {
             TMainThreadForm form(window.services());
-            QVERIFY(scanToEnd(form));
+            QVERIFY(ScanToEnd(form));
             form.FormDestroy();
         }
         QCOMPARE(window.dialogs.boxes.size(), 1);
